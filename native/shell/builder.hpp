@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command.hpp"
+#include "context.hpp"
+#include "core/result.hpp"
+#include "plugin.hpp"
+#include "state_registry.hpp"
+
+namespace pelmora::shell {
+
+// The running application: owns the main loop, the windows and the bridge.
+class App {
+public:
+    virtual ~App() = default;
+    // Runs the main loop on the calling (main) thread; answers the exit status.
+    virtual int run() = 0;
+};
+
+// Collects plug-ins, shared state, the command handler and the start-up hook, then builds the
+// application from the context.
+class Builder {
+public:
+    Builder& plugin(Plugin plugin)
+    {
+        m_plugins.push_back(std::move(plugin));
+        return *this;
+    }
+    template <class T>
+    Builder& manage(std::shared_ptr<T> value)
+    {
+        m_state->manage(std::move(value));
+        return *this;
+    }
+    Builder& invoke_handler(InvokeHandler handler)
+    {
+        m_invoke_handler = std::move(handler);
+        return *this;
+    }
+    Builder& setup(SetupHook hook)
+    {
+        m_setup = std::move(hook);
+        return *this;
+    }
+
+    // argv is the process's command line (the shell reads its own flags, such as --automation).
+    Result<std::unique_ptr<App>> build(AppContext context, std::vector<std::string> argv);
+
+    std::vector<Plugin>& plugins() { return m_plugins; }
+    std::shared_ptr<StateRegistry> state() const { return m_state; }
+    const InvokeHandler& invoke_handler() const { return m_invoke_handler; }
+    const SetupHook& setup_hook() const { return m_setup; }
+
+private:
+    std::vector<Plugin> m_plugins;
+    std::shared_ptr<StateRegistry> m_state = std::make_shared<StateRegistry>();
+    InvokeHandler m_invoke_handler;
+    SetupHook m_setup;
+};
+
+}  // namespace pelmora::shell

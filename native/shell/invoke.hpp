@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/json.hpp"
+#include "core/result.hpp"
+
+namespace pelmora::shell {
+
+// Sends exactly one answer to the page: a JSON result, or an error string that rejects the call.
+// Safe to call from any thread; the bridge marshals the answer to the main thread. Later answers
+// after the first are dropped.
+class Responder {
+public:
+    using Sink = std::function<void(Result<Json>)>;
+
+    Responder() = default;
+    explicit Responder(Sink sink) : m_state(std::make_shared<State>(std::move(sink))) {}
+
+    void respond(Result<Json> answer) const
+    {
+        if (!m_state || m_state->answered.exchange(true))
+            return;
+        m_state->sink(std::move(answer));
+    }
+    void resolve(Json value) const { respond(std::move(value)); }
+    void reject(std::string message) const { respond(fail(std::move(message))); }
+    bool answered() const { return m_state && m_state->answered.load(); }
+
+private:
+    struct State {
+        explicit State(Sink s) : sink(std::move(s)) {}
+        Sink sink;
+        std::atomic<bool> answered { false };
+    };
+    std::shared_ptr<State> m_state;
+};
+
+// One IPC call as the bridge hands it on.
+struct Invoke {
+    // The command as the page named it: own commands bare ("store_auth_tokens"), plug-in commands
+    // as "plugin:<plug-in>|<command>".
+    std::string command;
+    // The arguments: a JSON object (or any JSON value the page sent).
+    Json args = Json::object();
+    // Set when the page sent a raw byte payload instead of a JSON object.
+    std::optional<std::string> bytes_payload;
+    // Where the call comes from; checked before any handler runs.
+    std::string window_label;
+    std::string webview_label;
+    bool from_local_origin = false;
+    bool from_main_frame = false;
+    Responder responder;
+};
+
+// Splits "plugin:<name>|<command>" into its two names; nullopt for own commands.
+struct PluginCommand {
+    std::string plugin;
+    std::string command;
+};
+std::optional<PluginCommand> split_plugin_command(const std::string& key);
+
+}  // namespace pelmora::shell
