@@ -1,0 +1,7 @@
+#include "commands.hpp"
+
+namespace pelmora::auth {
+
+shell::CommandList commands() { return {}; }
+
+}  // namespace pelmora::auth

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/plugin.hpp"
+
+namespace pelmora::plugins::shell {
+
+inline constexpr const char* kName = "shell";
+
+shell::Plugin plugin();
+
+}  // namespace pelmora::plugins::shell
