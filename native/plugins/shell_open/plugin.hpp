@@ -2,10 +2,10 @@
 
 #include "shell/plugin.hpp"
 
-namespace pelmora::plugins::shell {
+namespace pelmora::plugins::shell_open {
 
 inline constexpr const char* kName = "shell";
 
 shell::Plugin plugin();
 
-}  // namespace pelmora::plugins::shell
+}  // namespace pelmora::plugins::shell_open
