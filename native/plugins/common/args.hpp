@@ -152,3 +152,11 @@ private:
     if (!name##_result_)                           \
         return ::pelmora::fail(std::move(name##_result_.error())); \
     auto name = std::move(*name##_result_)
+
+// Returns the error of a Result<void> from the enclosing function.
+#define PELMORA_CHECK(expr)                                        \
+    do {                                                           \
+        auto check_result_ = (expr);                               \
+        if (!check_result_)                                        \
+            return ::pelmora::fail(std::move(check_result_.error())); \
+    } while (false)
