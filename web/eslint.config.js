@@ -1,17 +1,18 @@
 import js from '@eslint/js';
+import { defineConfig } from 'eslint/config';
 import prettier from 'eslint-config-prettier';
 import svelte from 'eslint-plugin-svelte';
 import globals from 'globals';
 import ts from 'typescript-eslint';
 import svelteConfig from './svelte.config.js';
 
-export default ts.config(
+export default defineConfig(
   { ignores: ['build/', '.svelte-kit/', 'node_modules/'] },
   js.configs.recommended,
-  ...ts.configs.recommendedTypeChecked,
-  ...svelte.configs.recommended,
+  ts.configs.recommendedTypeChecked,
+  svelte.configs.recommended,
   prettier,
-  ...svelte.configs.prettier,
+  svelte.configs.prettier,
   {
     languageOptions: {
       globals: { ...globals.browser, ...globals.node },
@@ -41,6 +42,6 @@ export default ts.config(
   },
   {
     files: ['**/*.js'],
-    ...ts.configs.disableTypeChecked,
+    extends: [ts.configs.disableTypeChecked],
   },
 );

@@ -5,6 +5,8 @@ import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
   plugins: [tailwindcss(), sveltekit()],
+  // The slow-plugin note is about SvelteKit's own output step and says nothing actionable.
+  build: { rolldownOptions: { checks: { bundlerTimings: false } } },
   test: {
     projects: [
       {

@@ -99,7 +99,7 @@ export async function listen<E extends string>(
   event: E,
   handler: EventHandler<EventPayload<E>>,
 ): Promise<UnlistenFn> {
-  const ipc = bridge();
+  const ipc = bridge('plugin:event|listen');
   const handlerId = ipc.transformCallback((message) => handler(message as NativeEvent<EventPayload<E>>));
   let eventId: number;
   try {
@@ -152,18 +152,18 @@ const channelPrefix = '__CHANNEL__:';
 export class Channel<T = unknown> {
   readonly id: number;
   onmessage: (message: T) => void;
-  #open = true;
+  #ipc: IpcBridge | undefined;
 
   constructor(onmessage: (message: T) => void = () => {}) {
     this.onmessage = onmessage;
-    this.id = bridge().transformCallback((message) => this.onmessage(message as T));
+    this.#ipc = bridge();
+    this.id = this.#ipc.transformCallback((message) => this.onmessage(message as T));
   }
 
   /** Stops delivery and releases the callback; for when the call that used it has ended. */
   close(): void {
-    if (!this.#open) return;
-    this.#open = false;
-    window.__PELMORA_IPC__?.unregisterCallback(this.id);
+    this.#ipc?.unregisterCallback(this.id);
+    this.#ipc = undefined;
   }
 
   toJSON(): string {
