@@ -26,7 +26,7 @@ export interface StandIn {
   ctx: Context;
 }
 
-type Received = { receivedBody?: unknown; record?: { body: unknown; status: number | null } };
+type Received = { receivedBody?: unknown; record?: { path: string; body: unknown; status: number | null } };
 
 const CODES_BY_STATUS: Record<number, string> = {
   400: 'BAD_REQUEST',
@@ -115,7 +115,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     const received = request as Received;
     if (!received.record) return;
     received.record.body = request.body ?? null;
-    const rule = ctx.control.take(request.method, received.record && new URL(request.url, 'http://localhost').pathname);
+    const rule = ctx.control.take(request.method, received.record.path);
     if (!rule) return;
     if (rule.delayMs > 0) await new Promise((r) => setTimeout(r, rule.delayMs));
     if (rule.close) {

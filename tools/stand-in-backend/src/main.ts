@@ -61,6 +61,10 @@ const options: StandInOptions = {
   },
 };
 
+// A fault in one exchange is logged and the stand-in keeps serving the others.
+process.on('uncaughtException', (err) => console.error(`uncaught: ${err.stack ?? err.message}`));
+process.on('unhandledRejection', (reason) => console.error(`unhandled rejection: ${String(reason)}`));
+
 const log = values.quiet ? () => {} : (line: string) => console.log(`${new Date().toISOString()} ${line}`);
 const { app } = await createStandIn(options, log);
 const port = positiveInt('port', 0);

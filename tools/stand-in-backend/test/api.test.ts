@@ -33,6 +33,17 @@ describe('conventions of every call', () => {
     assert.equal((await call(`${s.api}/health`)).status, 200);
   });
 
+  it('answers a passing 503 with a retry hint while the blob store is down', async () => {
+    const horseId = (await call(`${s.api}/horses`, { token })).body[0].horseId;
+    const body = { clientUploadId: 'upload_9_down', contentType: 'video/mp4', direction: 'unknown', fileName: 'a.mp4', fileSize: 10, gait: 'walk', horseId };
+    const answer = await call(`${s.api}/analyses/upload-sessions`, { token, body });
+    assert.equal(answer.status, 503);
+    assertErrorBody(answer.body, 'BLOB_STORE_UNAVAILABLE');
+    assert.equal(answer.body.shouldRetry, true);
+    assert.equal(answer.body.retryAfterSeconds, 5);
+    assert.equal(answer.headers.get('retry-after'), '5');
+  });
+
   it('echoes the correlation id in the header and in failure bodies', async () => {
     const answer = await call(`${s.api}/horses`, { headers: { 'X-Correlation-ID': 'corr-123' } });
     assert.equal(answer.headers.get('x-correlation-id'), 'corr-123');
