@@ -44,6 +44,32 @@ describe('conventions of every call', () => {
     assert.equal(answer.headers.get('retry-after'), '5');
   });
 
+  it('answers every endpoint given malformed bodies with a refusal, never a fault', async () => {
+    const endpoints = [
+      'POST /login-with-email', 'POST /login-with-username', 'POST /login-external', 'POST /register', 'POST /refresh-token',
+      'POST /errors', 'POST /telemetry/client', 'POST /telemetry/analysis-funnel', 'POST /analyses/upload-sessions',
+      'POST /analyses/upload-sessions/x/complete', 'POST /analyses/upload-video', 'POST /notifications/x/read',
+      'DELETE /notifications/x',
+    ];
+    const bodies = ['{"a":', '[]', 'null', '42', '"text"', '{"email":7,"password":[],"fileSize":"big","events":{},"refreshToken":1}'];
+    for (const endpoint of endpoints) {
+      const [method, path] = endpoint.split(' ') as [string, string];
+      for (const withToken of [false, true]) {
+        for (const rawBody of bodies) {
+          const answer = await call(`${s.api}${path}`, {
+            method,
+            rawBody,
+            token: withToken ? token : undefined,
+            headers: { 'content-type': 'application/json' },
+          });
+          const what = `${endpoint} ${withToken ? 'signed in' : 'signed out'} ${rawBody}`;
+          assert.ok(answer.status >= 400 && answer.status < 500 || answer.status === 501, `${what}: ${answer.status}`);
+          assertErrorBody(answer.body, answer.body?.code);
+        }
+      }
+    }
+  });
+
   it('echoes the correlation id in the header and in failure bodies', async () => {
     const answer = await call(`${s.api}/horses`, { headers: { 'X-Correlation-ID': 'corr-123' } });
     assert.equal(answer.headers.get('x-correlation-id'), 'corr-123');
