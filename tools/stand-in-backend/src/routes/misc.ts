@@ -18,7 +18,8 @@ export function miscRoutes(app: FastifyInstance, ctx: Context): void {
   app.post('/api/errors', async (request, reply) => {
     const body = asObject(request.body);
     const v = new Validator();
-    v.requireString(body, 'message', 'Message');
+    // An error without a text still gets reported; only a missing or non-text message is refused.
+    if (typeof body.message !== 'string') v.add('message', 'Message must be a text.');
     v.done();
     return reply.code(202).send({ received: true });
   });
