@@ -41,6 +41,9 @@ export async function startAzurite(): Promise<BlobService> {
     ],
     { env: { ...process.env, AZURITE_ACCOUNTS: `${accountName}:${accountKey}` }, stdio: 'ignore' },
   );
+  // A test process that ends early must not leave its blob store behind.
+  const killChild = () => child.kill('SIGKILL');
+  process.once('exit', killChild);
   const endpoint = `http://127.0.0.1:${port}/${accountName}`;
   const deadline = Date.now() + 30_000;
   for (;;) {
@@ -59,6 +62,7 @@ export async function startAzurite(): Promise<BlobService> {
     accountKey,
     stop: () =>
       new Promise((resolve) => {
+        process.off('exit', killChild);
         if (child.exitCode !== null) return resolve();
         child.once('exit', () => resolve());
         child.kill('SIGTERM');
