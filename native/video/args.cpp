@@ -1,66 +1,34 @@
 #include "args.hpp"
 
-#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
-#include "error.hpp"
+#include "core/json_decode.hpp"
 #include "shell/app_handle.hpp"
 
 namespace pelmora::video {
 namespace {
 
-// How a value is named in decoding messages, in the wording the other modules' decoders use.
-std::string describe(const Json& value)
-{
-    switch (value.type()) {
-    case Json::value_t::null:
-        return "null";
-    case Json::value_t::boolean:
-        return fmt::format("boolean `{}`", value.get<bool>());
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-        return fmt::format("integer `{}`", value.dump());
-    case Json::value_t::number_float:
-        return fmt::format("floating point `{}`", value.dump());
-    case Json::value_t::string:
-        return fmt::format("string {}", value.dump(-1, ' ', false, Json::error_handler_t::replace));
-    case Json::value_t::array:
-        return "sequence";
-    case Json::value_t::object:
-        return "map";
-    default:
-        return "value";
-    }
-}
+namespace jd = json_decode;
 
-Unexpected invalid_type(const Json& value, std::string_view expected)
-{
-    return fail(fmt::format("invalid type: {}, expected {}", describe(value), expected));
-}
-
+// The shared decoder has no u32 or f32; these follow its wording.
 Result<std::uint32_t> to_u32(const Json& value)
 {
-    if (value.is_number_unsigned()) {
-        auto n = value.get<std::uint64_t>();
-        if (n > std::numeric_limits<std::uint32_t>::max())
-            return fail(fmt::format("invalid value: {}, expected u32", describe(value)));
-        return static_cast<std::uint32_t>(n);
-    }
-    if (value.is_number_integer()) {
-        auto n = value.get<std::int64_t>();
-        if (n < 0 || n > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
-            return fail(fmt::format("invalid value: {}, expected u32", describe(value)));
-        return static_cast<std::uint32_t>(n);
-    }
-    return invalid_type(value, "u32");
+    if (!value.is_number_integer())
+        return fail(fmt::format("invalid type: {}, expected u32", jd::describe(value)));
+    bool in_range = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()
+                                               : value.get<std::int64_t>() >= 0
+            && value.get<std::int64_t>() <= std::int64_t(std::numeric_limits<std::uint32_t>::max());
+    if (!in_range)
+        return fail(fmt::format("invalid value: {}, expected u32", jd::describe(value)));
+    return static_cast<std::uint32_t>(value.get<std::uint64_t>());
 }
 
 Result<float> to_f32(const Json& value)
 {
     if (!value.is_number())
-        return invalid_type(value, "f32");
+        return fail(fmt::format("invalid type: {}, expected f32", jd::describe(value)));
     return static_cast<float>(value.get<double>());
 }
 
@@ -72,26 +40,9 @@ Result<void> optional_field(const Json& object, std::string_view key, T& target,
         return {};
     auto converted = convert(*it);
     if (!converted)
-        return fail(fmt::format("field `{}`: {}", key, converted.error()));
+        return fail(jd::field_error(key, converted.error()));
     target = *converted;
     return {};
-}
-
-std::string invalid_args(std::string_view key, const std::string& cause)
-{
-    return fmt::format(fmt::runtime(errors::kInvalidArgs), key, "validate_video_frames", cause);
-}
-
-Result<const Json*> lookup(const shell::Invoke& invoke, std::string_view key)
-{
-    constexpr std::string_view command = "validate_video_frames";
-    if (invoke.bytes_payload)
-        return fail(invalid_args(key, fmt::format(fmt::runtime(errors::kBytesPayload), command, key)));
-    if (invoke.args.is_object()) {
-        if (auto it = invoke.args.find(key); it != invoke.args.end())
-            return &*it;
-    }
-    return fail(invalid_args(key, fmt::format(fmt::runtime(errors::kMissingKey), command, key)));
 }
 
 }  // namespace
@@ -99,7 +50,7 @@ Result<const Json*> lookup(const shell::Invoke& invoke, std::string_view key)
 Result<FrameExtractOpts> decode_frame_extract_opts(const Json& value)
 {
     if (!value.is_object())
-        return invalid_type(value, "struct FrameExtractOpts");
+        return fail(fmt::format("invalid type: {}, expected struct FrameExtractOpts", jd::describe(value)));
     FrameExtractOpts opts;
     for (auto step : {
              optional_field(value, "samplesPerSecond", opts.samples_per_second, to_f32),
@@ -116,30 +67,29 @@ Result<FrameExtractOpts> decode_frame_extract_opts(const Json& value)
 
 Result<ValidateArgs> decode_validate_args(const shell::Invoke& invoke)
 {
-    ValidateArgs args;
-    auto path = lookup(invoke, "path");
+    const jd::CommandArgs args { "validate_video_frames", invoke.args, invoke.bytes_payload.has_value() };
+    ValidateArgs decoded;
+    auto path = args.string("path");
     if (!path)
         return fail(path.error());
-    if (!(*path)->is_string())
-        return fail(invalid_args("path", invalid_type(**path, "a string").value()));
-    args.path = (*path)->get<std::string>();
+    decoded.path = std::move(*path);
 
-    auto opts = lookup(invoke, "opts");
+    auto opts = args.value("opts");
     if (!opts)
         return fail(opts.error());
-    auto decoded = decode_frame_extract_opts(**opts);
-    if (!decoded)
-        return fail(invalid_args("opts", decoded.error()));
-    args.opts = *decoded;
+    auto extract = decode_frame_extract_opts(**opts);
+    if (!extract)
+        return fail(args.invalid("opts", extract.error()));
+    decoded.opts = *extract;
 
-    auto channel = lookup(invoke, "onProgress");
+    auto channel = args.value("onProgress");
     if (!channel)
         return fail(channel.error());
     auto id = shell::parse_channel(**channel);
     if (!id)
-        return fail(invalid_args("onProgress", id.error()));
-    args.on_progress = *id;
-    return args;
+        return fail(args.invalid("onProgress", id.error()));
+    decoded.on_progress = *id;
+    return decoded;
 }
 
 }  // namespace pelmora::video

@@ -42,9 +42,4 @@ inline constexpr std::string_view kOrtNoLabels = "ort: cannot find labels output
 inline constexpr std::string_view kOrtBoxesExtract = "ort boxes extract: {}";
 inline constexpr std::string_view kOrtLabelsExtract = "ort labels extract: {}";
 
-// Argument decoding, as the dispatcher words it.
-inline constexpr std::string_view kInvalidArgs = "invalid args `{}` for command `{}`: {}";
-inline constexpr std::string_view kMissingKey = "command {} missing required key {}";
-inline constexpr std::string_view kBytesPayload = "command {} expected a value for key {} but the IPC call used a bytes payload";
-
 }  // namespace pelmora::video::errors
