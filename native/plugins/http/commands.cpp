@@ -10,7 +10,7 @@
 
 #include "error.hpp"
 #include "plugins/common/text.hpp"
-#include "scope.hpp"
+#include "shell/scope_url.hpp"
 
 namespace pelmora::plugins::http {
 namespace client = pelmora::http;
@@ -64,7 +64,7 @@ Result<Json> fetch(Call& call, Exchanges& exchanges)
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (std::find(kMethods.begin(), kMethods.end(), upper) == kMethods.end())
         return fail(fmt::format(fmt::runtime(kUnsupportedMethod), method));
-    if (!UrlScope(call.access).allows(url))
+    if (!shell::UrlScope::from_access(call.access).allows(url))
         return fail(fmt::format(fmt::runtime(kUrlNotAllowed), url));
 
     auto pending = std::make_shared<Pending>();
@@ -112,7 +112,7 @@ void fetch_send(Call& call, shell::Responder responder, const std::shared_ptr<Ex
             std::lock_guard lock(exchanges->mutex);
             exchanges->requests.erase(rid);
         };
-        UrlScope scope(access);
+        auto scope = shell::UrlScope::from_access(access);
         std::string refused;
         auto request = pending->request;
         request.cancel = pending->cancel;
