@@ -54,6 +54,9 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), data);
 }
 
+// WebDriver ends its session by closing the browsing context: the application ends with it.
+void on_automation_close(WebKitWebView*, gpointer data) { static_cast<GtkApp*>(data)->exit(0); }
+
 gboolean on_close_request(GtkWindow*, gpointer data)
 {
     static_cast<GtkApp*>(data)->exit(0);
@@ -115,8 +118,11 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
     webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
     g_signal_connect(window.view.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
     gtk_window_set_child(window.window.get(), GTK_WIDGET(window.view.get()));
-    if (config.label == "main")
+    if (config.label == "main") {
         g_signal_connect(window.window.get(), "close-request", G_CALLBACK(on_close_request), this);
+        if (m_automation)
+            g_signal_connect(window.view.get(), "close", G_CALLBACK(on_automation_close), this);
+    }
 
     auto url = fmt::format("{}/{}", kAppOrigin, config.url.empty() ? std::string("index.html") : config.url);
     webkit_web_view_load_uri(window.view.get(), url.c_str());

@@ -1,6 +1,7 @@
 // The application under test: one WebDriver session is one run of the built binary (the driver
 // starts it with --automation and ends it with the session).
-import { mkdirSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, afterEach, before } from 'node:test';
 import { remote } from 'webdriverio';
@@ -81,4 +82,23 @@ export function useApp() {
       return app;
     },
   };
+}
+
+// Runs the application on its own (no driver, no --automation) until `until` exists, then ends it.
+export async function runWithoutDriver({ until, timeoutMs = 30000 }: { until: string; timeoutMs?: number }) {
+  const child = spawn(process.env.PELMORA_APP!, [], { stdio: 'ignore' });
+  const exited = new Promise((resolve) => child.on('exit', resolve));
+  const deadline = Date.now() + timeoutMs;
+  try {
+    while (!existsSync(until)) {
+      if (child.exitCode !== null) throw new Error(`the application ended early (${child.exitCode})`);
+      if (Date.now() > deadline) throw new Error(`${until} did not appear`);
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    // Give the page a moment to finish its start before the process ends.
+    await new Promise((r) => setTimeout(r, 1000));
+  } finally {
+    child.kill('SIGTERM');
+    await exited;
+  }
 }

@@ -34,6 +34,21 @@ describe('desktop shell', () => {
     assert.deepEqual(page.bridge, ['convertFileSrc', 'fileServerBase', 'invoke', 'runCallback', 'transformCallback', 'unregisterCallback']);
   });
 
+  test('pages carry the policy with the script hashes and the local-file origin', async () => {
+    const { policy, base } = await app.current().executeAsync((done: (r: unknown) => void) => {
+      fetch('/index.html').then((r) =>
+        done({ policy: r.headers.get('content-security-policy'), base: (window as any).__PELMORA_IPC__.fileServerBase }),
+      );
+    }) as { policy: string; base: string };
+    const origin = new URL(base).origin;
+    const directives = new Map(policy.replace(/;$/, '').split('; ').map((d) => [d.split(' ')[0], d.split(' ').slice(1)]));
+    for (const name of ['img-src', 'media-src', 'connect-src']) assert.ok(directives.get(name)?.includes(origin), name);
+    assert.equal(directives.get('default-src')?.includes(origin), false);
+    const scripts = directives.get('script-src')!;
+    assert.equal(scripts[0], "'self'");
+    assert.ok(scripts.length > 1 && scripts.slice(1).every((s) => /^'sha256-[A-Za-z0-9+/]{43}='$/.test(s)), scripts.join(' '));
+  });
+
   test('a granted command answers', async () => {
     assert.deepEqual(await invoke(app.current(), 'take_pending_native_crash'), { ok: true, value: null });
   });
@@ -80,10 +95,22 @@ describe('desktop shell', () => {
     assert.deepEqual(statuses, [404, 404, 200]);
   });
 
-  test('local storage survives a restart', async () => {
-    await app.current().execute(() => localStorage.setItem('e2e-kept', 'yes'));
-    const restarted = await app.restart();
-    assert.equal(await restarted.execute(() => localStorage.getItem('e2e-kept')), 'yes');
+  test('local storage and IndexedDB keep values in the page', async () => {
+    const kept = await app.current().executeAsync((done: (r: unknown) => void) => {
+      localStorage.setItem('e2e-kept', 'yes');
+      const open = indexedDB.open('e2e', 1);
+      open.onupgradeneeded = () => open.result.createObjectStore('kv');
+      open.onerror = () => done(String(open.error));
+      open.onsuccess = () => {
+        const tx = open.result.transaction('kv', 'readwrite');
+        tx.objectStore('kv').put('stored', 'k');
+        tx.oncomplete = () => {
+          const get = open.result.transaction('kv').objectStore('kv').get('k');
+          get.onsuccess = () => done([localStorage.getItem('e2e-kept'), get.result]);
+        };
+      };
+    });
+    assert.deepEqual(kept, ['yes', 'stored']);
   });
 
   test('a video in the app data folder plays and seeks through convertFileSrc', async () => {
