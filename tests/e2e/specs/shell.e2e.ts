@@ -8,10 +8,11 @@ import { describe, test } from 'node:test';
 import { invoke, paths, useApp } from '../harness/app.ts';
 
 // A raw request to the local-file server, path sent as written (no URL normalisation).
-function rawGet(base: string, path: string, headers: Record<string, string> = {}) {
+function rawGet(base: string, path: string, headers: Record<string, string> = {}, onResponse?: (res: any) => void) {
   const url = new URL(base);
   return new Promise<number>((resolve, reject) => {
     const req = request({ host: url.hostname, port: url.port, path, headers }, (res) => {
+      onResponse?.(res);
       res.resume();
       resolve(res.statusCode ?? 0);
     });
@@ -76,6 +77,31 @@ describe('desktop shell', () => {
     assert.deepEqual(await invoke(app.current(), 'take_pending_native_crash'), { ok: true, value: null });
   });
 
+  test('byte payloads cross the bridge', async () => {
+    const answer = await app.current().executeAsync((done: (r: unknown) => void) => {
+      (window as any).__PELMORA_IPC__.invoke('take_pending_native_crash', new Uint8Array([0, 1, 255])).then(done, (e: unknown) => done(`rejected: ${e}`));
+    });
+    assert.equal(answer, null);
+  });
+
+  test('page emits reach every listener until it unlistens', async () => {
+    const seen = await app.current().executeAsync((done: (r: unknown) => void) => {
+      const ipc = (window as any).__PELMORA_IPC__;
+      const got: unknown[] = [];
+      const a = ipc.transformCallback((e: any) => got.push(['a', e.payload]));
+      const b = ipc.transformCallback((e: any) => got.push(['b', e.payload]));
+      (async () => {
+        const idA = await ipc.invoke('plugin:event|listen', { event: 'e2e-page', handler: a });
+        await ipc.invoke('plugin:event|listen', { event: 'e2e-page', handler: b });
+        await ipc.invoke('plugin:event|emit', { event: 'e2e-page', payload: 1 });
+        await ipc.invoke('plugin:event|unlisten', { event: 'e2e-page', eventId: idA });
+        await ipc.invoke('plugin:event|emit_to', { target: 'main', event: 'e2e-page', payload: 2 });
+        setTimeout(() => done(got), 200);
+      })();
+    });
+    assert.deepEqual(seen, [['a', 1], ['b', 1], ['b', 2]]);
+  });
+
   test('events emitted natively reach page listeners', async () => {
     const received = await app.current().executeAsync((done: (r: unknown) => void) => {
       const ipc = (window as any).__PELMORA_IPC__;
@@ -93,6 +119,12 @@ describe('desktop shell', () => {
       Promise.all(['/missing.png', '/_app/missing.js', '/app/horses/42'].map((p) => fetch(p).then((r) => r.status))).then(done);
     });
     assert.deepEqual(statuses, [404, 404, 200]);
+  });
+
+  test('the main frame cannot leave the app origin', async () => {
+    await app.current().execute(() => { location.href = 'http://127.0.0.1:9/elsewhere'; });
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(await app.current().execute(() => location.origin), 'app://localhost');
   });
 
   test('local storage and IndexedDB keep values in the page', async () => {
@@ -152,6 +184,9 @@ describe('desktop shell', () => {
 
     assert.equal(await rawGet(origin, prefix + enc(inside)), 200);
     assert.equal(await rawGet(origin, prefix + enc(inside), { Origin: 'app://localhost' }), 200);
+    let range = '';
+    assert.equal(await rawGet(origin, prefix + enc(inside), { Range: 'bytes=2-4' }, (res) => (range = res.headers['content-range'])), 206);
+    assert.equal(range, 'bytes 2-4/6');
     assert.equal(await rawGet(origin, prefix + enc(inside), { Origin: 'http://127.0.0.1:9' }), 403);
     assert.equal(await rawGet(origin, enc(inside)), 404);
     assert.equal(await rawGet(origin, '/wrong-prefix' + enc(inside)), 404);
