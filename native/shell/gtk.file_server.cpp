@@ -93,20 +93,25 @@ Result<std::unique_ptr<LocalFileServer>> LocalFileServer::start(AssetScope scope
     server->m_thread = std::thread([&impl, &listening] {
         g_main_context_push_thread_default(impl.context.get());
         bool ready = false;
+        bool answered = false;
         catch_panic([&] {
             impl.server.reset(static_cast<SoupServer*>(g_object_new(SOUP_TYPE_SERVER, "server-header", "pelmora", nullptr)));
             soup_server_add_handler(impl.server.get(), nullptr, handle, &impl, nullptr);
             g_error_ptr error;
             if (!soup_server_listen_local(impl.server.get(), 0, SOUP_SERVER_LISTEN_IPV4_ONLY, out(error))) {
+                answered = true;
                 listening.set_value(fail(std::string("Failed to start the local file server: ") + (error ? error->message : "unknown error")));
                 return;
             }
             GSList* uris = soup_server_get_uris(impl.server.get());
             int port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : 0;
             g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+            answered = true;
             listening.set_value("http://127.0.0.1:" + std::to_string(port));
             ready = true;
         });
+        if (!answered)
+            listening.set_value(fail("Failed to start the local file server"));
         if (ready)
             g_main_loop_run(impl.loop.get());
         impl.server.reset();

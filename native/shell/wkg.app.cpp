@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kAutomationFlag = "--automation";
 
+}  // namespace
+
 void invoke_on_main(std::function<void()> work)
 {
     auto* heap = new std::function<void()>(std::move(work));
@@ -26,7 +28,14 @@ void invoke_on_main(std::function<void()> work)
         heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
-}  // namespace
+void run_on_main_thread(std::function<void()> work)
+{
+    if (g_main_context_is_owner(g_main_context_default())) {
+        catch_panic(work);
+        return;
+    }
+    invoke_on_main(std::move(work));
+}
 
 GtkApp::GtkApp(AppContext context, std::vector<std::string> argv, Builder& builder)
     : m_context(std::move(context))
@@ -121,14 +130,7 @@ void GtkApp::evaluate(std::string script)
     });
 }
 
-void GtkApp::run_on_main(std::function<void()> work)
-{
-    if (g_main_context_is_owner(g_main_context_default())) {
-        catch_panic(work);
-        return;
-    }
-    invoke_on_main(std::move(work));
-}
+void GtkApp::run_on_main(std::function<void()> work) { run_on_main_thread(std::move(work)); }
 
 Result<void> GtkApp::add_plugin(Plugin plugin)
 {

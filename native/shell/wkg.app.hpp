@@ -32,6 +32,11 @@ using user_script_ptr = std::unique_ptr<WebKitUserScript, WebKitUserScriptUnref>
 
 inline constexpr std::string_view kAppOrigin = "app://localhost";
 
+// Queues `work` on the main loop (from any thread, in order of calls).
+void invoke_on_main(std::function<void()> work);
+// Runs `work` at once on the main thread, else queues it there.
+void run_on_main_thread(std::function<void()> work);
+
 struct ShellWindow {
     std::string label;
     g_object_ptr<GtkWindow> window;

@@ -57,10 +57,11 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 // WebDriver ends its session by closing the browsing context: the application ends with it.
 void on_automation_close(WebKitWebView*, gpointer data) { static_cast<GtkApp*>(data)->exit(0); }
 
+// Closing the main window ends the application; the windows are destroyed with it.
 gboolean on_close_request(GtkWindow*, gpointer data)
 {
     static_cast<GtkApp*>(data)->exit(0);
-    return FALSE;
+    return TRUE;
 }
 
 }  // namespace
@@ -136,9 +137,10 @@ void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScrip
 {
     auto reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(raw_reply), WebKitScriptMessageReplyUnref());
     auto js_context = std::shared_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))), GObjectUnref());
-    auto answer = [this, reply, js_context](Result<Json> result) {
+    // May run on any thread, and after the call's page is gone: it reaches nothing of the app.
+    auto answer = [reply, js_context](Result<Json> result) {
         auto text = bridge_reply(result);
-        run_on_main([reply, js_context, text = std::move(text)] {
+        run_on_main_thread([reply, js_context, text = std::move(text)] {
             g_object_ptr<JSCValue> value(jsc_value_new_string(js_context.get(), text.c_str()));
             webkit_script_message_reply_return_value(reply.get(), value.get());
         });
