@@ -150,9 +150,15 @@ src += `#include <array>\n#include <memory>\n#include <string_view>\n#include <u
 src += `#include "shell/embedded_asset_table.hpp"\n\nnamespace {\n\nusing namespace std::string_view_literals;\n\n`;
 table.slots.forEach((fileIndex, slot) => {
   const f = files[fileIndex];
-  const level = f.content.length > 1 << 20 ? 5 : 9;
+  // A window fitted to the file keeps small files fast to compress; large media need no effort.
+  const quality = f.content.length > 1 << 20 ? 5 : 9;
+  const window = Math.max(10, Math.min(24, Math.ceil(Math.log2(f.content.length + 1)) + 1));
   const compressed = brotliCompressSync(f.content, {
-    params: { [constants.BROTLI_PARAM_QUALITY]: level, [constants.BROTLI_PARAM_SIZE_HINT]: f.content.length },
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: quality,
+      [constants.BROTLI_PARAM_LGWIN]: window,
+      [constants.BROTLI_PARAM_SIZE_HINT]: f.content.length,
+    },
   });
   f.compressed = compressed;
   src += `const char k_data_${slot}[] =\n${cString(compressed)};\n`;
