@@ -235,7 +235,7 @@ std::vector<CommandSpec> commands(std::shared_ptr<Exchanges> exchanges)
 {
     auto bind = [exchanges](Result<Json> (*body)(Call&, Exchanges&)) { return [exchanges, body](Call& call) { return body(call, *exchanges); }; };
     return {
-        { "fetch", Runs::Inline, bind(fetch) },
+        { "fetch", Runs::Blocking, bind(fetch) },
         { "fetch_send", Runs::Deferred, {},
             [exchanges](Call& call, shell::Responder responder) { fetch_send(call, std::move(responder), exchanges); } },
         { "fetch_cancel", Runs::Inline, bind(fetch_cancel) },
