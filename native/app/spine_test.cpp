@@ -107,3 +107,19 @@ TEST(ContextThreadDeathTest, a_panicking_construction_exits_with_status_101)
     EXPECT_EXIT(app::build_context_on_thread(std::make_shared<NoAssets>(), [](std::shared_ptr<const AssetProvider>) -> AppContext { panic("broken table"); }),
         ::testing::ExitedWithCode(101), "the generated application context panicked during creation");
 }
+
+TEST_F(SpineTest, a_command_with_two_entries_runs_once_per_call)
+{
+    ASSERT_EQ(app.context().authority.allowed.at("plugin:fs|exists").size(), 2u);
+    int runs = 0;
+    app.router().add_plugin(Plugin { "fs", {}, [&](const std::string& command, Invoke& invoke, AppHandle&, const Access& access) {
+                                        if (command != "exists")
+                                            return false;
+                                        ++runs;
+                                        // Both entries are unscoped; the plug-in's global scope comes once.
+                                        invoke.responder.resolve(access.command_scope.allow.empty() && !access.global_scope.allow.empty());
+                                        return true;
+                                    } });
+    EXPECT_EQ(app.call("plugin:fs|exists", { { "path", "/x" } }).value(), true);
+    EXPECT_EQ(runs, 1);
+}
