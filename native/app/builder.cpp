@@ -17,6 +17,7 @@
 #include "plugins/path/plugin.hpp"
 #include "plugins/process/plugin.hpp"
 #include "plugins/shell_open/plugin.hpp"
+#include "plugins/resources/plugin.hpp"
 #include "plugins/single_instance/plugin.hpp"
 #include "plugins/sql/plugin.hpp"
 #include "plugins/updater/plugin.hpp"
@@ -27,8 +28,11 @@ namespace pelmora::app {
 shell::Builder make_builder()
 {
     shell::Builder builder;
-    // The shell's core: application information, events and paths.
-    builder.plugin(plugins::app::plugin()).plugin(plugins::event::plugin()).plugin(plugins::path::plugin());
+    // The shell's core: application information, events, paths and the page's resource ids.
+    builder.plugin(plugins::app::plugin())
+        .plugin(plugins::event::plugin())
+        .plugin(plugins::path::plugin())
+        .plugin(plugins::resources::plugin());
 
     builder.plugin(plugins::updater::plugin())
         .plugin(plugins::process::plugin())

@@ -12,11 +12,19 @@
 
 #include <fmt/format.h>
 
+#include "shell/resource_table.hpp"
+
 #include "error.hpp"
 #include "plugins/common/text.hpp"
 #include "resolve.hpp"
 
 namespace pelmora::plugins::fs {
+
+OpenFile::~OpenFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
 namespace stdfs = std::filesystem;
 namespace {
 
@@ -86,7 +94,7 @@ double millis(const timespec& t) { return static_cast<double>(t.tv_sec) * 1000.0
 
 }  // namespace
 
-std::vector<CommandSpec> commands(std::shared_ptr<Resources> resources)
+std::vector<CommandSpec> commands()
 {
     auto read_text_file = [](Call& call) -> Result<Json> {
         PELMORA_TRY(path, scoped_path(call, "path", "baseDir"));
@@ -203,7 +211,8 @@ std::vector<CommandSpec> commands(std::shared_ptr<Resources> resources)
             { "readonly", (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 } };
     };
 
-    auto open = [resources](Call& call) -> Result<Json> {
+    auto open = [](Call& call) -> Result<Json> {
+        auto resources = shell::resource_table(call.app.state());
         PELMORA_TRY(path, scoped_path(call, "path", "baseDir"));
         PELMORA_TRY(read, call.args.optional_or<bool>("read", false));
         PELMORA_TRY(write, call.args.optional_or<bool>("write", false));
@@ -216,24 +225,26 @@ std::vector<CommandSpec> commands(std::shared_ptr<Resources> resources)
         int fd = ::open(path.c_str(), open_flags(read, write, append, truncate, create, create_new), 0644);
         if (fd < 0)
             return fail(failed("open", path, errno_text(errno)));
-        return resources->add(std::make_shared<OpenFile>(fd, read, write || append));
+        return resources->add(Resource(std::make_shared<OpenFile>(fd, read, write || append)));
     };
 
-    auto create = [resources](Call& call) -> Result<Json> {
+    auto create = [](Call& call) -> Result<Json> {
+        auto resources = shell::resource_table(call.app.state());
         PELMORA_TRY(path, scoped_path(call, "path", "baseDir"));
         int fd = ::open(path.c_str(), open_flags(false, true, false, true, true, false), 0644);
         if (fd < 0)
             return fail(failed("create", path, errno_text(errno)));
-        return resources->add(std::make_shared<OpenFile>(fd, false, true));
+        return resources->add(Resource(std::make_shared<OpenFile>(fd, false, true)));
     };
 
-    auto write = [resources](Call& call) -> Result<Json> {
+    auto write = [](Call& call) -> Result<Json> {
+        auto resources = shell::resource_table(call.app.state());
         PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
         PELMORA_TRY(encoded, call.args.required<std::string>("data"));
         auto data = from_base64(encoded);
         if (!data)
             return fail(fmt::format(fmt::runtime(kInvalidArgs), "data", call.command, data.error()));
-        auto resource = resources->get(rid);
+        auto resource = resources->get<Resource>(rid);
         auto* file = resource ? std::get_if<std::shared_ptr<OpenFile>>(&*resource) : nullptr;
         if (!file)
             return fail(fmt::format(fmt::runtime(kUnknownResource), rid));
@@ -243,25 +254,20 @@ std::vector<CommandSpec> commands(std::shared_ptr<Resources> resources)
         return data->size();
     };
 
-    auto close = [resources](Call& call) -> Result<Json> {
-        PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
-        if (!resources->close(rid))
-            return fail(fmt::format(fmt::runtime(kUnknownResource), rid));
-        return nullptr;
-    };
-
-    auto read_lines = [resources](Call& call) -> Result<Json> {
+    auto read_lines = [](Call& call) -> Result<Json> {
+        auto resources = shell::resource_table(call.app.state());
         PELMORA_TRY(path, scoped_path(call, "path", "baseDir"));
         auto reader = std::make_shared<LineReader>();
         reader->stream.open(path, std::ios::binary);
         if (!reader->stream)
             return fail(failed("read", path, errno_text(errno)));
-        return resources->add(reader);
+        return resources->add(Resource(reader));
     };
 
-    auto read_lines_next = [resources](Call& call) -> Result<Json> {
+    auto read_lines_next = [](Call& call) -> Result<Json> {
+        auto resources = shell::resource_table(call.app.state());
         PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
-        auto resource = resources->get(rid);
+        auto resource = resources->get<Resource>(rid);
         auto* reader = resource ? std::get_if<std::shared_ptr<LineReader>>(&*resource) : nullptr;
         if (!reader)
             return fail(fmt::format(fmt::runtime(kUnknownResource), rid));
@@ -292,7 +298,6 @@ std::vector<CommandSpec> commands(std::shared_ptr<Resources> resources)
         { "open", Runs::Blocking, open },
         { "create", Runs::Blocking, create },
         { "write", Runs::Blocking, write },
-        { "close", Runs::Blocking, close },
         { "read_text_file_lines", Runs::Blocking, read_lines },
         { "read_text_file_lines_next", Runs::Blocking, read_lines_next },
     };

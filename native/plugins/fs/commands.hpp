@@ -8,6 +8,6 @@
 
 namespace pelmora::plugins::fs {
 
-std::vector<CommandSpec> commands(std::shared_ptr<Resources> resources);
+std::vector<CommandSpec> commands();
 
 }  // namespace pelmora::plugins::fs

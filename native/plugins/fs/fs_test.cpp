@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/common/text.hpp"
+#include "plugins/resources/plugin.hpp"
 #include "shell/testing/fake_app.hpp"
 
 using namespace pelmora;
@@ -15,7 +16,7 @@ namespace stdfs = std::filesystem;
 namespace {
 
 const std::vector<std::string> kCommands { "read_text_file", "write_text_file", "read_file", "write_file", "exists", "mkdir", "read_dir",
-    "remove", "rename", "copy_file", "stat", "open", "create", "write", "close", "read_text_file_lines", "read_text_file_lines_next" };
+    "remove", "rename", "copy_file", "stat", "open", "create", "write", "read_text_file_lines", "read_text_file_lines_next" };
 
 stdfs::path make_root()
 {
@@ -38,14 +39,20 @@ struct FsPlugin : ::testing::Test {
             "$DOWNLOAD/**" };
         authority.global_scopes["fs"].deny = { "$APPDATA/secret/**" };
         app.mutable_context().authority = std::move(authority);
+        app.mutable_context().authority.allowed["plugin:resources|close"].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
         app.router().add_plugin(plugins::fs::plugin());
+        app.router().add_plugin(plugins::resources::plugin());
         stdfs::create_directories(data);
         stdfs::create_directories(outside);
         std::ofstream(outside / "private.txt") << "keep out";
     }
     ~FsPlugin() override { stdfs::remove_all(root); }
 
-    Result<Json> call(const std::string& command, Json args) { return app.call("plugin:fs|" + command, std::move(args)); }
+    Result<Json> call(const std::string& command, Json args)
+    {
+        // Open files are closed through the shell's resource table, like every resource id.
+        return app.call((command == "close" ? "plugin:resources|" : "plugin:fs|") + command, std::move(args));
+    }
     static std::string slurp(const stdfs::path& path)
     {
         std::ifstream file(path);
@@ -168,7 +175,7 @@ TEST_F(FsPlugin, a_file_is_written_in_pieces_through_its_resource_id)
     ASSERT_TRUE(call("close", { { "rid", rid } }));
     EXPECT_EQ(slurp(data / "piece.bin"), "abcdef");
     EXPECT_EQ(call("write", { { "rid", rid }, { "data", "" } }).error(), "unknown file resource id: " + rid.dump());
-    EXPECT_EQ(call("close", { { "rid", rid } }).error(), "unknown file resource id: " + rid.dump());
+    EXPECT_EQ(call("close", { { "rid", rid } }).error(), "unknown resource id: " + rid.dump());
 
     auto reading = call("open", { { "path", "piece.bin" }, { "baseDir", "AppData" }, { "read", true } }).value();
     EXPECT_EQ(call("write", { { "rid", reading }, { "data", "" } }).error(), "file resource " + reading.dump() + " was not opened for writing");

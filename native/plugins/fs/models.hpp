@@ -40,17 +40,4 @@ struct LineReader {
 
 using Resource = std::variant<std::shared_ptr<OpenFile>, std::shared_ptr<LineReader>>;
 
-// The page's open files, by the ids it was given. Ids are never reused within a run.
-class Resources {
-public:
-    std::uint32_t add(Resource resource);
-    std::optional<Resource> get(std::uint32_t id) const;
-    bool close(std::uint32_t id);
-
-private:
-    mutable std::mutex m_mutex;
-    std::uint32_t m_next = 1;
-    std::map<std::uint32_t, Resource> m_open;
-};
-
 }  // namespace pelmora::plugins::fs

@@ -6,7 +6,7 @@ namespace pelmora::plugins::fs {
 
 shell::Plugin plugin()
 {
-    return shell::Plugin { kName, {}, make_invoke(commands(std::make_shared<Resources>())) };
+    return shell::Plugin { kName, {}, make_invoke(commands()) };
 }
 
 }  // namespace pelmora::plugins::fs

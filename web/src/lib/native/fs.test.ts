@@ -76,7 +76,7 @@ describe('fs', () => {
     await file.close();
     expect(handler.mock.calls.slice(1)).toEqual([
       ['plugin:fs|write', { rid: 7, data: 'AAAAAA==' }],
-      ['plugin:fs|close', { rid: 7 }],
+      ['plugin:resources|close', { rid: 7 }],
     ]);
   });
 

@@ -143,7 +143,8 @@ export class FileHandle {
   }
 
   async close(): Promise<void> {
-    await call('close', { rid: this.rid });
+    // Every resource id of the page is closed through the shell's resource table.
+    await invokePlugin('resources', 'close', { rid: this.rid });
   }
 }
 
