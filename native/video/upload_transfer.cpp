@@ -1,0 +1,199 @@
+#include "upload_transfer.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "auth/api_origin.hpp"
+#include "auth/api_request.hpp"
+#include "auth/clock.hpp"
+#include "auth/decode.hpp"
+#include "auth/refresh.hpp"
+#include "core/http/async.hpp"
+#include "core/http/content_md5.hpp"
+#include "core/http/url.hpp"
+#include "upload_errors.hpp"
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // GCC 12 misreads Asio's coroutine frames
+
+namespace pelmora::video {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool is_retryable(long status) { return status == 408 || status == 429 || (status >= 500 && status <= 599); }
+
+// Reads one block at `offset`; the failure is the whole answer text.
+Result<std::shared_ptr<std::string>> read_block(std::FILE* file, const DirectUploadBlock& block, std::uint64_t offset)
+{
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) || ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
+        return fail(fmt::format(fmt::runtime(kSeekFailed), std::strerror(errno)));
+    auto data = std::make_shared<std::string>(block.size, '\0');
+    std::size_t got = std::fread(data->data(), 1, data->size(), file);
+    if (got != data->size()) {
+        std::string cause = std::ferror(file) ? std::strerror(errno) : std::string(kEarlyEof);
+        return fail(fmt::format(fmt::runtime(kReadBlockFailed), block.index, cause));
+    }
+    return data;
+}
+
+// The block's bytes as a streamed body, so that no attempt copies them.
+http::Request block_request(std::string url, const std::shared_ptr<std::string>& data, const std::string& checksum)
+{
+    http::Request put;
+    put.method = "PUT";
+    put.url = std::move(url);
+    put.headers = { { "x-ms-version", std::string(kBlobApiVersion) }, { "content-md5", checksum }, { "Content-Type", "application/octet-stream" } };
+    put.connect_timeout = kUploadConnectTimeout;
+    put.timeout = block_time_limit(data->size());
+    put.body_size = data->size();
+    put.body_reader = [data, offset = std::size_t(0)](char* buffer, std::size_t capacity) mutable {
+        std::size_t take = std::min(capacity, data->size() - offset);
+        std::memcpy(buffer, data->data() + offset, take);
+        offset += take;
+        return take;
+    };
+    return put;
+}
+
+}  // namespace
+
+std::chrono::seconds block_time_limit(std::uint64_t block_size)
+{
+    return std::chrono::seconds(static_cast<std::int64_t>(block_size / 32768 + 30));
+}
+
+bool upload_url_allowed(std::string_view upload_url, bool development)
+{
+    return development || http::scheme_of(upload_url) != "http";
+}
+
+void emit_upload_progress(shell::AppHandle& app, const std::string& client_upload_id, std::uint64_t uploaded,
+    std::uint64_t total, bool retrying)
+{
+    try {
+        app.emit(kUploadProgressEvent, upload_progress_payload(client_upload_id, uploaded, total, retrying));
+    } catch (const std::exception&) {
+        // Progress is advisory; the upload goes on without it.
+    }
+}
+
+asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState& state, shell::AppHandle& app,
+    const UploadAnalysisVideoRequest& request, const std::string& api_base_url, std::uint64_t file_length,
+    const std::filesystem::path& video)
+{
+    auto record = co_await auth::valid_access_token(state, app, api_base_url);
+    if (!record)
+        co_return fail(record.error());
+
+    auto& clock = auth::clock_of(app);
+    const auto create_url = auth::join_api_url(api_base_url, "/analyses/upload-sessions");
+    if (auto allowed = auth::check_credential_target(app, create_url); !allowed)
+        co_return fail(allowed.error());
+    auto create = auth::build_api_request("POST", create_url);
+    create.connect_timeout = kUploadConnectTimeout;
+    create.timeout = kCreateSessionTimeout;
+    auth::apply_bearer_header(create, record->token);
+    create.headers.emplace_back("Accept", "application/json");
+    auth::apply_correlation_header(create, auth::next_correlation_id(clock));
+    auth::apply_app_headers(create, app);
+    auth::set_json_body(create, upload_session_create_body(request, file_length));
+
+    auto& pool = app.runtime().blocking_pool();
+    auto created = co_await http::async_perform(pool, std::move(create));
+    if (!created)
+        co_return fail(fmt::format(fmt::runtime(kCreateUpload), created.error().message));
+    const auto created_text = auth::lossy_utf8(created->body);
+    if (created->status == 404 || created->status == 405 || created->status == 501)
+        co_return std::optional<Json>();
+    if (created->status < 200 || created->status > 299)
+        co_return fail(fmt::format(fmt::runtime(kCreateUploadStatus), created->status, created_text));
+
+    auto session = decode_upload_session(created_text);
+    if (!session)
+        co_return fail(fmt::format(fmt::runtime(kInvalidSession), session.error()));
+    if (session->completed)
+        co_return std::optional<Json>(Json { { "analysisId", session->analysis_id }, { "status", "in_queue" } });
+    if (session->file_size != file_length)
+        co_return fail(std::string(kSizeMismatch));
+    if (!session->chunk_size_bytes || *session->chunk_size_bytes == 0)
+        co_return fail(std::string(kInvalidChunkSize));
+    if (!session->upload_url)
+        co_return fail(std::string(kNoUploadUrl));
+    if (!upload_url_allowed(*session->upload_url, auth::development_profile()))
+        co_return fail(std::string(kInsecureUploadUrl));
+    const std::uint64_t chunk = *session->chunk_size_bytes;
+
+    File file(std::fopen(video.c_str(), "rb"));
+    if (!file)
+        co_return fail(fmt::format(fmt::runtime(kOpenForSession), std::strerror(errno)));
+
+    std::uint64_t sent = 0;
+    for (const auto& block : session->blocks) {
+        if (block.uploaded)
+            sent += block.size;
+    }
+    emit_upload_progress(app, request.client_upload_id, sent, file_length, false);
+
+    for (const auto& block : session->blocks) {
+        if (block.uploaded)
+            continue;
+        std::uint64_t offset;
+        if (__builtin_mul_overflow(block.index, chunk, &offset))
+            co_return fail(std::string(kOffsetOverflow));
+        if (block.size < 1 || block.size > chunk || block.size > file_length || offset > file_length - block.size)
+            co_return fail(fmt::format(fmt::runtime(kInvalidBlock), block.index));
+        auto data = co_await app.runtime().blocking([&] { return read_block(file.get(), block, offset); });
+        if (!data)
+            co_return fail(data.error());
+        const auto checksum = http::content_md5(**data);
+
+        std::string last_error;
+        bool done = false;
+        for (int attempt = 0; attempt < kBlockAttempts && !done; ++attempt) {
+            auto url = http::append_query(*session->upload_url, { { "comp", "block" }, { "blockid", block.block_id } });
+            if (!url)
+                co_return fail(fmt::format(fmt::runtime(kInvalidUploadUrl), url.error()));
+            auto answer = co_await http::async_perform(pool, block_request(std::move(*url), *data, checksum));
+            bool retry = true;
+            if (!answer) {
+                last_error = answer.error().message;
+            } else if (answer->status >= 200 && answer->status <= 299) {
+                sent += block.size;
+                emit_upload_progress(app, request.client_upload_id, sent, file_length, false);
+                done = true;
+                break;
+            } else {
+                last_error = fmt::format(fmt::runtime(kBlockStatus), answer->status, auth::lossy_utf8(answer->body));
+                retry = is_retryable(answer->status);
+            }
+            if (!retry || attempt + 1 == kBlockAttempts)
+                break;
+            emit_upload_progress(app, request.client_upload_id, sent, file_length, true);
+            co_await clock.sleep(std::chrono::milliseconds(1000) * (1 << attempt));
+        }
+        if (!done)
+            co_return fail(fmt::format(fmt::runtime(kBlockFailed), block.index, last_error));
+    }
+
+    // The session id comes from the server: it is one path segment, whatever it holds.
+    auth::ApiRequest complete;
+    complete.api_base_url = api_base_url;
+    complete.endpoint = fmt::format("/analyses/upload-sessions/{}/complete", http::encode_path_segment(session->upload_session_id));
+    complete.method = "POST";
+    complete.requires_auth = true;
+    auto completed = co_await auth::api_request(state, app, std::move(complete));
+    if (!completed)
+        co_return fail(completed.error());
+    co_return std::optional<Json>(std::move(*completed));
+}
+
+}  // namespace pelmora::video
