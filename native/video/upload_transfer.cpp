@@ -2,10 +2,17 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <limits>
 #include <memory>
 
+#include <asio/post.hpp>
+#include <asio/use_awaitable.hpp>
 #include <fmt/format.h>
 
 #include "auth/api_origin.hpp"
@@ -24,29 +31,97 @@ namespace pelmora::video {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// How many blocks are read and hashed ahead of the one being sent. Hashing is slower than a fast
+// link, so it runs on the pool for blocking work while earlier blocks travel; memory stays bounded
+// by (1 + this) blocks whatever the file's size.
+constexpr std::size_t kReadAhead = 3;
+
+struct VideoFile {
+    int fd = -1;
+    ~VideoFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
+
+struct PreparedBlock {
+    std::shared_ptr<std::string> data;
+    std::string checksum;
+};
 
 bool is_retryable(long status) { return status == 408 || status == 429 || (status >= 500 && status <= 599); }
 
-// Reads one block at `offset`; the failure is the whole answer text.
-Result<std::shared_ptr<std::string>> read_block(std::FILE* file, const DirectUploadBlock& block, std::uint64_t offset)
+// Reads one block at `offset` and hashes it; the failure is the whole answer text.
+Result<PreparedBlock> prepare_block(int fd, const DirectUploadBlock& block, std::uint64_t offset)
 {
-    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) || ::fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return fail(fmt::format(fmt::runtime(kSeekFailed), std::strerror(errno)));
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return fail(fmt::format(fmt::runtime(kSeekFailed), std::strerror(EOVERFLOW)));
     auto data = std::make_shared<std::string>(block.size, '\0');
-    std::size_t got = std::fread(data->data(), 1, data->size(), file);
-    if (got != data->size()) {
-        std::string cause = std::ferror(file) ? std::strerror(errno) : std::string(kEarlyEof);
-        return fail(fmt::format(fmt::runtime(kReadBlockFailed), block.index, cause));
+    std::size_t done = 0;
+    while (done < data->size()) {
+        ssize_t got = ::pread(fd, data->data() + done, data->size() - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return fail(fmt::format(fmt::runtime(kReadBlockFailed), block.index, std::strerror(errno)));
+        if (got == 0)
+            return fail(fmt::format(fmt::runtime(kReadBlockFailed), block.index, kEarlyEof));
+        done += static_cast<std::size_t>(got);
     }
-    return data;
+    auto checksum = http::content_md5(*data);
+    return PreparedBlock { std::move(data), std::move(checksum) };
 }
 
+// A block being read and hashed on the pool for blocking work; `take` waits for it.
+class PendingBlock {
+public:
+    static std::shared_ptr<PendingBlock> start(asio::thread_pool& pool, std::shared_ptr<VideoFile> file, DirectUploadBlock block, std::uint64_t offset)
+    {
+        auto pending = std::make_shared<PendingBlock>();
+        asio::post(pool, [pending, file, block, offset] {
+            auto prepared = prepare_block(file->fd, block, offset);
+            std::function<void()> waiter;
+            {
+                std::lock_guard lock(pending->m_mutex);
+                pending->m_result = std::move(prepared);
+                waiter = std::move(pending->m_waiter);
+            }
+            if (waiter)
+                waiter();
+        });
+        return pending;
+    }
+
+    // Completes on the awaiting coroutine's executor.
+    asio::awaitable<Result<PreparedBlock>> take()
+    {
+        co_await asio::async_initiate<decltype(asio::use_awaitable), void()>(
+            [this](auto handler) {
+                auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+                auto resume = [shared] { asio::post(asio::get_associated_executor(*shared), std::move(*shared)); };
+                std::unique_lock lock(m_mutex);
+                if (m_result) {
+                    lock.unlock();
+                    resume();
+                } else {
+                    m_waiter = resume;
+                }
+            },
+            asio::use_awaitable);
+        std::lock_guard lock(m_mutex);
+        co_return std::move(*m_result);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::optional<Result<PreparedBlock>> m_result;
+    std::function<void()> m_waiter;
+};
+
 // The block's bytes as a streamed body, so that no attempt copies them.
-http::Request block_request(std::string url, const std::shared_ptr<std::string>& data, const std::string& checksum)
+http::Request block_request(std::string url, const std::shared_ptr<std::string>& data, const std::string& checksum,
+    std::shared_ptr<http::Session> connections)
 {
     http::Request put;
     put.method = "PUT";
@@ -54,6 +129,7 @@ http::Request block_request(std::string url, const std::shared_ptr<std::string>&
     put.headers = { { "x-ms-version", std::string(kBlobApiVersion) }, { "content-md5", checksum }, { "Content-Type", "application/octet-stream" } };
     put.connect_timeout = kUploadConnectTimeout;
     put.timeout = block_time_limit(data->size());
+    put.session = std::move(connections);
     put.body_size = data->size();
     put.body_reader = [data, offset = std::size_t(0)](char* buffer, std::size_t capacity) mutable {
         std::size_t take = std::min(capacity, data->size() - offset);
@@ -106,6 +182,9 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
     auth::apply_correlation_header(create, auth::next_correlation_id(clock));
     auth::apply_app_headers(create, app);
     auth::set_json_body(create, upload_session_create_body(request, file_length));
+    // One connection (one client) serves the create request and every block of this run.
+    auto connections = std::make_shared<http::Session>();
+    create.session = connections;
 
     auto& pool = app.runtime().blocking_pool();
     auto created = co_await http::async_perform(pool, std::move(create));
@@ -132,8 +211,9 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
         co_return fail(std::string(kInsecureUploadUrl));
     const std::uint64_t chunk = *session->chunk_size_bytes;
 
-    File file(std::fopen(video.c_str(), "rb"));
-    if (!file)
+    auto file = std::make_shared<VideoFile>();
+    file->fd = ::open(video.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file->fd < 0)
         co_return fail(fmt::format(fmt::runtime(kOpenForSession), std::strerror(errno)));
 
     std::uint64_t sent = 0;
@@ -143,26 +223,45 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
     }
     emit_upload_progress(app, request.client_upload_id, sent, file_length, false);
 
+    // The missing blocks in order, each with its offset or the reason it cannot be sent; a bad
+    // block fails the upload when its turn comes, after the blocks before it.
+    struct Planned {
+        const DirectUploadBlock* block;
+        std::uint64_t offset = 0;
+        std::optional<std::string> invalid;
+    };
+    std::vector<Planned> plan;
     for (const auto& block : session->blocks) {
         if (block.uploaded)
             continue;
-        std::uint64_t offset;
-        if (__builtin_mul_overflow(block.index, chunk, &offset))
-            co_return fail(std::string(kOffsetOverflow));
-        if (block.size < 1 || block.size > chunk || block.size > file_length || offset > file_length - block.size)
-            co_return fail(fmt::format(fmt::runtime(kInvalidBlock), block.index));
-        auto data = co_await app.runtime().blocking([&] { return read_block(file.get(), block, offset); });
-        if (!data)
-            co_return fail(data.error());
-        const auto checksum = http::content_md5(**data);
+        Planned entry { &block };
+        if (__builtin_mul_overflow(block.index, chunk, &entry.offset))
+            entry.invalid = std::string(kOffsetOverflow);
+        else if (block.size < 1 || block.size > chunk || block.size > file_length || entry.offset > file_length - block.size)
+            entry.invalid = fmt::format(fmt::runtime(kInvalidBlock), block.index);
+        plan.push_back(std::move(entry));
+    }
+
+    std::vector<std::shared_ptr<PendingBlock>> pending(plan.size());
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (plan[i].invalid)
+            co_return fail(*plan[i].invalid);
+        for (; started < plan.size() && started <= i + kReadAhead && !plan[started].invalid; ++started)
+            pending[started] = PendingBlock::start(pool, file, *plan[started].block, plan[started].offset);
+        auto prepared = co_await pending[i]->take();
+        pending[i].reset();
+        if (!prepared)
+            co_return fail(prepared.error());
+        const auto& block = *plan[i].block;
 
         std::string last_error;
         bool done = false;
-        for (int attempt = 0; attempt < kBlockAttempts && !done; ++attempt) {
+        for (int attempt = 0; attempt < kBlockAttempts; ++attempt) {
             auto url = http::append_query(*session->upload_url, { { "comp", "block" }, { "blockid", block.block_id } });
             if (!url)
                 co_return fail(fmt::format(fmt::runtime(kInvalidUploadUrl), url.error()));
-            auto answer = co_await http::async_perform(pool, block_request(std::move(*url), *data, checksum));
+            auto answer = co_await http::async_perform(pool, block_request(std::move(*url), prepared->data, prepared->checksum, connections));
             bool retry = true;
             if (!answer) {
                 last_error = answer.error().message;

@@ -30,6 +30,23 @@ struct FormPart {
     std::string content_type;  // empty: no Content-Type line for a text part, the library's guess for a file
 };
 
+// Connections (and resolved names) kept between the exchanges that name the same session, so that
+// a run of requests to one host, such as the blocks of one upload, reuses its connection. Any
+// thread; exchanges of one session may run one after another or at once.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    struct Impl;
+    Impl& impl() { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
 struct Request {
     std::string method = "GET";
     std::string url;
@@ -54,6 +71,9 @@ struct Request {
     std::chrono::milliseconds connect_timeout { 0 };  // 0: the library's default
     std::chrono::milliseconds timeout { 0 };          // whole exchange, redirects included; 0: none
     std::chrono::milliseconds idle_timeout { 0 };     // no byte moved for this long; 0: none
+
+    // Shares connections with other exchanges of the session; none: a connection of its own.
+    std::shared_ptr<Session> session;
 
     // Set to true from any thread to abandon the exchange in flight.
     std::shared_ptr<std::atomic<bool>> cancel;
