@@ -347,14 +347,12 @@ TEST(VideoUpload, only_the_applications_own_or_picked_files_are_sent)
         { (folder / "empty.mp4").string(), fmt::format("Video file is empty (0 bytes): {}", (folder / "empty.mp4").string()) },
         { outside.string(), fmt::format("Video file is not in an allowed location: {}", outside.string()) },
         { (folder / "link.mp4").string(), fmt::format("Video file is not in an allowed location: {}", (folder / "link.mp4").string()) },
-        { (folder / ".." / ".." / ".." / ".." / ".." / outside.filename()).string(), "*" },
+        { (folder / fs::relative(outside, folder)).string(), fmt::format("Video file is not in an allowed location: {}", (folder / fs::relative(outside, folder)).string()) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         auto answer = f.upload({ { "localVideoPath", c.path } });
-        ASSERT_FALSE(answer);
-        if (c.failure != "*")
-            EXPECT_EQ(answer.error(), c.failure);
+        EXPECT_EQ(answer.error(), c.failure);
     }
     EXPECT_EQ(f.server.request_count(), 0u);
 
