@@ -17,6 +17,7 @@
 namespace pelmora::http {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
+struct Response;
 
 // First header of that name, compared without regard to case.
 std::optional<std::string> find_header(const Headers& headers, std::string_view name);
@@ -78,7 +79,7 @@ struct Request {
     // Set to true from any thread to abandon the exchange in flight.
     std::shared_ptr<std::atomic<bool>> cancel;
     // Called once with the final response's status, headers and URL before its first body chunk.
-    std::function<void(const struct Response& head)> on_head;
+    std::function<void(const Response& head)> on_head;
     // Streams the final response's body; when empty the body is collected into Response::body.
     std::function<void(std::string_view chunk)> on_body;
     // Upload progress (bytes sent, bytes to send; 0 when unknown).
