@@ -362,6 +362,23 @@ TEST(VideoUpload, only_the_applications_own_or_picked_files_are_sent)
     EXPECT_TRUE(f.upload({ { "localVideoPath", outside.string() } }));
 }
 
+TEST(VideoUpload, sign_in_and_backend_are_checked_before_any_byte_leaves)
+{
+    UploadFixture f;
+    EXPECT_EQ(f.upload({ { "apiBaseUrl", "http://127.0.0.1:9/api" } }).error(),
+        "Refusing to send credentials to http://127.0.0.1:9: not the configured API origin");
+    EXPECT_EQ(f.upload({ { "apiBaseUrl", "" } }).error(), "API base URL is not configured");
+    EXPECT_EQ(f.server.request_count(), 0u);
+
+    f.server.stop();
+    EXPECT_THAT(f.upload().error(), StartsWith("Could not create resumable upload: "));
+
+    ASSERT_TRUE(auth::clear_stored_tokens(*f.state));
+    EXPECT_EQ(f.upload().error(), "AUTH_REQUIRED: Authentication required");
+    EXPECT_TRUE(f.progress().empty());
+    EXPECT_EQ(f.blob.server.request_count(), 0u);
+}
+
 TEST(VideoUpload, argument_errors_name_the_key)
 {
     UploadFixture f;
