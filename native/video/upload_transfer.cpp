@@ -45,22 +45,62 @@ struct VideoFile {
     }
 };
 
+// Block buffers are reused: a fresh 4 MiB allocation per block costs page faults and zero-filling
+// comparable to the hashing itself.
+class BufferPool : public std::enable_shared_from_this<BufferPool> {
+public:
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        std::size_t size = 0;
+        std::string_view view() const { return { bytes.get(), size }; }
+    };
+
+    // A buffer of `size` bytes (contents undefined) that returns to the pool when released.
+    std::shared_ptr<Buffer> take(std::size_t size)
+    {
+        std::unique_ptr<Buffer> buffer;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_free.empty()) {
+                buffer = std::move(m_free.back());
+                m_free.pop_back();
+            }
+        }
+        if (!buffer)
+            buffer = std::make_unique<Buffer>();
+        if (buffer->capacity < size) {
+            buffer->bytes.reset(new char[size]);
+            buffer->capacity = size;
+        }
+        buffer->size = size;
+        return std::shared_ptr<Buffer>(buffer.release(), [pool = shared_from_this()](Buffer* returned) {
+            std::lock_guard lock(pool->m_mutex);
+            pool->m_free.emplace_back(returned);
+        });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Buffer>> m_free;
+};
+
 struct PreparedBlock {
-    std::shared_ptr<std::string> data;
+    std::shared_ptr<BufferPool::Buffer> data;
     std::string checksum;
 };
 
 bool is_retryable(long status) { return status == 408 || status == 429 || (status >= 500 && status <= 599); }
 
 // Reads one block at `offset` and hashes it; the failure is the whole answer text.
-Result<PreparedBlock> prepare_block(int fd, const DirectUploadBlock& block, std::uint64_t offset)
+Result<PreparedBlock> prepare_block(BufferPool& buffers, int fd, const DirectUploadBlock& block, std::uint64_t offset)
 {
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
         return fail(fmt::format(fmt::runtime(kSeekFailed), std::strerror(EOVERFLOW)));
-    auto data = std::make_shared<std::string>(block.size, '\0');
+    auto data = buffers.take(block.size);
     std::size_t done = 0;
-    while (done < data->size()) {
-        ssize_t got = ::pread(fd, data->data() + done, data->size() - done, static_cast<off_t>(offset + done));
+    while (done < data->size) {
+        ssize_t got = ::pread(fd, data->bytes.get() + done, data->size - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -69,18 +109,19 @@ Result<PreparedBlock> prepare_block(int fd, const DirectUploadBlock& block, std:
             return fail(fmt::format(fmt::runtime(kReadBlockFailed), block.index, kEarlyEof));
         done += static_cast<std::size_t>(got);
     }
-    auto checksum = http::content_md5(*data);
+    auto checksum = http::content_md5(data->view());
     return PreparedBlock { std::move(data), std::move(checksum) };
 }
 
 // A block being read and hashed on the pool for blocking work; `take` waits for it.
 class PendingBlock {
 public:
-    static std::shared_ptr<PendingBlock> start(asio::thread_pool& pool, std::shared_ptr<VideoFile> file, DirectUploadBlock block, std::uint64_t offset)
+    static std::shared_ptr<PendingBlock> start(asio::thread_pool& pool, std::shared_ptr<BufferPool> buffers,
+        std::shared_ptr<VideoFile> file, DirectUploadBlock block, std::uint64_t offset)
     {
         auto pending = std::make_shared<PendingBlock>();
-        asio::post(pool, [pending, file, block, offset] {
-            auto prepared = prepare_block(file->fd, block, offset);
+        asio::post(pool, [pending, buffers, file, block, offset] {
+            auto prepared = prepare_block(*buffers, file->fd, block, offset);
             std::function<void()> waiter;
             {
                 std::lock_guard lock(pending->m_mutex);
@@ -120,7 +161,7 @@ private:
 };
 
 // The block's bytes as a streamed body, so that no attempt copies them.
-http::Request block_request(std::string url, const std::shared_ptr<std::string>& data, const std::string& checksum,
+http::Request block_request(std::string url, const std::shared_ptr<BufferPool::Buffer>& data, const std::string& checksum,
     std::shared_ptr<http::Session> connections)
 {
     http::Request put;
@@ -128,12 +169,12 @@ http::Request block_request(std::string url, const std::shared_ptr<std::string>&
     put.url = std::move(url);
     put.headers = { { "x-ms-version", std::string(kBlobApiVersion) }, { "content-md5", checksum }, { "Content-Type", "application/octet-stream" } };
     put.connect_timeout = kUploadConnectTimeout;
-    put.timeout = block_time_limit(data->size());
+    put.timeout = block_time_limit(data->size);
     put.session = std::move(connections);
-    put.body_size = data->size();
+    put.body_size = data->size;
     put.body_reader = [data, offset = std::size_t(0)](char* buffer, std::size_t capacity) mutable {
-        std::size_t take = std::min(capacity, data->size() - offset);
-        std::memcpy(buffer, data->data() + offset, take);
+        std::size_t take = std::min(capacity, data->size - offset);
+        std::memcpy(buffer, data->bytes.get() + offset, take);
         offset += take;
         return take;
     };
@@ -242,13 +283,14 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
         plan.push_back(std::move(entry));
     }
 
+    auto buffers = std::make_shared<BufferPool>();
     std::vector<std::shared_ptr<PendingBlock>> pending(plan.size());
     std::size_t started = 0;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (plan[i].invalid)
             co_return fail(*plan[i].invalid);
         for (; started < plan.size() && started <= i + kReadAhead && !plan[started].invalid; ++started)
-            pending[started] = PendingBlock::start(pool, file, *plan[started].block, plan[started].offset);
+            pending[started] = PendingBlock::start(pool, buffers, file, *plan[started].block, plan[started].offset);
         auto prepared = co_await pending[i]->take();
         pending[i].reset();
         if (!prepared)
