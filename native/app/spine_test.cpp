@@ -76,7 +76,7 @@ TEST(Builder, registers_plugins_in_set_up_order)
     for (const auto& plugin : builder.plugins())
         names.push_back(plugin.name);
     EXPECT_EQ(names,
-        (std::vector<std::string> { "app", "event", "path", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os", "dialog",
+        (std::vector<std::string> { "app", "event", "path", "resources", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os", "dialog",
             "fs", "sql", "orientation", "app-review", "push-notifications", "video-trim", "video-inference" }));
     auto state = builder.state()->try_get<auth::AuthState>();
     ASSERT_TRUE(state);
