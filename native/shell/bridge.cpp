@@ -103,10 +103,10 @@ Result<BridgeCall> parse_bridge_message(const Json& message, std::string_view to
     return call;
 }
 
-std::string bridge_reply(const Result<Json>& answer)
+std::string bridge_reply(const Result<std::string>& answer)
 {
     if (answer)
-        return dump(Json { { "ok", true }, { "value", *answer } });
+        return R"({"ok":true,"value":)" + *answer + "}";
     return dump(Json { { "ok", false }, { "error", answer.error() } });
 }
 

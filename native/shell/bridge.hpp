@@ -27,8 +27,9 @@ struct BridgeCall {
 
 Result<BridgeCall> parse_bridge_message(const Json& message, std::string_view token);
 
-// The text handed back to the page script, which resolves or rejects the call with it.
-std::string bridge_reply(const Result<Json>& answer);
+// The text handed back to the page script, which resolves or rejects the call with it. The
+// value arrives as JSON text, written into the reply as it is so that its member order stays.
+std::string bridge_reply(const Result<std::string>& answer);
 
 // The page script that defines window.__PELMORA_IPC__ (injected at document start, top frame).
 std::string bridge_script(std::string_view token, std::string_view file_server_base);

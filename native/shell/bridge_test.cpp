@@ -48,8 +48,8 @@ TEST(BridgeMessage, malformed_messages_get_clear_errors)
 
 TEST(BridgeMessage, replies_and_callbacks_are_valid_json_even_for_broken_text)
 {
-    EXPECT_EQ(Json::parse(bridge_reply(Json { { "x", 1 } })), (Json { { "ok", true }, { "value", { { "x", 1 } } } }));
+    EXPECT_EQ(Json::parse(bridge_reply(std::string(R"({"x":1})"))), (Json { { "ok", true }, { "value", { { "x", 1 } } } }));
     EXPECT_EQ(Json::parse(bridge_reply(fail("Command x not found"))), (Json { { "ok", false }, { "error", "Command x not found" } }));
-    EXPECT_NO_THROW(Json::parse(bridge_reply(Json(std::string("\xff\xfe")))));
+    EXPECT_NO_THROW(Json::parse(bridge_reply(fail("\xff\xfe"))));
     EXPECT_EQ(callback_script(7, Json { { "a", "</script>" } }), R"(window.__PELMORA_IPC__&&window.__PELMORA_IPC__.runCallback(7,{"a":"</script>"});)");
 }

@@ -17,7 +17,9 @@ namespace pelmora::shell {
 enum class RunMode { Inline, Task };
 
 using InlineHandler = std::function<Result<Json>(const Invoke&, AppHandle&)>;
-// Task handlers decode their own arguments; they run on the runtime's workers.
+// Task handlers decode their own arguments; they run on the runtime's workers. A handler whose
+// result is a fixed-layout record answers it itself with invoke.responder.respond_ordered; the
+// value it then returns is dropped.
 using TaskHandler = std::function<asio::awaitable<Result<Json>>(const Invoke&, AppHandle&)>;
 
 struct CommandDef {

@@ -17,15 +17,34 @@ namespace pelmora::shell {
 class Responder {
 public:
     using Sink = std::function<void(Result<Json>)>;
+    // Receives the result as JSON text, so that a fixed-layout record keeps its member order.
+    using TextSink = std::function<void(Result<std::string>)>;
 
     Responder() = default;
-    explicit Responder(Sink sink) : m_state(std::make_shared<State>(std::move(sink))) {}
+    explicit Responder(Sink sink) : m_state(std::make_shared<State>(std::move(sink), TextSink {})) {}
+    static Responder with_text_sink(TextSink sink)
+    {
+        Responder responder;
+        responder.m_state = std::make_shared<State>(Sink {}, std::move(sink));
+        return responder;
+    }
 
     void respond(Result<Json> answer) const
     {
-        if (!m_state || m_state->answered.exchange(true))
+        if (!claim())
             return;
+        if (m_state->text_sink)
+            return m_state->text_sink(answer.map([](const Json& value) { return to_text(value); }));
         m_state->sink(std::move(answer));
+    }
+    // A record whose members keep their own order (free values are sorted by key).
+    void respond_ordered(Result<OrderedJson> answer) const
+    {
+        if (!claim())
+            return;
+        if (m_state->text_sink)
+            return m_state->text_sink(answer.map([](const OrderedJson& value) { return to_text(value); }));
+        m_state->sink(answer.map([](const OrderedJson& value) { return Json::parse(to_text(value)); }));
     }
     void resolve(Json value) const { respond(std::move(value)); }
     void reject(std::string message) const { respond(fail(std::move(message))); }
@@ -33,10 +52,20 @@ public:
 
 private:
     struct State {
-        explicit State(Sink s) : sink(std::move(s)) {}
+        State(Sink s, TextSink t) : sink(std::move(s)), text_sink(std::move(t)) {}
         Sink sink;
+        TextSink text_sink;
         std::atomic<bool> answered { false };
     };
+
+    bool claim() const { return m_state && !m_state->answered.exchange(true); }
+    // Text that is not UTF-8 reaches the page with replacement characters instead of failing.
+    template <class J>
+    static std::string to_text(const J& value)
+    {
+        return value.dump(-1, ' ', false, J::error_handler_t::replace);
+    }
+
     std::shared_ptr<State> m_state;
 };
 

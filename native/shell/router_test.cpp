@@ -76,3 +76,20 @@ TEST_F(RouterTest, calls_from_another_window_or_frame_are_refused_before_any_han
     }
     EXPECT_FALSE(ran);
 }
+
+TEST(Responder, an_ordered_record_keeps_its_member_order_as_text_and_answers_once)
+{
+    std::vector<Result<std::string>> texts;
+    auto responder = Responder::with_text_sink([&](Result<std::string> text) { texts.push_back(std::move(text)); });
+    OrderedJson record;
+    record["zeta"] = 1;
+    record["alpha"] = { { "y", 2 }, { "b", 3 } };
+    responder.respond_ordered(record);
+    responder.resolve(Json { { "late", true } });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].value(), R"({"zeta":1,"alpha":{"y":2,"b":3}})");
+
+    std::optional<Result<Json>> value;
+    Responder([&](Result<Json> answer) { value = std::move(answer); }).respond_ordered(record);
+    EXPECT_EQ(value->value(), Json::parse(R"({"alpha":{"b":3,"y":2},"zeta":1})"));
+}

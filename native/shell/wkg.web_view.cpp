@@ -138,7 +138,7 @@ void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScrip
     auto reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(raw_reply), WebKitScriptMessageReplyUnref());
     auto js_context = std::shared_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))), GObjectUnref());
     // May run on any thread, and after the call's page is gone: it reaches nothing of the app.
-    auto answer = [reply, js_context](Result<Json> result) {
+    auto answer = [reply, js_context](Result<std::string> result) {
         auto text = bridge_reply(result);
         run_on_main_thread([reply, js_context, text = std::move(text)] {
             g_object_ptr<JSCValue> value(jsc_value_new_string(js_context.get(), text.c_str()));
@@ -168,7 +168,7 @@ void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScrip
     const char* uri = view ? webkit_web_view_get_uri(view) : nullptr;
     invoke.from_local_origin = uri && is_app_url(uri);
     invoke.from_main_frame = call->from_bridge_script;
-    invoke.responder = Responder(std::move(answer));
+    invoke.responder = Responder::with_text_sink(std::move(answer));
     dispatch(std::move(invoke));
 }
 

@@ -115,8 +115,9 @@ asio::awaitable<Result<Json>> validate_video_frames(const shell::Invoke& invoke,
         co_return fail(fmt::format(fmt::runtime(errors::kJobJoinFailed), *join_error));
     if (!result)
         co_return fail(result.error());
-    // The command contract carries free JSON values.
-    co_return Json::parse(to_json(*result).dump());
+    // The result is a fixed-layout record: it reaches the page in its own member order.
+    invoke.responder.respond_ordered(to_json(*result));
+    co_return Json();
 }
 
 }  // namespace pelmora::video
