@@ -1,0 +1,157 @@
+#include "commands.hpp"
+
+#include <fmt/format.h>
+
+#include "error.hpp"
+#include "models.hpp"
+
+namespace pelmora::plugins::path {
+namespace fs = std::filesystem;
+
+Result<fs::path> base_directory(const shell::Paths& paths, std::string_view name)
+{
+    if (name == "AppConfig")
+        return paths.app_config();
+    if (name == "AppData")
+        return paths.app_data();
+    if (name == "AppLocalData")
+        return paths.app_local_data();
+    if (name == "AppCache")
+        return paths.app_cache();
+    if (name == "AppLog")
+        return paths.app_log();
+    if (name == "Resource")
+        return paths.resources();
+    if (name == "Download")
+        return paths.download();
+    if (name == "Home")
+        return paths.home();
+    if (name == "Temp") {
+        std::error_code ec;
+        auto temp = fs::temp_directory_path(ec);
+        if (ec)
+            return fail(ec.message());
+        return temp;
+    }
+    return fail(fmt::format(fmt::runtime(kUnknownDirectory), name));
+}
+
+fs::path normalize(const fs::path& path)
+{
+    if (path.empty())
+        return ".";
+    auto normal = path.lexically_normal();
+    // lexically_normal keeps a trailing separator as an empty last component.
+    if (!normal.has_filename() && normal.has_relative_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
+namespace {
+
+Result<fs::path> joined(Call& call)
+{
+    PELMORA_TRY(paths, call.args.required<Json>("paths"));
+    if (!paths.is_array())
+        return fail(fmt::format(fmt::runtime(kInvalidArgs), "paths", call.command, detail::invalid_type(paths, "a sequence")));
+    if (paths.empty())
+        return fail(std::string(kEmptyPaths));
+    fs::path result;
+    for (const auto& part : paths) {
+        if (!part.is_string())
+            return fail(fmt::format(fmt::runtime(kInvalidArgs), "paths", call.command, detail::invalid_type(part, "a string")));
+        result /= part.get<std::string>();
+    }
+    return result;
+}
+
+Result<Json> resolve_directory(Call& call)
+{
+    PELMORA_TRY(directory, call.args.required<std::string>("directory"));
+    PELMORA_TRY(sub, call.args.optional<std::string>("path"));
+    PELMORA_TRY(base, base_directory(call.app.paths(), directory));
+    if (sub && !sub->empty())
+        base /= *sub;
+    return normalize(base).string();
+}
+
+Result<Json> resolve(Call& call)
+{
+    PELMORA_TRY(path, joined(call));
+    if (path.is_relative()) {
+        std::error_code ec;
+        auto cwd = fs::current_path(ec);
+        if (ec)
+            return fail(ec.message());
+        path = cwd / path;
+    }
+    return normalize(path).string();
+}
+
+Result<Json> normalize_command(Call& call)
+{
+    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    return normalize(path).string();
+}
+
+Result<Json> join(Call& call)
+{
+    PELMORA_TRY(path, joined(call));
+    return normalize(path).string();
+}
+
+Result<Json> dirname(Call& call)
+{
+    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    auto normal = normalize(path);
+    if (normal == normal.root_path() || !normal.has_relative_path())
+        return fail(fmt::format(fmt::runtime(kNoParent), path));
+    auto parent = normal.parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+Result<Json> extname(Call& call)
+{
+    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    auto extension = normalize(path).extension().string();
+    if (extension.size() < 2)
+        return fail(fmt::format(fmt::runtime(kNoExtension), path));
+    return extension.substr(1);
+}
+
+Result<Json> basename(Call& call)
+{
+    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    PELMORA_TRY(ext, call.args.optional<std::string>("ext"));
+    auto normal = normalize(path);
+    auto name = normal.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        return fail(fmt::format(fmt::runtime(kNoFileName), path));
+    if (ext && !ext->empty() && name.size() > ext->size() && name.compare(name.size() - ext->size(), ext->size(), *ext) == 0)
+        name.resize(name.size() - ext->size());
+    return name;
+}
+
+Result<Json> is_absolute(Call& call)
+{
+    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    return fs::path(path).is_absolute();
+}
+
+}  // namespace
+
+std::vector<CommandSpec> commands()
+{
+    return {
+        { "resolve_directory", Runs::Inline, resolve_directory },
+        { "resolve", Runs::Inline, resolve },
+        { "normalize", Runs::Inline, normalize_command },
+        { "join", Runs::Inline, join },
+        { "dirname", Runs::Inline, dirname },
+        { "extname", Runs::Inline, extname },
+        { "basename", Runs::Inline, basename },
+        { "is_absolute", Runs::Inline, is_absolute },
+    };
+}
+
+}  // namespace pelmora::plugins::path
