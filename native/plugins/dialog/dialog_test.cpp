@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 
@@ -7,6 +8,13 @@
 
 namespace pelmora::plugins::dialog {
 namespace {
+
+// A fresh folder of its own: test cases run in parallel processes.
+inline std::filesystem::path fresh_root(const char* prefix)
+{
+    std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
 
 namespace fs = std::filesystem;
 using shell::fakes::FakeApp;
@@ -31,7 +39,7 @@ public:
 };
 
 struct Dialogs : testing::Test {
-    fs::path root = fs::path(testing::TempDir()) / "dialog";
+    fs::path root = fresh_root("dlg");
     FakeApp app { root };
     std::shared_ptr<ScriptedChooser> chooser = std::make_shared<ScriptedChooser>();
 
@@ -41,6 +49,7 @@ struct Dialogs : testing::Test {
         app.mutable_context().authority = shell::fakes::grant({ "plugin:dialog|open", "plugin:dialog|save", "plugin:dialog|message" });
         app.router().add_plugin(plugin(chooser));
     }
+    void TearDown() override { fs::remove_all(root); }
     fs::path video(const char* name)
     {
         std::ofstream(root / "videos" / name) << "v";

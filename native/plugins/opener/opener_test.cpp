@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <mutex>
@@ -9,6 +10,13 @@
 
 namespace pelmora::plugins::opener {
 namespace {
+
+// A fresh folder of its own: test cases run in parallel processes.
+inline std::filesystem::path fresh_root(const char* prefix)
+{
+    std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
 
 namespace fs = std::filesystem;
 using shell::fakes::FakeApp;
@@ -42,14 +50,13 @@ shell::Authority capability()
 }
 
 struct Opener : testing::Test {
-    fs::path root = fs::path(testing::TempDir()) / "opener";
+    fs::path root = fresh_root("opn");
     std::unique_ptr<FakeApp> app;
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     fs::path documents;
 
     void SetUp() override
     {
-        fs::remove_all(root);
         app = std::make_unique<FakeApp>(root);
         app->mutable_context().authority = capability();
         app->router().add_plugin(plugin(launcher));
