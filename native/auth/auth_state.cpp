@@ -1,0 +1,179 @@
+#include "auth_state.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "core/json_decode.hpp"
+
+namespace pelmora::auth {
+namespace {
+
+std::string with_cause(std::string_view text, const std::string& cause) { return fmt::format(fmt::runtime(text), cause); }
+
+Result<std::optional<std::filesystem::path>> stored_path(AuthState& state)
+{
+    auto guard = state.token_path->lock();
+    if (!guard)
+        return fail(with_cause(kLockTokenPath, guard.error()));
+    return **guard;
+}
+
+// The whole file; an error names the cause as the system gives it.
+Result<std::string> read_text_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return fail(std::error_code(errno, std::generic_category()).message());
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return fail(std::error_code(errno, std::generic_category()).message());
+    return text.str();
+}
+
+void remove_quietly(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+LoadOutcome outcome(LoadOutcome::Kind kind, std::string cause = {}) { return LoadOutcome { kind, std::move(cause) }; }
+
+}  // namespace
+
+Result<std::optional<AuthTokenData>> snapshot_auth_tokens(AuthState& state)
+{
+    auto guard = state.tokens->lock();
+    if (!guard)
+        return fail(with_cause(kLockTokenState, guard.error()));
+    return **guard;
+}
+
+Result<void> set_auth_token_state(AuthState& state, std::optional<AuthTokenData> record)
+{
+    auto guard = state.tokens->lock();
+    if (!guard)
+        return fail(with_cause(kLockTokenState, guard.error()));
+    **guard = std::move(record);
+    return {};
+}
+
+Result<void> persist_auth_tokens(AuthState& state, const std::optional<AuthTokenData>& record)
+{
+    auto path = stored_path(state);
+    if (!path)
+        return fail(path.error());
+    if (!*path)
+        return {};
+
+    if (record) {
+        auto text = write_auth_token_json(*record);
+        if (!text)
+            return fail(with_cause(kSerializeTokens, text.error()));
+        if (auto written = state.credential_store->write(*text); !written)
+            return fail(with_cause(kPersistTokens, written.error()));
+        return {};
+    }
+
+    if (auto removed = state.credential_store->remove(); !removed)
+        return fail(with_cause(kRemoveTokens, removed.error()));
+    std::error_code ec;
+    std::filesystem::remove(**path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return fail(with_cause(kRemoveTokens, ec.message()));
+    return {};
+}
+
+Result<void> persist_and_store_tokens(AuthState& state, AuthTokenData record)
+{
+    if (auto persisted = persist_auth_tokens(state, record); !persisted)
+        return persisted;
+    return set_auth_token_state(state, std::move(record));
+}
+
+Result<void> abort_refresh_task(AuthState& state)
+{
+    std::optional<RefreshTask> task;
+    {
+        auto guard = state.refresh_task->lock();
+        if (!guard)
+            return fail(with_cause(kLockRefreshScheduler, guard.error()));
+        task = std::exchange(**guard, std::nullopt);
+    }
+    if (task && task->cancel)
+        task->cancel();
+    return {};
+}
+
+Result<void> clear_stored_tokens(AuthState& state)
+{
+    if (auto aborted = abort_refresh_task(state); !aborted)
+        return aborted;
+    if (auto removed = persist_auth_tokens(state, std::nullopt); !removed)
+        return removed;
+    return set_auth_token_state(state, std::nullopt);
+}
+
+Result<LoadOutcome> configure_auth_token_persistence(AuthState& state, const std::filesystem::path& app_data_dir)
+{
+    using Kind = LoadOutcome::Kind;
+
+    std::error_code ec;
+    std::filesystem::create_directories(app_data_dir, ec);
+    if (ec)
+        return fail(with_cause(kCreateDataDir, ec.message()));
+
+    const auto path = app_data_dir / kTokenFileName;
+    {
+        auto guard = state.token_path->lock();
+        if (!guard)
+            return fail(with_cause(kLockTokenPath, guard.error()));
+        **guard = path;
+    }
+
+    auto stored = state.credential_store->read();
+    if (!stored)
+        return outcome(Kind::ReadFailed, stored.error());
+    if (*stored) {
+        if (!json_decode::is_utf8(**stored))
+            return outcome(Kind::ReadFailed, "stored data is not valid UTF-8");
+        auto record = read_auth_token_json(**stored);
+        if (!record) {
+            (void)state.credential_store->remove();
+            return outcome(Kind::Invalid, record.error());
+        }
+        if (auto placed = set_auth_token_state(state, std::move(*record)); !placed)
+            return fail(placed.error());
+        // The store's record wins; a legacy plain-text copy left beside it would keep the tokens
+        // readable on disk until the next sign-out.
+        remove_quietly(path);
+        return outcome(Kind::Loaded);
+    }
+
+    // Metadata that cannot be read counts as no file.
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status))
+        return outcome(Kind::NoRecord);
+
+    auto text = read_text_file(path);
+    if (!text)
+        return outcome(Kind::ReadFailed, text.error());
+    if (!json_decode::is_utf8(*text))
+        return outcome(Kind::ReadFailed, "stream did not contain valid UTF-8");
+    auto record = read_auth_token_json(*text);
+    if (!record) {
+        remove_quietly(path);
+        return outcome(Kind::Invalid, record.error());
+    }
+    if (auto persisted = persist_auth_tokens(state, *record); !persisted)
+        return fail(persisted.error());
+    remove_quietly(path);
+    if (auto placed = set_auth_token_state(state, std::move(*record)); !placed)
+        return fail(placed.error());
+    return outcome(Kind::Loaded);
+}
+
+}  // namespace pelmora::auth

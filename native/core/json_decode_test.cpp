@@ -1,0 +1,74 @@
+#include "core/json_decode.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace pelmora;
+using namespace pelmora::json_decode;
+
+TEST(JsonDecode, utf8_check_refuses_broken_sequences)
+{
+    EXPECT_TRUE(is_utf8("plain ascii"));
+    EXPECT_TRUE(is_utf8("gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x90\xB4"));
+    for (std::string_view bad : { "\xFF", "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "ab\xE2\x82" })
+        EXPECT_FALSE(is_utf8(bad)) << testing::PrintToString(bad);
+}
+
+TEST(JsonDecode, strict_parse_refuses_duplicate_keys_at_any_depth)
+{
+    EXPECT_EQ(parse_strict(R"({"a":1,"a":2})").error(), "duplicate field `a`");
+    EXPECT_EQ(parse_strict(R"({"o":{"b":1,"b":1}})").error(), "duplicate field `b`");
+    // The same key in sibling objects is no duplicate.
+    EXPECT_TRUE(parse_strict(R"([{"a":1},{"a":2}])"));
+    EXPECT_TRUE(parse_strict(" {\"a\":{\"a\":1}} \n"));
+    EXPECT_FALSE(parse_strict("{} x"));
+    EXPECT_FALSE(parse_strict(""));
+    EXPECT_EQ(parse_strict("{").error().find("[json.exception"), std::string::npos);
+}
+
+TEST(JsonDecode, integers_refuse_fractions_exponents_null_and_out_of_range)
+{
+    struct Case {
+        const char* json;
+        bool i32_ok;
+        bool i64_ok;
+    };
+    for (const auto& c : std::vector<Case> {
+             { "2147483647", true, true },
+             { "-2147483648", true, true },
+             { "2147483648", false, true },
+             { "-2147483649", false, true },
+             { "9223372036854775807", false, true },
+             { "9223372036854775808", false, false },
+             { "-9223372036854775809", false, false },
+             { "1.5", false, false },
+             { "1.0", false, false },
+             { "1e3", false, false },
+             { "null", false, false },
+             { "\"1\"", false, false },
+         }) {
+        auto value = Json::parse(c.json);
+        EXPECT_EQ(to_i32(value).has_value(), c.i32_ok) << c.json;
+        EXPECT_EQ(to_i64(value).has_value(), c.i64_ok) << c.json;
+    }
+    EXPECT_EQ(to_i32(Json::parse("2147483648")).error(), "invalid value: integer `2147483648`, expected i32");
+    EXPECT_EQ(to_i32(Json::parse("1.5")).error(), "invalid type: floating point `1.5`, expected i32");
+    EXPECT_EQ(to_string(Json(nullptr)).error(), "invalid type: null, expected a string");
+    EXPECT_EQ(to_bool(Json("true")).error(), "invalid type: string \"true\", expected a boolean");
+    EXPECT_EQ(to_bytes(Json::parse("[0,255]")).value(), (std::vector<std::uint8_t> { 0, 255 }));
+    EXPECT_EQ(to_bytes(Json::parse("[256]")).error(), "invalid value: integer `256`, expected u8");
+}
+
+TEST(JsonDecode, command_arguments_answer_the_whole_error_text)
+{
+    Json args = { { "enabled", 1 }, { "text", "hi" } };
+    CommandArgs call { "set_keep_screen_on", args };
+    EXPECT_EQ(call.boolean("missing").error(),
+        "invalid args `missing` for command `set_keep_screen_on`: command set_keep_screen_on missing required key missing");
+    EXPECT_EQ(call.boolean("enabled").error(), "invalid args `enabled` for command `set_keep_screen_on`: invalid type: integer `1`, expected a boolean");
+    EXPECT_EQ(call.string("text").value(), "hi");
+
+    Json not_an_object = Json::array();
+    EXPECT_EQ((CommandArgs { "c", not_an_object }).string("k").error(), "invalid args `k` for command `c`: command c missing required key k");
+    EXPECT_EQ((CommandArgs { "c", args, true }).string("text").error(),
+        "invalid args `text` for command `c`: command c expected a value for key text but the IPC call used a bytes payload");
+}
