@@ -1,10 +1,12 @@
 #include "plugin.hpp"
 
+#include "commands.hpp"
+
 namespace pelmora::plugins::app {
 
 shell::Plugin plugin()
 {
-    return shell::Plugin { kName, {}, {} };
+    return shell::Plugin { kName, {}, make_invoke(commands()) };
 }
 
 }  // namespace pelmora::plugins::app

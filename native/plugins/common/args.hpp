@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/json.hpp"
+#include "core/json_decode.hpp"
 #include "core/result.hpp"
 #include "shell/invoke.hpp"
 
@@ -25,19 +26,7 @@ namespace detail {
 
 inline std::string invalid_type(const Json& value, std::string_view expected)
 {
-    std::string shown;
-    switch (value.type()) {
-    case Json::value_t::null: shown = "null"; break;
-    case Json::value_t::boolean: shown = fmt::format("boolean `{}`", value.get<bool>()); break;
-    case Json::value_t::string: shown = fmt::format("string {}", value.dump()); break;
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: shown = fmt::format("integer `{}`", value.dump()); break;
-    case Json::value_t::number_float: shown = fmt::format("floating point `{}`", value.dump()); break;
-    case Json::value_t::array: shown = "sequence"; break;
-    case Json::value_t::object: shown = "map"; break;
-    default: shown = "value"; break;
-    }
-    return fmt::format("invalid type: {}, expected {}", shown, expected);
+    return fmt::format("invalid type: {}, expected {}", json_decode::describe(value), expected);
 }
 
 template <class T>
@@ -56,14 +45,14 @@ Result<T> convert(const Json& value)
         if (value.is_number_unsigned()) {
             auto v = value.get<std::uint64_t>();
             if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return fail(fmt::format("invalid value: integer `{}`, expected {}", v, expected));
+                return fail(fmt::format("invalid value: {}, expected {}", json_decode::describe(value), expected));
             return static_cast<T>(v);
         }
         if (value.is_number_integer()) {
             auto v = value.get<std::int64_t>();
             if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min())
                 || (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-                return fail(fmt::format("invalid value: integer `{}`, expected {}", v, expected));
+                return fail(fmt::format("invalid value: {}, expected {}", json_decode::describe(value), expected));
             return static_cast<T>(v);
         }
         return fail(invalid_type(value, expected));
@@ -152,3 +141,11 @@ private:
     if (!name##_result_)                           \
         return ::pelmora::fail(std::move(name##_result_.error())); \
     auto name = std::move(*name##_result_)
+
+// Returns the error of a Result<void> from the enclosing function.
+#define PELMORA_CHECK(expr)                                        \
+    do {                                                           \
+        auto check_result_ = (expr);                               \
+        if (!check_result_)                                        \
+            return ::pelmora::fail(std::move(check_result_.error())); \
+    } while (false)

@@ -27,13 +27,16 @@ struct Call {
 };
 
 using Handler = std::function<Result<Json>(Call&)>;
+// Decodes on the calling thread and answers through the responder later, from any thread.
+using DeferredHandler = std::function<void(Call&, shell::Responder)>;
 
-enum class Runs { Inline, Blocking };
+enum class Runs { Inline, Blocking, Deferred };
 
 struct CommandSpec {
     std::string name;
     Runs runs = Runs::Inline;
     Handler handler;
+    DeferredHandler deferred = {};
 };
 
 namespace detail {
@@ -63,6 +66,15 @@ inline decltype(shell::Plugin::invoke) make_invoke(std::vector<CommandSpec> spec
         if (it == table->end())
             return false;
         const CommandSpec& spec = it->second;
+        if (spec.runs == Runs::Deferred) {
+            Call call { spec.name, invoke, app, access, Args(invoke, spec.name) };
+            try {
+                spec.deferred(call, invoke.responder);
+            } catch (const std::exception& error) {
+                invoke.responder.reject(error.what());
+            }
+            return true;
+        }
         if (spec.runs == Runs::Inline) {
             Call call { spec.name, invoke, app, access, Args(invoke, spec.name) };
             invoke.responder.respond(detail::run_guarded(spec.handler, call));

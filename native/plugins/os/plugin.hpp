@@ -6,6 +6,7 @@ namespace pelmora::plugins::os {
 
 inline constexpr const char* kName = "os";
 
+// arch, exe_extension, family, locale, os_type, platform, version.
 shell::Plugin plugin();
 
 }  // namespace pelmora::plugins::os

@@ -1,0 +1,83 @@
+#include "resolve.hpp"
+
+#include <fmt/format.h>
+
+#include "error.hpp"
+#include "plugins/path/models.hpp"
+#include "scope.hpp"
+
+namespace pelmora::plugins::fs {
+namespace stdfs = std::filesystem;
+namespace {
+
+// Where a chain of symbolic links ends, whether or not that file exists yet: a dangling link would
+// otherwise let a write create its target anywhere.
+Result<stdfs::path> link_target(stdfs::path link)
+{
+    std::error_code ec;
+    for (int depth = 0; depth < 40; ++depth) {
+        auto next = stdfs::read_symlink(link, ec);
+        if (ec)
+            return fail(ec.message());
+        link = path::normalize(next.is_absolute() ? next : link.parent_path() / next);
+        if (!stdfs::is_symlink(stdfs::symlink_status(link, ec))) {
+            if (!link.has_filename()) {
+                auto canonical = stdfs::weakly_canonical(link, ec);
+                if (ec)
+                    return fail(ec.message());
+                return canonical;
+            }
+            auto parent = stdfs::weakly_canonical(link.parent_path(), ec);
+            if (ec)
+                return fail(ec.message());
+            return parent / link.filename();
+        }
+    }
+    return fail("too many levels of symbolic links");
+}
+
+}  // namespace
+
+Result<stdfs::path> scoped_path(Call& call, std::string_view path_key, std::string_view base_key)
+{
+    PELMORA_TRY(text, call.args.required<std::string>(path_key));
+    PELMORA_TRY(base, call.args.optional<std::string>(base_key));
+    if (text.empty() || text.find('\0') != std::string::npos)
+        return fail(fmt::format(fmt::runtime(kInvalidPath), text));
+
+    stdfs::path path(text);
+    if (base) {
+        PELMORA_TRY(directory, path::base_directory(call.app.paths(), *base));
+        path = directory / path;
+    } else if (path.is_relative()) {
+        return fail(fmt::format(fmt::runtime(kRelativePath), text));
+    }
+    path = path::normalize(path);
+
+    std::error_code ec;
+    stdfs::path entry;
+    if (path.has_filename() && path.filename() != "..") {
+        auto parent = stdfs::weakly_canonical(path.parent_path(), ec);
+        if (ec)
+            return fail(fmt::format(fmt::runtime(kInvalidPath), text));
+        entry = parent / path.filename();
+    } else {
+        entry = stdfs::weakly_canonical(path, ec);
+        if (ec)
+            return fail(fmt::format(fmt::runtime(kInvalidPath), text));
+    }
+
+    PathScope scope(call.access, call.app.paths());
+    auto admitted = [&](const stdfs::path& p) { return scope.allows(p) || call.app.is_picked_path(p); };
+    auto forbidden = [&] { return fail(fmt::format(fmt::runtime(kForbiddenPath), text)); };
+    if (!admitted(entry))
+        return forbidden();
+    if (stdfs::is_symlink(stdfs::symlink_status(entry, ec))) {
+        auto target = link_target(entry);
+        if (!target || !admitted(*target))
+            return forbidden();
+    }
+    return entry;
+}
+
+}  // namespace pelmora::plugins::fs

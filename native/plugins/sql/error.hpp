@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace pelmora::plugins::sql {
+
+inline constexpr std::string_view kNoScheme = "database path must use the sqlite: scheme: {}";
+inline constexpr std::string_view kPathNotAllowed = "database path must stay inside the application configuration directory: {}";
+inline constexpr std::string_view kNoConfigDir = "failed to resolve app config dir: {}";
+inline constexpr std::string_view kOpenFailed = "failed to open database {}: {}";
+inline constexpr std::string_view kNotLoaded = "database {} is not loaded";
+inline constexpr std::string_view kQueryFailed = "error returned from database: {}";
+inline constexpr std::string_view kUnsupportedParameter = "unsupported query parameter {}: use $1, ?1 or ?";
+
+}  // namespace pelmora::plugins::sql
