@@ -1,0 +1,100 @@
+#include "crash_record.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "core/json_decode.hpp"
+
+namespace pelmora::app {
+namespace {
+
+std::int64_t panic_time_ms()
+{
+    using namespace std::chrono;
+    auto since = system_clock::now().time_since_epoch();
+    if (since.count() < 0)
+        return 0;
+    return duration_cast<milliseconds>(since).count();
+}
+
+}  // namespace
+
+void record_panic_crash(const std::filesystem::path& file, const PanicInfo& info)
+{
+    try {
+        OrderedJson record = OrderedJson::object();
+        record["kind"] = "native_panic";
+        record["location"] = fmt::format("{}:{}", info.file, info.line);
+        record["timestampMs"] = panic_time_ms();
+        auto text = record.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+
+        // A private temporary name per write, then one rename: a reader never sees half a record.
+        static std::atomic<unsigned> s_sequence { 0 };
+        auto temporary = file;
+        temporary += fmt::format(".{}.{}.tmp", ::getpid(), s_sequence++);
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out << text;
+            if (!out)
+                return;
+        }
+        std::error_code ignored;
+        std::filesystem::rename(temporary, file, ignored);
+        if (ignored)
+            std::filesystem::remove(temporary, ignored);
+    } catch (...) {
+        // The recorder never fails visibly.
+    }
+}
+
+void install_crash_recorder(std::filesystem::path file)
+{
+    auto previous = take_panic_hook();
+    set_panic_hook([file = std::move(file), previous = std::move(previous)](const PanicInfo& info) {
+        record_panic_crash(file, info);
+        if (previous)
+            previous(info);
+    });
+}
+
+Result<Json> take_pending_native_crash(const shell::Paths& paths)
+{
+    auto data = paths.app_data();
+    if (!data)
+        return fail(fmt::format(fmt::runtime(kResolveAppDataFailed), data.error()));
+    auto file = *data / kCrashFileName;
+
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status))
+        return Json(nullptr);
+
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
+        std::ostringstream content;
+        content << in.rdbuf();
+        if (in.bad())
+            return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
+        text = content.str();
+    }
+    if (!json_decode::is_utf8(text))
+        return fail(fmt::format(fmt::runtime(kReadCrashFailed), "stream did not contain valid UTF-8"));
+
+    std::filesystem::remove(file, ec);
+
+    auto value = json_decode::parse(text);
+    if (!value)
+        return fail(fmt::format(fmt::runtime(kInvalidCrashRecord), value.error()));
+    return value;
+}
+
+}  // namespace pelmora::app

@@ -1,0 +1,74 @@
+#include "setup.hpp"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "auth/auth_state.hpp"
+#include "core/panic.hpp"
+#include "crash_record.hpp"
+#include "plugins/deep_link/deep_links.hpp"
+#include "plugins/vault/plugin.hpp"
+
+namespace pelmora::app {
+
+void forward_deep_links(shell::AppHandle& app, const std::vector<std::string>& urls)
+{
+    for (const auto& url : urls)
+        app.emit(kDeepLinkEvent, url);
+}
+
+void forward_second_instance_links(shell::AppHandle& app, std::vector<std::string> args, std::string)
+{
+    for (auto& arg : args) {
+        if (arg.rfind(kUrlSchemePrefix, 0) == 0)
+            app.emit(kDeepLinkEvent, std::move(arg));
+    }
+}
+
+Result<void> on_app_setup(shell::AppHandle& app, const LineSink& write_line)
+{
+    auto data = app.paths().app_data();
+    if (!data)
+        panic(fmt::format(fmt::runtime(kNoAppDataPath), data.error()));
+
+    install_crash_recorder(*data / kCrashFileName);
+
+    auto state = app.state().try_get<auth::AuthState>();
+    if (!state)
+        panic("the sign-in state is not registered");
+
+    using Kind = auth::LoadOutcome::Kind;
+    auto loaded = auth::configure_auth_token_persistence(*state, *data);
+    if (!loaded)
+        write_line(fmt::format(fmt::runtime(kConfigurePersistenceFailed), loaded.error()));
+    else if (loaded->kind == Kind::ReadFailed)
+        write_line(fmt::format(fmt::runtime(kReadStoredTokensFailed), loaded->cause));
+    else if (loaded->kind == Kind::Invalid)
+        write_line(fmt::format(fmt::runtime(kStoredTokensInvalid), loaded->cause));
+
+    auto local = app.paths().app_local_data();
+    if (!local)
+        panic(fmt::format(fmt::runtime(kNoAppLocalDataPath), local.error()));
+
+    auto vault = plugins::vault::plugin(*local / kVaultSaltFileName);
+    if (!vault)
+        return fail(vault.error());
+    if (auto added = app.add_plugin(std::move(*vault)); !added)
+        return added;
+
+    if (auto links = app.state().try_get<plugins::deep_link::DeepLinks>())
+        links->on_open_url([&app](const std::vector<std::string>& urls) { forward_deep_links(app, urls); });
+    return {};
+}
+
+Result<void> on_app_setup(shell::AppHandle& app)
+{
+    return on_app_setup(app, [](const std::string& line) {
+        auto text = line + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    });
+}
+
+}  // namespace pelmora::app

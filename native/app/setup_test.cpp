@@ -1,0 +1,129 @@
+#include "app/setup.hpp"
+
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "app/crash_record.hpp"
+#include "auth/auth_state.hpp"
+#include "auth/credential_store_memory.hpp"
+#include "plugins/deep_link/deep_links.hpp"
+#include "shell/testing/fake_app.hpp"
+
+using namespace pelmora;
+using namespace pelmora::app;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SetupTest : ::testing::Test {
+    fs::path root = fs::temp_directory_path() / ("pelmora-setup-" + std::to_string(::getpid()));
+    shell::fakes::FakeApp app { root };
+    std::shared_ptr<auth::MemoryCredentialStore> store = std::make_shared<auth::MemoryCredentialStore>();
+    std::shared_ptr<auth::AuthState> state = std::make_shared<auth::AuthState>(store);
+    std::vector<std::string> lines;
+    fs::path data = app.paths().app_data().value();
+
+    void SetUp() override { app.state().manage(state); }
+    void TearDown() override
+    {
+        set_panic_hook(default_panic_hook);
+        fs::remove_all(root);
+    }
+    Result<void> setup()
+    {
+        return on_app_setup(app, [this](const std::string& line) { lines.push_back(line); });
+    }
+    void write_legacy(std::string_view text)
+    {
+        fs::create_directories(data);
+        std::ofstream(data / "auth-tokens.json", std::ios::binary) << text;
+    }
+    std::optional<fs::path> token_path() { return *state->token_path->lock().value(); }
+};
+
+}  // namespace
+
+TEST_F(SetupTest, no_stored_record_writes_nothing_and_sets_the_token_path)
+{
+    ASSERT_TRUE(setup());
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(token_path(), data / "auth-tokens.json");
+    EXPECT_EQ(auth::snapshot_auth_tokens(*state).value(), std::nullopt);
+    // The vault joined the running application.
+    EXPECT_TRUE(app.router().has_plugin("vault"));
+}
+
+TEST_F(SetupTest, legacy_token_files_that_fail)
+{
+    struct Case {
+        const char* content;
+        std::string line_start;
+        bool file_remains;
+    };
+    for (const auto& c : std::vector<Case> {
+             { "{}", "Stored auth tokens were invalid, removing them: missing field `token`", false },
+             { "not json", "Stored auth tokens were invalid, removing them: ", false },
+             { "\xFF\xFE{}", "Failed to read stored auth tokens: stream did not contain valid UTF-8", true },
+         }) {
+        SCOPED_TRACE(c.content);
+        lines.clear();
+        fs::remove_all(root);
+        write_legacy(c.content);
+        ASSERT_TRUE(setup());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(c.line_start, 0), 0u) << lines[0];
+        EXPECT_EQ(fs::exists(data / "auth-tokens.json"), c.file_remains);
+        EXPECT_EQ(auth::snapshot_auth_tokens(*state).value(), std::nullopt);
+    }
+}
+
+TEST_F(SetupTest, an_unreadable_credential_store_is_reported_once)
+{
+    store->read_error = "The name org.freedesktop.secrets was not provided by any .service files";
+    ASSERT_TRUE(setup());
+    EXPECT_EQ(lines, std::vector<std::string> { "Failed to read stored auth tokens: The name org.freedesktop.secrets was not provided by any .service files" });
+}
+
+TEST_F(SetupTest, a_data_directory_that_cannot_be_created_still_installs_the_crash_recorder)
+{
+    fs::create_directories(root);
+    std::ofstream(root / "data") << "a file where the data folder should be";
+    ASSERT_TRUE(setup());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Failed to configure auth token persistence: Failed to create auth data dir: ", 0), 0u) << lines[0];
+    EXPECT_EQ(token_path(), std::nullopt);
+
+    // The recorder is in place; its write fails silently and the previous hook still runs.
+    EXPECT_FALSE(catch_panic([] { panic("after setup"); }));
+    EXPECT_FALSE(fs::exists(data / kCrashFileName));
+}
+
+TEST_F(SetupTest, a_panic_after_the_recorder_is_installed_leaves_a_record)
+{
+    shell::fakes::FakeApp bare { root };
+    fs::create_directories(data);
+    EXPECT_FALSE(catch_panic([&] { (void)on_app_setup(bare, [](const std::string&) {}); }));
+    EXPECT_TRUE(fs::exists(data / kCrashFileName));
+}
+
+TEST_F(SetupTest, an_unresolvable_data_directory_panics_without_a_record)
+{
+    app.set_paths(shell::Paths("id", {}));
+    std::string message;
+    set_panic_hook([&](const PanicInfo& info) { message = info.message; });
+    EXPECT_FALSE(catch_panic([&] { (void)setup(); }));
+    EXPECT_EQ(message, "could not resolve app data path: unknown data directory");
+}
+
+TEST_F(SetupTest, deep_links_and_second_launches_reach_the_page)
+{
+    auto links = std::make_shared<plugins::deep_link::DeepLinks>();
+    app.state().manage(links);
+    ASSERT_TRUE(setup());
+    links->open_urls({ "pelmora://a", "pelmora://b" });
+    forward_second_instance_links(app, { "/usr/bin/pelmora", "--flag", "pelmora://c", "https://x.test" }, "/");
+    std::vector<std::pair<std::string, Json>> expected = { { "deep-link", "pelmora://a" }, { "deep-link", "pelmora://b" }, { "deep-link", "pelmora://c" } };
+    EXPECT_EQ(app.events(), expected);
+}

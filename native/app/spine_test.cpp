@@ -1,0 +1,85 @@
+// The page's view of the spine: the real resolved capability in front of the real dispatcher.
+#include <gtest/gtest.h>
+
+#include "app/app_context.hpp"
+#include "app/builder.hpp"
+#include "app/dispatcher.hpp"
+#include "app/own_plugins.hpp"
+#include "auth/auth_state.hpp"
+#include "auth/credential_store_memory.hpp"
+#include "shell/testing/fake_app.hpp"
+
+using namespace pelmora;
+using namespace pelmora::shell;
+
+namespace {
+
+class NoAssets : public AssetProvider {
+public:
+    std::optional<std::string> get(std::string_view) const override { return std::nullopt; }
+    std::vector<std::string> paths() const override { return {}; }
+    const std::vector<std::string>& script_hashes() const override { return m_hashes; }
+    const std::vector<std::string>* page_hashes(std::string_view) const override { return nullptr; }
+
+private:
+    std::vector<std::string> m_hashes;
+};
+
+struct SpineTest : ::testing::Test {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("pelmora-spine-" + std::to_string(::getpid()));
+    fakes::FakeApp app { root, app::build_app_context(std::make_shared<NoAssets>()) };
+
+    void SetUp() override
+    {
+        app.state().manage(std::make_shared<auth::AuthState>(std::make_shared<auth::MemoryCredentialStore>()));
+        app.router().set_invoke_handler(app::invoke_handler());
+        app.router().add_plugin(app::orientation_plugin());
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+};
+
+}  // namespace
+
+TEST_F(SpineTest, granted_own_commands_reach_their_handlers)
+{
+    EXPECT_EQ(app.call("take_pending_native_crash").value(), nullptr);
+    EXPECT_EQ(app.call("stop_auth_refresh_scheduler").value(), nullptr);
+    // Every granted own command passes the check; one that no module answers yet is "not found".
+    for (const auto& [key, entries] : app.context().authority.allowed) {
+        if (key.rfind("plugin:", 0) == 0 || key == "take_pending_native_crash" || key == "stop_auth_refresh_scheduler")
+            continue;
+        auto answer = app.call(key, Json::object());
+        if (!answer) {
+            EXPECT_EQ(answer.error().find("not allowed by ACL"), std::string::npos) << key << ": " << answer.error();
+        }
+    }
+}
+
+TEST_F(SpineTest, each_platform_only_command_is_refused_before_it_runs)
+{
+    for (const char* name : { "system_share_text", "system_share_file", "set_keep_screen_on", "set_video_fullscreen", "request_app_review", "get_fcm_token",
+             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count",
+             "lock_landscape", "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
+             "start_ios_camera_recording" }) {
+        auto answer = app.call(name, { { "text", "t" }, { "path", "/p" }, { "enabled", true }, { "count", 1 } });
+        ASSERT_FALSE(answer) << name;
+        EXPECT_EQ(answer.error(), std::string("Command ") + name + " not allowed by ACL");
+    }
+}
+
+TEST(Builder, registers_plugins_in_set_up_order)
+{
+    auto builder = app::make_builder();
+    std::vector<std::string> names;
+    for (const auto& plugin : builder.plugins())
+        names.push_back(plugin.name);
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "app", "event", "path", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os", "dialog",
+            "fs", "sql", "orientation", "app-review", "push-notifications", "video-trim", "video-inference" }));
+    auto state = builder.state()->try_get<auth::AuthState>();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(auth::snapshot_auth_tokens(*state).value(), std::nullopt);
+    EXPECT_EQ(*state->token_path->lock().value(), std::nullopt);
+    EXPECT_TRUE(builder.invoke_handler());
+    EXPECT_TRUE(builder.setup_hook());
+}
