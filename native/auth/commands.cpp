@@ -1,7 +1,195 @@
 #include "commands.hpp"
 
+#include <fmt/format.h>
+
+#include "account.hpp"
+#include "api_request.hpp"
+#include "auth_state.hpp"
+#include "clock.hpp"
+#include "decode.hpp"
+#include "errors.hpp"
+#include "refresh.hpp"
+#include "token_claims.hpp"
+#include "token_commands.hpp"
+
 namespace pelmora::auth {
 
-shell::CommandList commands() { return {}; }
+namespace {
+
+using shell::AppHandle;
+using shell::Invoke;
+
+Result<std::shared_ptr<AuthState>> auth_state(AppHandle& app, std::string_view command)
+{
+    if (auto state = app.state().try_get<AuthState>())
+        return state;
+    return fail(fmt::format(fmt::runtime(kStateMissing), command));
+}
+
+// Decodes the call's `request` argument with `decoder`; failures are the argument error.
+template <class Decoder>
+auto request_arg(const Invoke& invoke, std::string_view command, Decoder decoder) -> Result<typename std::invoke_result_t<Decoder, const Json&>::value_type>
+{
+    auto arg = command_arg(invoke, command, "request");
+    if (!arg)
+        return fail(arg.error());
+    auto decoded = decoder(**arg);
+    if (!decoded)
+        return fail(invalid_args(command, "request", decoded.error()));
+    return std::move(*decoded);
+}
+
+Result<Json> answer_record(const Result<AuthTokenData>& record)
+{
+    if (!record)
+        return fail(record.error());
+    return record_json(*record);
+}
+
+asio::awaitable<Result<Json>> store_auth_tokens(const Invoke& invoke, AppHandle& app)
+{
+    constexpr std::string_view name = "store_auth_tokens";
+    auto request = request_arg(invoke, name, decode_store_auth_tokens_request);
+    if (!request)
+        co_return fail(request.error());
+    auto state = auth_state(app, name);
+    if (!state)
+        co_return fail(state.error());
+
+    auto gate = (*state)->refresh_lock;
+    auto permit = co_await gate->acquire();
+    AuthTokenData record;
+    record.token = std::move(request->token);
+    record.refresh_token = std::move(request->refresh_token);
+    record.expires_at = token_expiry_ms(record.token, clock_of(app).now_ms());
+    record.user_id = std::move(request->user_id);
+    record.email = std::move(request->email);
+    record.api_base_url = std::move(request->api_base_url);
+
+    auto snapshot = snapshot_auth_tokens(**state);
+    if (!snapshot)
+        co_return fail(snapshot.error());
+    // A later record of the same user stays: sign-in answers can overtake a refresh.
+    if (*snapshot && same_signed_in_user(**snapshot, record.token, record.user_id) && (*snapshot)->expires_at > record.expires_at)
+        co_return record_json(**snapshot);
+    if (auto stored = persist_and_store_tokens(**state, record); !stored)
+        co_return fail(stored.error());
+    co_return record_json(record);
+}
+
+asio::awaitable<Result<Json>> get_auth_token(const Invoke& invoke, AppHandle& app)
+{
+    constexpr std::string_view name = "get_auth_token";
+    auto request = request_arg(invoke, name, decode_get_auth_token_request);
+    if (!request)
+        co_return fail(request.error());
+    auto state = auth_state(app, name);
+    if (!state)
+        co_return fail(state.error());
+    co_return answer_record(co_await valid_access_token(**state, app, std::move(request->api_base_url)));
+}
+
+asio::awaitable<Result<Json>> get_stored_auth_tokens(const Invoke&, AppHandle& app)
+{
+    auto state = auth_state(app, "get_stored_auth_tokens");
+    if (!state)
+        co_return fail(state.error());
+    auto snapshot = snapshot_auth_tokens(**state);
+    if (!snapshot)
+        co_return fail(snapshot.error());
+    co_return *snapshot ? record_json(**snapshot) : Json(nullptr);
+}
+
+asio::awaitable<Result<Json>> refresh_auth_token(const Invoke& invoke, AppHandle& app)
+{
+    constexpr std::string_view name = "refresh_auth_token";
+    auto request = request_arg(invoke, name, decode_get_auth_token_request);
+    if (!request)
+        co_return fail(request.error());
+    auto state = auth_state(app, name);
+    if (!state)
+        co_return fail(state.error());
+    auto snapshot = snapshot_auth_tokens(**state);
+    if (!snapshot)
+        co_return fail(snapshot.error());
+    if (!*snapshot)
+        co_return fail(coded(kAuthRequired, kAuthenticationRequired));
+    auto base = resolve_api_base_url(request->api_base_url, *snapshot);
+    if (!base)
+        co_return fail(base.error());
+    co_return answer_record(co_await refresh_tokens(**state, app, std::move(*base), **snapshot));
+}
+
+asio::awaitable<Result<Json>> start_auth_refresh_scheduler(const Invoke& invoke, AppHandle& app)
+{
+    constexpr std::string_view name = "start_auth_refresh_scheduler";
+    auto request = request_arg(invoke, name, decode_get_auth_token_request);
+    if (!request)
+        co_return fail(request.error());
+    auto state = auth_state(app, name);
+    if (!state)
+        co_return fail(state.error());
+    if (auto started = start_refresh_task(**state, app, std::move(request->api_base_url)); !started)
+        co_return fail(started.error());
+    co_return Json(nullptr);
+}
+
+Result<Json> stop_auth_refresh_scheduler(const Invoke&, AppHandle& app)
+{
+    auto state = auth_state(app, "stop_auth_refresh_scheduler");
+    if (!state)
+        return fail(state.error());
+    if (auto stopped = abort_refresh_task(**state); !stopped)
+        return fail(stopped.error());
+    return Json(nullptr);
+}
+
+asio::awaitable<Result<Json>> clear_auth_tokens(const Invoke&, AppHandle& app)
+{
+    auto state = auth_state(app, "clear_auth_tokens");
+    if (!state)
+        co_return fail(state.error());
+    auto gate = (*state)->refresh_lock;
+    auto permit = co_await gate->acquire();
+    if (auto cleared = clear_stored_tokens(**state); !cleared)
+        co_return fail(cleared.error());
+    co_return Json(nullptr);
+}
+
+asio::awaitable<Result<Json>> native_api_request(const Invoke& invoke, AppHandle& app)
+{
+    constexpr std::string_view name = "native_api_request";
+    auto request = request_arg(invoke, name, decode_api_request);
+    if (!request)
+        co_return fail(request.error());
+    auto state = auth_state(app, name);
+    if (!state)
+        co_return fail(state.error());
+    auto answer = co_await api_request(**state, app, std::move(*request));
+    if (!answer)
+        co_return fail(answer.error());
+    co_return json_value_response(std::move(*answer));
+}
+
+shell::CommandDef task(std::string name, shell::TaskHandler handler)
+{
+    return shell::CommandDef { std::move(name), shell::RunMode::Task, {}, std::move(handler) };
+}
+
+}  // namespace
+
+shell::CommandList commands()
+{
+    return {
+        task("store_auth_tokens", store_auth_tokens),
+        task("get_auth_token", get_auth_token),
+        task("get_stored_auth_tokens", get_stored_auth_tokens),
+        task("refresh_auth_token", refresh_auth_token),
+        task("start_auth_refresh_scheduler", start_auth_refresh_scheduler),
+        shell::CommandDef { "stop_auth_refresh_scheduler", shell::RunMode::Inline, stop_auth_refresh_scheduler, {} },
+        task("clear_auth_tokens", clear_auth_tokens),
+        task("native_api_request", native_api_request),
+    };
+}
 
 }  // namespace pelmora::auth

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "async.hpp"
+#include "content_md5.hpp"
 #include "testing/loopback_server.hpp"
 #include "url.hpp"
 
@@ -359,4 +360,10 @@ TEST(HttpUrl, encodes_query_pairs_and_path_segments)
     EXPECT_EQ(origin_of("HTTP://LocalHost:7071/api"), "http://localhost:7071");
     EXPECT_EQ(origin_of("https://api.test/x"), "https://api.test:443");
     EXPECT_EQ(origin_of("::"), "");
+}
+
+TEST(HttpContentMd5, is_the_base64_of_the_md5_digest)
+{
+    EXPECT_EQ(content_md5(""), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(content_md5("The quick brown fox jumps over the lazy dog"), "nhB9nTcrtoJr2B01QqQZ1g==");
 }

@@ -1,0 +1,167 @@
+#include "decode.hpp"
+
+#include <fmt/format.h>
+
+namespace pelmora::auth {
+
+namespace jd = json_decode;
+
+namespace {
+
+const Json* member(const Json& object, std::string_view key)
+{
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+Unexpected invalid_member(std::string_view key, const std::string& cause) { return fail(jd::field_error(key, cause)); }
+
+std::string invalid_type(const Json& value, std::string_view expected)
+{
+    return fmt::format("invalid type: {}, expected {}", jd::describe(value), expected);
+}
+
+}  // namespace
+
+std::string invalid_args(std::string_view command, std::string_view key, std::string_view cause)
+{
+    return fmt::format("invalid args `{}` for command `{}`: {}", key, command, cause);
+}
+
+Result<const Json*> command_arg(const shell::Invoke& invoke, std::string_view command, std::string_view key)
+{
+    jd::CommandArgs args { command, invoke.args, invoke.bytes_payload.has_value() };
+    return args.value(key);
+}
+
+Result<void> expect_object(const Json& value, std::string_view type_name)
+{
+    if (!value.is_object())
+        return fail(invalid_type(value, type_name));
+    return {};
+}
+
+Result<std::string> read_string(const Json& object, std::string_view key)
+{
+    auto value = jd::require_field(object, key);
+    if (!value)
+        return fail(value.error());
+    auto text = jd::to_string(**value);
+    if (!text)
+        return invalid_member(key, text.error());
+    return text;
+}
+
+Result<std::optional<std::string>> read_optional_string(const Json& object, std::string_view key)
+{
+    auto text = jd::to_optional_string(member(object, key));
+    if (!text)
+        return invalid_member(key, text.error());
+    return text;
+}
+
+Result<bool> read_bool(const Json& object, std::string_view key)
+{
+    auto value = jd::require_field(object, key);
+    if (!value)
+        return fail(value.error());
+    auto flag = jd::to_bool(**value);
+    if (!flag)
+        return invalid_member(key, flag.error());
+    return flag;
+}
+
+Result<std::optional<bool>> read_optional_bool(const Json& object, std::string_view key)
+{
+    const Json* value = member(object, key);
+    if (!value || value->is_null())
+        return std::optional<bool>();
+    auto flag = jd::to_bool(*value);
+    if (!flag)
+        return invalid_member(key, flag.error());
+    return std::optional<bool>(*flag);
+}
+
+Result<std::uint64_t> read_u64(const Json& object, std::string_view key)
+{
+    auto value = jd::require_field(object, key);
+    if (!value)
+        return fail(value.error());
+    const Json& number = **value;
+    if (number.is_number_unsigned())
+        return number.get<std::uint64_t>();
+    if (number.is_number_integer())
+        return invalid_member(key, fmt::format("invalid value: {}, expected u64", jd::describe(number)));
+    return invalid_member(key, invalid_type(number, "u64"));
+}
+
+Result<std::optional<std::uint64_t>> read_optional_u64(const Json& object, std::string_view key)
+{
+    const Json* value = member(object, key);
+    if (!value || value->is_null())
+        return std::optional<std::uint64_t>();
+    return read_u64(object, key).map([](std::uint64_t n) { return std::optional<std::uint64_t>(n); });
+}
+
+Result<std::optional<double>> read_optional_number(const Json& object, std::string_view key)
+{
+    const Json* value = member(object, key);
+    if (!value || value->is_null())
+        return std::optional<double>();
+    if (!value->is_number())
+        return invalid_member(key, invalid_type(*value, "f64"));
+    return std::optional<double>(value->get<double>());
+}
+
+std::string lossy_utf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        unsigned char c = s[i];
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c < 0x80)
+            length = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            length = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            if (c == 0xF4)
+                high = 0x8F;
+        }
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        // Each maximal valid prefix of a broken sequence becomes one replacement character.
+        std::size_t valid = 1;
+        while (valid < length && i + valid < n) {
+            unsigned char next = s[i + valid];
+            unsigned char lo = valid == 1 ? low : 0x80, hi = valid == 1 ? high : 0xBF;
+            if (next < lo || next > hi)
+                break;
+            ++valid;
+        }
+        if (valid == length)
+            out.append(bytes.substr(i, length));
+        else
+            out += "\xEF\xBF\xBD";
+        i += valid;
+    }
+    return out;
+}
+
+}  // namespace pelmora::auth

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/json.hpp"
+#include "core/json_decode.hpp"
+#include "core/result.hpp"
+#include "shell/invoke.hpp"
+
+namespace pelmora::auth {
+
+// Argument decoding of own commands on top of the core's strict decoder: the argument error reads
+// "invalid args `request` for command `{command}`: {cause}", the cause naming the member.
+
+// The call's argument `key`; a missing key (or a bytes payload) is the whole argument error.
+Result<const Json*> command_arg(const shell::Invoke& invoke, std::string_view command, std::string_view key);
+std::string invalid_args(std::string_view command, std::string_view key, std::string_view cause);
+
+// Record members; each failure is a cause that names the member or the expected type.
+Result<void> expect_object(const Json& value, std::string_view type_name);
+Result<std::string> read_string(const Json& object, std::string_view key);
+Result<std::optional<std::string>> read_optional_string(const Json& object, std::string_view key);
+Result<bool> read_bool(const Json& object, std::string_view key);
+Result<std::optional<bool>> read_optional_bool(const Json& object, std::string_view key);
+Result<std::uint64_t> read_u64(const Json& object, std::string_view key);
+Result<std::optional<std::uint64_t>> read_optional_u64(const Json& object, std::string_view key);
+Result<std::optional<double>> read_optional_number(const Json& object, std::string_view key);
+
+// Text as a lenient reader gives it: invalid UTF-8 sequences become U+FFFD, so that a body can
+// travel inside JSON.
+std::string lossy_utf8(std::string_view bytes);
+
+}  // namespace pelmora::auth
