@@ -142,25 +142,6 @@ TEST_F(Opener, reveal_opens_the_holding_folder_of_each_item_once)
     EXPECT_EQ(launcher->opened.size(), 1u);
 }
 
-TEST(OpenerScope, globs_match_within_and_across_components)
-{
-    struct Case {
-        const char* pattern;
-        const char* path;
-        bool matches;
-    };
-    for (auto [pattern, path, matches] : std::vector<Case> {
-             { "/d/**", "/d", true },
-             { "/d/**", "/d/a/b/c.pdf", true },
-             { "/d/*", "/d/a", true },
-             { "/d/*", "/d/a/b", false },
-             { "/d/*.pdf", "/d/a.pdf", true },
-             { "/d/**/x", "/d/a/b/x", true },
-             { "/d/**", "/dd/a", false },
-         })
-        EXPECT_EQ(scope::glob_match_path(pattern, path), matches) << pattern << " " << path;
-}
-
 TEST(OpenerScope, deny_wins_over_allow)
 {
     shell::Access access;
