@@ -1,5 +1,7 @@
 #include "builder.hpp"
 
+#include <algorithm>
+
 #include "auth/auth_state.hpp"
 #include "auth/credential_store.hpp"
 #include "dispatcher.hpp"
@@ -45,7 +47,14 @@ shell::Builder make_builder()
 
     builder.manage(std::make_shared<auth::AuthState>(auth::secret_service_store(PELMORA_IDENTIFIER)));
     builder.invoke_handler(invoke_handler());
-    builder.setup([](shell::AppHandle& app) { return on_app_setup(app); });
+    builder.setup([](shell::AppHandle& app) -> Result<void> {
+        auto done = on_app_setup(app);
+        // For the start-up tests: the process ends once the hook has run.
+        const auto& args = app.arguments();
+        if (done && std::find(args.begin(), args.end(), kExitAfterSetupFlag) != args.end())
+            app.exit(0);
+        return done;
+    });
     return builder;
 }
 

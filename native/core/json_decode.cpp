@@ -85,6 +85,15 @@ bool is_utf8(std::string_view text)
     return true;
 }
 
+Result<Json> parse(std::string_view text)
+{
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        return fail(parser_message(e));
+    }
+}
+
 Result<Json> parse_strict(std::string_view text)
 {
     std::vector<std::set<std::string>> keys;

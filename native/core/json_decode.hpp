@@ -18,7 +18,10 @@ namespace pelmora::json_decode {
 // Whether `text` is well-formed UTF-8.
 bool is_utf8(std::string_view text);
 
-// Parses one JSON value with only white space around it. An object that names a key twice is
+// Parses one JSON value with only white space around it; failures carry the parser's message.
+Result<Json> parse(std::string_view text);
+
+// As parse(), and an object that names a key twice is
 // refused ("duplicate field `<key>`"); other failures carry the parser's message.
 Result<Json> parse_strict(std::string_view text);
 

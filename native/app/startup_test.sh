@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts the built application with temporary XDG folders, a private Secret Service and a virtual
+# display, and checks the lines that start-up writes to standard error for each kind of legacy
+# token file.
+#   startup_test.sh <pelmora executable> <application identifier>
+set -u
+app=$1
+identifier=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# run_case <name> <file content or "-" for no file> <expected line or ""> <file kept: yes|no>
+run_case() {
+  local name=$1 content=$2 expected=$3 kept=$4
+  local dir="$work/$name"
+  mkdir -p "$dir/home" "$dir/data/$identifier" "$dir/config" "$dir/cache" "$dir/state" "$dir/run"
+  chmod 700 "$dir/run"
+  local token="$dir/data/$identifier/auth-tokens.json"
+  [ "$content" != "-" ] && printf '%b' "$content" > "$token"
+  HOME="$dir/home" XDG_DATA_HOME="$dir/data" XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" \
+    XDG_STATE_HOME="$dir/state" XDG_RUNTIME_DIR="$dir/run" \
+    timeout 120 xvfb-run -a dbus-run-session -- sh -c \
+      'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; exec "$0" --exit-after-setup' \
+      "$app" >"$dir/stdout" 2>"$dir/stderr"
+  local status=$?
+  # Only the application's own lines count; the display stack may add warnings of its own.
+  grep -E '^(Failed to |Stored auth tokens )' "$dir/stderr" > "$dir/lines" || true
+  local ok=1
+  [ $status -eq 0 ] || { echo "$name: exit status $status"; ok=0; }
+  if [ -z "$expected" ]; then
+    [ -s "$dir/lines" ] && { echo "$name: unexpected lines:"; cat "$dir/lines"; ok=0; }
+  else
+    if [ "$(wc -l < "$dir/lines")" -ne 1 ] || ! grep -qF -- "$expected" "$dir/lines" || [ "$(cut -c1-${#expected} "$dir/lines")" != "$expected" ]; then
+      echo "$name: expected one line beginning \"$expected\", got:"; cat "$dir/lines"; ok=0
+    fi
+  fi
+  if [ "$kept" = yes ] && [ ! -e "$token" ]; then echo "$name: the token file is gone"; ok=0; fi
+  if [ "$kept" = no ] && [ -e "$token" ]; then echo "$name: the token file is still there"; ok=0; fi
+  if [ $ok -eq 1 ]; then echo "ok: $name"; else failures=$((failures + 1)); cat "$dir/stderr"; fi
+}
+
+run_case missing - "" no
+run_case invalid '{}' "Stored auth tokens were invalid, removing them: missing field \`token\`" no
+run_case not_json 'not json' "Stored auth tokens were invalid, removing them: " no
+run_case not_utf8 '\xff\xfe{}' "Failed to read stored auth tokens: stream did not contain valid UTF-8" yes
+exit $failures

@@ -1,0 +1,104 @@
+// The application under test: one WebDriver session is one run of the built binary (the driver
+// starts it with --automation and ends it with the session).
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, afterEach, before } from 'node:test';
+import { remote } from 'webdriverio';
+
+export type App = WebdriverIO.Browser;
+
+const screenshots = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', 'screenshots');
+
+export const paths = {
+  root: process.env.PELMORA_E2E_ROOT!,
+  home: process.env.HOME!,
+  // The application's data folder ($APPDATA) of this run.
+  appData: join(process.env.XDG_DATA_HOME!, process.env.PELMORA_E2E_IDENTIFIER!),
+};
+
+export async function launchApp(): Promise<App> {
+  const app = await remote({
+    hostname: '127.0.0.1',
+    port: Number(process.env.PELMORA_E2E_DRIVER_PORT),
+    path: '/',
+    logLevel: 'warn',
+    connectionRetryTimeout: 120000,
+    capabilities: {
+      // @ts-expect-error the driver's own capability
+      'webkitgtk:browserOptions': { binary: process.env.PELMORA_APP, args: ['--automation'] },
+    },
+  });
+  await app.waitUntil(
+    async () => app.execute(() => document.readyState === 'complete' && typeof (window as any).__PELMORA_IPC__ === 'object'),
+    { timeout: 30000, timeoutMsg: 'the page did not boot' },
+  );
+  return app;
+}
+
+export async function closeApp(app: App | undefined) {
+  if (app) await app.deleteSession().catch(() => {});
+}
+
+// Calls a command through the page's bridge; answers {ok, value} or {ok: false, rejection} (an "error" key would read as a WebDriver error).
+export async function invoke(app: App, cmd: string, args: unknown = {}) {
+  return app.executeAsync(
+    (cmd: string, args: unknown, done: (r: unknown) => void) => {
+      (window as any).__PELMORA_IPC__.invoke(cmd, args).then(
+        (value: unknown) => done({ ok: true, value }),
+        (error: unknown) => done({ ok: false, rejection: error }),
+      );
+    },
+    cmd,
+    args,
+  ) as Promise<{ ok: boolean; value?: unknown; rejection?: unknown }>;
+}
+
+export async function screenshot(app: App | undefined, name: string) {
+  if (!app) return;
+  mkdirSync(screenshots, { recursive: true });
+  await app.saveScreenshot(join(screenshots, `${name.replace(/[^A-Za-z0-9_.-]+/g, '_')}.png`)).catch(() => {});
+}
+
+// One application for a spec file: started before its tests, its last screen kept after each
+// test under tests/e2e/screenshots/, ended after the file. `current()` answers the running app
+// (a test may restart it with `restart()`).
+export function useApp() {
+  let app: App | undefined;
+  before(async () => {
+    app = await launchApp();
+  });
+  afterEach(async (t: any) => {
+    await screenshot(app, t?.name ?? 'test');
+  });
+  after(async () => {
+    await closeApp(app);
+  });
+  return {
+    current: () => app!,
+    restart: async () => {
+      await closeApp(app);
+      app = await launchApp();
+      return app;
+    },
+  };
+}
+
+// Runs the application on its own (no driver, no --automation) until `until` exists, then ends it.
+export async function runWithoutDriver({ until, timeoutMs = 30000 }: { until: string; timeoutMs?: number }) {
+  const child = spawn(process.env.PELMORA_APP!, [], { stdio: 'ignore' });
+  const exited = new Promise((resolve) => child.on('exit', resolve));
+  const deadline = Date.now() + timeoutMs;
+  try {
+    while (!existsSync(until)) {
+      if (child.exitCode !== null) throw new Error(`the application ended early (${child.exitCode})`);
+      if (Date.now() > deadline) throw new Error(`${until} did not appear`);
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    // Give the page a moment to finish its start before the process ends.
+    await new Promise((r) => setTimeout(r, 1000));
+  } finally {
+    child.kill('SIGTERM');
+    await exited;
+  }
+}
