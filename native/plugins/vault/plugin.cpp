@@ -20,13 +20,10 @@ Result<shell::Plugin> plugin(const std::filesystem::path& salt_file)
 
 Result<shell::Plugin> plugin(const std::filesystem::path& salt_file, const std::string& password)
 {
-    auto salt = load_or_create_salt(salt_file);
-    if (!salt)
-        return fail(fmt::format(fmt::runtime(error::kSaltFile), salt_file.string(), salt.error()));
     auto guarded = GuardedBytes::copy_of(password);
     if (!guarded)
         return fail(fmt::format(fmt::runtime(error::kPassword), guarded.error()));
-    auto vault = std::make_shared<Vault>(std::move(*guarded), std::move(*salt));
+    auto vault = std::make_shared<Vault>(std::move(*guarded), salt_file);
 
     const auto with_vault = [vault](Result<Json> (*command)(Call&, Vault&)) {
         return [vault, command](Call& call) { return command(call, *vault); };

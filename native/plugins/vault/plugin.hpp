@@ -11,7 +11,8 @@ namespace pelmora::plugins::vault {
 inline constexpr const char* kName = "vault";
 
 // The secure-storage vault: records in a snapshot file, under a key derived with Argon2id from the
-// configured password and the salt file (created on first use, the same across runs).
+// configured password and the salt file (created with random bytes at the first "initialize",
+// the same across runs). Building the plug-in touches no file.
 //
 // Commands, each with {snapshotPath} (a file directly in the application data directory):
 // "initialize" opens the snapshot (a missing file is empty; one that does not open is an error

@@ -20,7 +20,10 @@ Result<void> Vault::initialize(const std::filesystem::path& snapshot)
     if (m_opened.count(snapshot))
         return {};
     if (!m_key) {
-        auto key = derive_key(m_password, m_salt);
+        auto salt = load_or_create_salt(m_salt_file);
+        if (!salt)
+            return fail(format(error::kSaltFile, m_salt_file.string(), salt.error()));
+        auto key = derive_key(m_password, *salt);
         if (!key)
             return fail(format(error::kKey, key.error()));
         m_key = std::move(*key);

@@ -12,11 +12,11 @@
 
 namespace pelmora::plugins::vault {
 
-// The opened snapshots of this run, keyed by their path; the key is derived once, at the first
-// "initialize".
+// The opened snapshots of this run, keyed by their path. The salt file is read (or made) and the
+// key derived once, at the first "initialize", so that building the plug-in touches no file.
 class Vault {
 public:
-    Vault(GuardedBytes password, std::string salt) : m_password(std::move(password)), m_salt(std::move(salt)) {}
+    Vault(GuardedBytes password, std::filesystem::path salt_file) : m_password(std::move(password)), m_salt_file(std::move(salt_file)) {}
 
     Result<void> initialize(const std::filesystem::path& snapshot);
     Result<void> create_client(const std::filesystem::path& snapshot, const std::string& client);
@@ -36,7 +36,7 @@ private:
 
     std::mutex m_mutex;
     GuardedBytes m_password;
-    std::string m_salt;
+    std::filesystem::path m_salt_file;
     std::optional<GuardedBytes> m_key;
     std::map<std::filesystem::path, Opened> m_opened;
 };

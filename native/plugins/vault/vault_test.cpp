@@ -68,19 +68,21 @@ struct VaultPlugin : testing::Test {
     Json record_args() const { return { { "client", "pelmora-auth" }, { "key", "tokens" } }; }
 };
 
-TEST_F(VaultPlugin, the_salt_file_is_made_once_and_kept)
+TEST_F(VaultPlugin, the_salt_file_is_made_at_first_use_and_kept)
 {
     start();
+    EXPECT_FALSE(fs::exists(salt_file));
+    EXPECT_EQ(call("initialize"), Json(nullptr));
     auto salt = read(salt_file);
     EXPECT_EQ(salt.size(), 16u);
     EXPECT_EQ(fs::status(salt_file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     start();
+    EXPECT_EQ(call("initialize"), Json(nullptr));
     EXPECT_EQ(read(salt_file), salt);
 
     std::ofstream(salt_file, std::ios::trunc) << "short";
-    auto damaged = plugin(salt_file, "test-password");
-    ASSERT_FALSE(damaged);
-    EXPECT_EQ(damaged.error(), "Failed to prepare the vault salt file " + salt_file.string() + ": expected 16 bytes, found 5");
+    start();
+    EXPECT_EQ(call("initialize"), fail("Failed to prepare the vault salt file " + salt_file.string() + ": expected 16 bytes, found 5"));
     EXPECT_EQ(read(salt_file), "short");
 }
 
