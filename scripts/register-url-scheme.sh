@@ -8,10 +8,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="${PELMORA_BUILD_DIR:-$top/build}"
 app="${1:-${PELMORA_APP:-}}"
 if [[ -z $app ]]; then
-  for candidate in "$build_dir/pelmora" "$build_dir/native/app/pelmora"; do
+  for candidate in "$build_dir/native/app/pelmora" "$build_dir/pelmora"; do
     if [[ -x $candidate ]]; then app=$candidate; break; fi
   done
-  app="${app:-$build_dir/pelmora}"
+  app="${app:-$build_dir/native/app/pelmora}"
 fi
 app=$(realpath -m "$app")
 
