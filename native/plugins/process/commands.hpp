@@ -5,8 +5,7 @@
 
 namespace pelmora::plugins::process {
 
-// Each answers the page first: once the process is gone no answer could reach it.
+// Answers the page first: once the process is gone no answer could reach it.
 void restart(shell::Invoke& invoke, shell::AppHandle& app);
-void exit(shell::Invoke& invoke, shell::AppHandle& app);
 
 }  // namespace pelmora::plugins::process

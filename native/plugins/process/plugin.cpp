@@ -9,12 +9,9 @@ shell::Plugin plugin()
     shell::Plugin plugin;
     plugin.name = kName;
     plugin.invoke = [](const std::string& command, shell::Invoke& invoke, shell::AppHandle& app, const shell::Access&) {
-        if (command == "restart")
-            restart(invoke, app);
-        else if (command == "exit")
-            exit(invoke, app);
-        else
+        if (command != "restart")
             return false;
+        restart(invoke, app);
         return true;
     };
     return plugin;

@@ -6,7 +6,7 @@ namespace pelmora::plugins::process {
 
 inline constexpr const char* kName = "process";
 
-// "restart" relaunches the application; "exit" ends it with the given status (default 0).
+// "restart" relaunches the application (after an update is installed).
 shell::Plugin plugin();
 
 }  // namespace pelmora::plugins::process

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks, mockIpc } from './core';
 import { openPath, openUrl, revealItemInDir } from './opener';
-import { exit, relaunch } from './process';
+import { relaunch } from './process';
 import { open } from './shell';
 
 afterEach(() => clearMocks());
@@ -17,7 +17,6 @@ describe('opener, shell and process', () => {
     await revealItemInDir(['/data/a.pdf', '/data/b.pdf']);
     await open('mailto:help@example.org');
     await relaunch();
-    await exit(2);
 
     expect(handler.mock.calls).toEqual([
       ['plugin:opener|open_url', { url: 'https://example.org/contact-us' }],
@@ -26,7 +25,6 @@ describe('opener, shell and process', () => {
       ['plugin:opener|reveal_item_in_dir', { paths: ['/data/a.pdf', '/data/b.pdf'] }],
       ['plugin:shell|open', { path: 'mailto:help@example.org' }],
       ['plugin:process|restart', {}],
-      ['plugin:process|exit', { code: 2 }],
     ]);
   });
 
