@@ -84,6 +84,34 @@ describe('second launch', () => {
   });
 });
 
+describe('dialogs', () => {
+  let app: App | undefined;
+  before(async () => {
+    app = await launchApp();
+  });
+  after(async () => closeApp(app));
+
+  test('an open dialog waits for the user while the page is still served', async () => {
+    await app!.execute(() => {
+      const w = window as any;
+      w.__dialog = 'pending';
+      w.__PELMORA_IPC__.invoke('plugin:dialog|open', {
+        options: { filters: [{ name: 'Videos', extensions: ['mp4', 'mov', 'avi', 'webm'] }] },
+      }).then(
+        (value: unknown) => (w.__dialog = { value }),
+        (error: unknown) => (w.__dialog = { error: String(error) }),
+      );
+    });
+    await new Promise((r) => setTimeout(r, 2000));
+    assert.equal(await app!.execute(() => (window as any).__dialog), 'pending');
+    assert.deepEqual(await invoke(app!, 'take_pending_native_crash'), { ok: true, value: null });
+    assert.deepEqual(await invoke(app!, 'plugin:dialog|message', { message: 'x', kind: 'fatal' }), {
+      ok: false,
+      rejection: 'unknown message kind `fatal`: expected info, warning or error',
+    });
+  });
+});
+
 describe('updater', () => {
   // The update description lives at the build's endpoint (the site base URL, 127.0.0.1:7071 in
   // development builds); the release itself on a server of this spec.
