@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,8 @@
 
 namespace pelmora::plugins::single_instance {
 namespace {
+
+constexpr std::string_view kAutomationFlag = "--automation";
 
 std::string current_directory()
 {
@@ -39,7 +42,10 @@ Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
         return fail(fmt::format(fmt::runtime(error::kRuntimeDir), socket->parent_path().string(), ec.message()));
 
     const auto& args = app.arguments();
-    if (forward(*socket, args, current_directory())) {
+    // A driver controls the process it started, so an automated launch never hands itself over;
+    // it takes the socket instead and receives later launches.
+    const bool automated = std::find(args.begin(), args.end(), kAutomationFlag) != args.end();
+    if (!automated && forward(*socket, args, current_directory())) {
         // Ends before any window, task or thread of this process has started.
         std::fflush(nullptr);
         ::_exit(0);
@@ -52,7 +58,7 @@ Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
     auto listener = Listener::start(*socket, deliver);
     if (!listener) {
         // Another instance may have bound the socket since; else it is left over from one that is gone.
-        if (forward(*socket, args, current_directory())) {
+        if (!automated && forward(*socket, args, current_directory())) {
             std::fflush(nullptr);
             ::_exit(0);
         }

@@ -18,7 +18,8 @@ using SecondLaunch = std::function<void(shell::AppHandle& app, std::vector<std::
 // Set-up, before any window exists: when an instance of the same identifier already answers on
 // the runtime directory's socket, hands it this launch's arguments and working directory and ends
 // the process with status 0. Otherwise listens there (a socket left by a dead instance is
-// replaced) and calls `on_second_launch` on the listener's thread for each later launch.
+// replaced) and calls `on_second_launch` on the listener's thread for each later launch. A launch
+// with "--automation" (driven by WebDriver) always stays and takes the socket over.
 shell::Plugin plugin(SecondLaunch on_second_launch);
 
 // "<runtime>/<identifier>.sock".

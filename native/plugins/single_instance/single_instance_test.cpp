@@ -112,6 +112,14 @@ TEST_F(SingleInstance, without_a_running_instance_the_launch_goes_on_and_listens
     EXPECT_EQ(launches.seen[0].first, std::vector<std::string>({ "pelmora://x" }));
 }
 
+TEST_F(SingleInstance, an_automated_launch_stays_although_an_instance_answers)
+{
+    auto running = first_instance();
+    // A driver expects the process it started: the probe stays (status 3) and hands nothing over.
+    EXPECT_EQ(launch_probe(root, elsewhere, { "/opt/pelmora/pelmora", "--automation" }), 3);
+    EXPECT_TRUE(launches.seen.empty());
+}
+
 TEST_F(SingleInstance, a_stale_socket_file_is_recovered)
 {
     auto socket = *socket_path(FakeApp(root).paths());
