@@ -122,6 +122,9 @@ describe('updater', () => {
   const newBuild = Buffer.from(`#!/bin/sh\necho "pelmora 99.0.0"\n${'x'.repeat(200000)}\n`);
   let description: unknown = null;
   let ownEndpoint: Server | undefined;
+  let standInOfThisRun = false;
+  const unavailable = () =>
+    !ownEndpoint && !standInOfThisRun ? `${endpoint} is held by a process outside this run` : false;
   let releases: Server | undefined;
   let app: App | undefined;
 
@@ -142,11 +145,11 @@ describe('updater', () => {
       platforms: { 'linux-x86_64': { url: releaseUrl, signature }, 'linux-aarch64': { url: releaseUrl, signature } },
     };
     if (!ownEndpoint) {
-      // The stand-in backend holds the port: it answers the description through a control rule.
+      // The stand-in backend of this run holds the port: it answers the next check through a rule.
       const rule = await fetch(`${endpoint}/__control/rules`, {
         method: 'POST',
         headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ path: '/updates/latest.json', method: 'GET', times: 5, status: 200, body: description }),
+        body: JSON.stringify({ path: '/updates/latest.json', method: 'GET', times: 1, status: 200, body: description }),
       });
       assert.ok(rule.ok, `the stand-in refused the rule: ${rule.status}`);
     }
@@ -177,6 +180,11 @@ describe('updater', () => {
       () => candidate,
       () => undefined,
     );
+    // The port may belong to a server of this run (the stand-in backend), never to anything else.
+    standInOfThisRun = Object.entries(process.env).some(
+      ([name, url]) => name.startsWith('PELMORA_E2E_SERVER_') && url?.startsWith(endpoint),
+    );
+    if (!ownEndpoint && !standInOfThisRun) return;
     // A copy of the application, so that installing replaces the copy and not the build.
     app = await launchBinary(copy);
   });
@@ -189,7 +197,8 @@ describe('updater', () => {
 
   const releaseUrl = () => `http://127.0.0.1:${(releases!.address() as { port: number }).port}/pelmora`;
 
-  test('a release with a tampered signature is refused and nothing is replaced', async () => {
+  test('a release with a tampered signature is refused and nothing is replaced', async (t) => {
+    if (unavailable()) return t.skip(String(unavailable()));
     await publish(sign(Buffer.concat([newBuild, Buffer.from('tampered')])), releaseUrl());
     const before = sha(copy);
     const update = await invoke(app!, 'plugin:updater|check');
@@ -203,7 +212,8 @@ describe('updater', () => {
     assert.equal(sha(copy), before);
   });
 
-  test('a signed release is found, verified with progress and installed in place', async () => {
+  test('a signed release is found, verified with progress and installed in place', async (t) => {
+    if (unavailable()) return t.skip(String(unavailable()));
     await publish(sign(newBuild), releaseUrl());
     const mode = statSync(copy).mode & 0o7777;
     const result = (await app!.executeAsync((done: (r: unknown) => void) => {
