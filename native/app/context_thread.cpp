@@ -19,12 +19,13 @@ constexpr const char* kContextPanicked = "the generated application context pani
 
 struct ContextJob {
     std::shared_ptr<const shell::AssetProvider> assets;
+    const ContextFactory& factory;
     std::optional<shell::AppContext> context;
 };
 
 void build_app_context_once(ContextJob& job)
 {
-    catch_panic([&] { job.context = build_app_context(std::move(job.assets)); });
+    catch_panic([&] { job.context = job.factory(std::move(job.assets)); });
 }
 
 void* context_thread(void* data)
@@ -37,7 +38,12 @@ void* context_thread(void* data)
 
 shell::AppContext build_context_on_thread(std::shared_ptr<const shell::AssetProvider> assets)
 {
-    ContextJob job { std::move(assets), std::nullopt };
+    return build_context_on_thread(std::move(assets), build_app_context);
+}
+
+shell::AppContext build_context_on_thread(std::shared_ptr<const shell::AssetProvider> assets, const ContextFactory& factory)
+{
+    ContextJob job { std::move(assets), factory, std::nullopt };
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, kContextStackBytes);

@@ -23,6 +23,18 @@ std::int64_t panic_time_ms()
     return duration_cast<milliseconds>(since).count();
 }
 
+// Source locations are recorded relative to the source tree, as "native/app/setup.cpp:42", so the
+// record names no folder of the machine that built the executable.
+std::string_view relative_source(std::string_view file)
+{
+#ifdef PELMORA_SOURCE_DIR
+    constexpr std::string_view root = PELMORA_SOURCE_DIR "/";
+    if (file.substr(0, root.size()) == root)
+        file.remove_prefix(root.size());
+#endif
+    return file;
+}
+
 }  // namespace
 
 void record_panic_crash(const std::filesystem::path& file, const PanicInfo& info)
@@ -30,7 +42,7 @@ void record_panic_crash(const std::filesystem::path& file, const PanicInfo& info
     try {
         OrderedJson record = OrderedJson::object();
         record["kind"] = "native_panic";
-        record["location"] = fmt::format("{}:{}", info.file, info.line);
+        record["location"] = fmt::format("{}:{}", relative_source(info.file), info.line);
         record["timestampMs"] = panic_time_ms();
         auto text = record.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 

@@ -51,7 +51,7 @@ TEST_F(CrashRecordTest, a_recorded_panic_is_handed_out_once)
     // Only the second panic's record remains, compact and in its own key order.
     auto text = read();
     EXPECT_EQ(text.rfind(R"({"kind":"native_panic","location":")", 0), 0u) << text;
-    EXPECT_NE(text.find("crash_record_test.cpp:"), std::string::npos);
+    EXPECT_NE(text.find(R"("location":"native/app/crash_record_test.cpp:)"), std::string::npos) << text;
     EXPECT_EQ(text.find(' '), std::string::npos);
 
     auto record = take_pending_native_crash(app.paths()).value();

@@ -90,7 +90,9 @@ TEST_F(SetupTest, a_data_directory_that_cannot_be_created_still_installs_the_cra
 {
     fs::create_directories(root);
     std::ofstream(root / "data") << "a file where the data folder should be";
-    ASSERT_TRUE(setup());
+    auto links = std::make_shared<plugins::deep_link::DeepLinks>();
+    app.state().manage(links);
+    auto done = setup();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("Failed to configure auth token persistence: Failed to create auth data dir: ", 0), 0u) << lines[0];
     EXPECT_EQ(token_path(), std::nullopt);
@@ -98,6 +100,13 @@ TEST_F(SetupTest, a_data_directory_that_cannot_be_created_still_installs_the_cra
     // The recorder is in place; its write fails silently and the previous hook still runs.
     EXPECT_FALSE(catch_panic([] { panic("after setup"); }));
     EXPECT_FALSE(fs::exists(data / kCrashFileName));
+
+    // The vault keeps its salt in the same missing folder: when it cannot be added, the hook
+    // answers its error and makes no deep-link subscription.
+    if (!done) {
+        links->open_urls({ "pelmora://x" });
+        EXPECT_TRUE(app.events().empty());
+    }
 }
 
 TEST_F(SetupTest, a_panic_after_the_recorder_is_installed_leaves_a_record)

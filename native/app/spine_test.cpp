@@ -5,6 +5,8 @@
 #include "app/builder.hpp"
 #include "app/dispatcher.hpp"
 #include "app/own_plugins.hpp"
+#include "app/run.hpp"
+#include "core/panic.hpp"
 #include "auth/auth_state.hpp"
 #include "auth/credential_store_memory.hpp"
 #include "shell/testing/fake_app.hpp"
@@ -82,4 +84,42 @@ TEST(Builder, registers_plugins_in_set_up_order)
     EXPECT_EQ(*state->token_path->lock().value(), std::nullopt);
     EXPECT_TRUE(builder.invoke_handler());
     EXPECT_TRUE(builder.setup_hook());
+}
+
+TEST(ContextThread, builds_on_a_thread_with_an_eight_mebibyte_stack)
+{
+    std::size_t stack = 0;
+    auto context = app::build_context_on_thread(std::make_shared<NoAssets>(), [&](std::shared_ptr<const AssetProvider> assets) {
+        pthread_attr_t attributes;
+        pthread_getattr_np(pthread_self(), &attributes);
+        pthread_attr_getstacksize(&attributes, &stack);
+        pthread_attr_destroy(&attributes);
+        return app::build_app_context(std::move(assets));
+    });
+    EXPECT_GE(stack, 8u * 1024 * 1024);
+    EXPECT_EQ(context.config.product_name, "Pelmora");
+    EXPECT_TRUE(context.assets);
+}
+
+TEST(ContextThreadDeathTest, a_panicking_construction_exits_with_status_101)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(app::build_context_on_thread(std::make_shared<NoAssets>(), [](std::shared_ptr<const AssetProvider>) -> AppContext { panic("broken table"); }),
+        ::testing::ExitedWithCode(101), "the generated application context panicked during creation");
+}
+
+TEST_F(SpineTest, a_command_with_two_entries_runs_once_per_call)
+{
+    ASSERT_EQ(app.context().authority.allowed.at("plugin:fs|exists").size(), 2u);
+    int runs = 0;
+    app.router().add_plugin(Plugin { "fs", {}, [&](const std::string& command, Invoke& invoke, AppHandle&, const Access& access) {
+                                        if (command != "exists")
+                                            return false;
+                                        ++runs;
+                                        // Both entries are unscoped; the plug-in's global scope comes once.
+                                        invoke.responder.resolve(access.command_scope.allow.empty() && !access.global_scope.allow.empty());
+                                        return true;
+                                    } });
+    EXPECT_EQ(app.call("plugin:fs|exists", { { "path", "/x" } }).value(), true);
+    EXPECT_EQ(runs, 1);
 }

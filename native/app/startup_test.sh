@@ -7,8 +7,17 @@ set -u
 app=$1
 identifier=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
+
+# One virtual display for every case; Xvfb picks a free display number and writes it to fd 5.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 # run_case <name> <file content or "-" for no file> <expected line or ""> <file kept: yes|no>
 run_case() {
@@ -20,7 +29,7 @@ run_case() {
   [ "$content" != "-" ] && printf '%b' "$content" > "$token"
   HOME="$dir/home" XDG_DATA_HOME="$dir/data" XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" \
     XDG_STATE_HOME="$dir/state" XDG_RUNTIME_DIR="$dir/run" \
-    timeout 120 xvfb-run -a dbus-run-session -- sh -c \
+    timeout 120 dbus-run-session -- sh -c \
       'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; exec "$0" --exit-after-setup' \
       "$app" >"$dir/stdout" 2>"$dir/stderr"
   local status=$?
