@@ -99,6 +99,11 @@ TEST(NativeApiRequest, sends_neither_body_nor_token_unless_asked)
     EXPECT_TRUE(sent[0].body.empty());
     EXPECT_FALSE(sent[1].header("Authorization"));
     EXPECT_NE(sent[0].header("X-Correlation-ID"), sent[1].header("X-Correlation-ID"));
+
+    // A version text that cannot be a header value is left out rather than sent broken.
+    f.app->mutable_context().package.version = "1.4.2\r\nX-Injected: 1";
+    ASSERT_TRUE(f.call("native_api_request", api_call({ { "endpoint", "c" }, { "method", "GET" } })));
+    EXPECT_THAT(wire_headers(f.server.requests().at(2)), ElementsAre("Accept", "X-Correlation-ID", "X-App-Platform"));
 }
 
 TEST(NativeApiRequest, maps_the_backend_answer)

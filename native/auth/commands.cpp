@@ -134,16 +134,6 @@ asio::awaitable<Result<Json>> start_auth_refresh_scheduler(const Invoke& invoke,
     co_return Json(nullptr);
 }
 
-Result<Json> stop_auth_refresh_scheduler(const Invoke&, AppHandle& app)
-{
-    auto state = auth_state(app, "stop_auth_refresh_scheduler");
-    if (!state)
-        return fail(state.error());
-    if (auto stopped = abort_refresh_task(**state); !stopped)
-        return fail(stopped.error());
-    return Json(nullptr);
-}
-
 asio::awaitable<Result<Json>> clear_auth_tokens(const Invoke&, AppHandle& app)
 {
     auto state = auth_state(app, "clear_auth_tokens");
@@ -186,7 +176,6 @@ shell::CommandList commands()
         task("get_stored_auth_tokens", get_stored_auth_tokens),
         task("refresh_auth_token", refresh_auth_token),
         task("start_auth_refresh_scheduler", start_auth_refresh_scheduler),
-        shell::CommandDef { "stop_auth_refresh_scheduler", shell::RunMode::Inline, stop_auth_refresh_scheduler, {} },
         task("clear_auth_tokens", clear_auth_tokens),
         task("native_api_request", native_api_request),
     };

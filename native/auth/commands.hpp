@@ -4,7 +4,8 @@
 
 namespace pelmora::auth {
 
-// The sign-in, token and backend-request commands, for the application's dispatcher.
+// The sign-in, token and backend-request commands, for the application's dispatcher. The inline
+// stop_auth_refresh_scheduler belongs to the dispatcher itself (it runs abort_refresh_task).
 shell::CommandList commands();
 
 }  // namespace pelmora::auth

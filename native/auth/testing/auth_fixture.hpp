@@ -133,6 +133,16 @@ private:
 // as coroutines on the runtime, answering when they end.
 inline void install_commands(shell::fakes::FakeApp& app, shell::CommandList list)
 {
+    // The dispatcher's own inline command over the refresh task.
+    list.push_back(shell::CommandDef { "stop_auth_refresh_scheduler", shell::RunMode::Inline,
+        [](const shell::Invoke&, shell::AppHandle& app) -> Result<Json> {
+            if (auto state = app.state().try_get<AuthState>()) {
+                if (auto stopped = abort_refresh_task(*state); !stopped)
+                    return fail(stopped.error());
+            }
+            return Json(nullptr);
+        },
+        {} });
     std::vector<std::string> names;
     for (const auto& def : list)
         names.push_back(def.name);

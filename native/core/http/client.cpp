@@ -12,6 +12,14 @@
 
 namespace pelmora::http {
 
+struct Session::Impl {
+    CURLSH* share = nullptr;
+    std::mutex locks[CURL_LOCK_DATA_LAST];
+
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) { static_cast<Impl*>(user)->locks[data].lock(); }
+    static void unlock(CURL*, curl_lock_data data, void* user) { static_cast<Impl*>(user)->locks[data].unlock(); }
+};
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -252,6 +260,8 @@ tl::expected<HopResult, Error> perform_hop(const Request& request, const Hop& ho
     char detail[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(e, CURLOPT_URL, hop.url.c_str());
+    if (request.session)
+        curl_easy_setopt(e, CURLOPT_SHARE, request.session->impl().share);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, detail);
@@ -336,6 +346,19 @@ tl::expected<HopResult, Error> perform_hop(const Request& request, const Hop& ho
 }
 
 }  // namespace
+
+Session::Session() : m_impl(std::make_unique<Impl>())
+{
+    ensure_curl_initialised();
+    m_impl->share = curl_share_init();
+    curl_share_setopt(m_impl->share, CURLSHOPT_LOCKFUNC, &Impl::lock);
+    curl_share_setopt(m_impl->share, CURLSHOPT_UNLOCKFUNC, &Impl::unlock);
+    curl_share_setopt(m_impl->share, CURLSHOPT_USERDATA, m_impl.get());
+    curl_share_setopt(m_impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(m_impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+}
+
+Session::~Session() { curl_share_cleanup(m_impl->share); }
 
 std::optional<std::string> find_header(const Headers& headers, std::string_view name)
 {

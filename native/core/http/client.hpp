@@ -17,6 +17,7 @@
 namespace pelmora::http {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
+struct Response;
 
 // First header of that name, compared without regard to case.
 std::optional<std::string> find_header(const Headers& headers, std::string_view name);
@@ -28,6 +29,23 @@ struct FormPart {
     std::optional<std::filesystem::path> file;
     std::string filename;      // announced file name; for a file part without one, the file's own name
     std::string content_type;  // empty: no Content-Type line for a text part, the library's guess for a file
+};
+
+// Connections (and resolved names) kept between the exchanges that name the same session, so that
+// a run of requests to one host, such as the blocks of one upload, reuses its connection. Any
+// thread; exchanges of one session may run one after another or at once.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    struct Impl;
+    Impl& impl() { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
 };
 
 struct Request {
@@ -55,10 +73,13 @@ struct Request {
     std::chrono::milliseconds timeout { 0 };          // whole exchange, redirects included; 0: none
     std::chrono::milliseconds idle_timeout { 0 };     // no byte moved for this long; 0: none
 
+    // Shares connections with other exchanges of the session; none: a connection of its own.
+    std::shared_ptr<Session> session;
+
     // Set to true from any thread to abandon the exchange in flight.
     std::shared_ptr<std::atomic<bool>> cancel;
     // Called once with the final response's status, headers and URL before its first body chunk.
-    std::function<void(const struct Response& head)> on_head;
+    std::function<void(const Response& head)> on_head;
     // Streams the final response's body; when empty the body is collected into Response::body.
     std::function<void(std::string_view chunk)> on_body;
     // Upload progress (bytes sent, bytes to send; 0 when unknown).

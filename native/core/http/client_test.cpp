@@ -367,3 +367,22 @@ TEST(HttpContentMd5, is_the_base64_of_the_md5_digest)
     EXPECT_EQ(content_md5(""), "1B2M2Y8AsgTpgAmY7PhCfg==");
     EXPECT_EQ(content_md5("The quick brown fox jumps over the lazy dog"), "nhB9nTcrtoJr2B01QqQZ1g==");
 }
+
+TEST(HttpSession, exchanges_of_one_session_share_a_connection)
+{
+    LoopbackServer server;
+    auto session = std::make_shared<Session>();
+    for (bool shared : { true, false }) {
+        for (int i = 0; i < 3; ++i) {
+            Request request;
+            request.method = "PUT";
+            request.url = server.url("/blob");
+            request.body = "block";
+            if (shared)
+                request.session = session;
+            ASSERT_TRUE(perform(request));
+        }
+    }
+    EXPECT_EQ(server.request_count(), 6u);
+    EXPECT_EQ(server.connection_count(), 1u + 3u);
+}

@@ -55,7 +55,7 @@ struct Reply {
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 (a port chosen by the system) for tests: one thread per
-// connection, one request per connection ("Connection: close"). Headers are kept in wire order,
+// connection, which the client may keep for further requests. Headers are kept in wire order,
 // which a server library's header map does not keep, and the socket is under the test's control
 // (drop, stall, slow body).
 class LoopbackServer {
@@ -77,6 +77,7 @@ public:
 
     std::vector<RecordedRequest> requests() const;
     std::size_t request_count() const;
+    std::size_t connection_count() const;
     // Waits (bounded) until `count` requests have arrived; answers whether they did.
     bool wait_for_requests(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
@@ -96,6 +97,7 @@ private:
     bool m_stopping = false;
     std::vector<RecordedRequest> m_requests;
     std::vector<int> m_open;
+    std::size_t m_accepted = 0;
     std::vector<std::thread> m_connections;
 };
 
@@ -299,6 +301,12 @@ inline std::size_t LoopbackServer::request_count() const
     return m_requests.size();
 }
 
+inline std::size_t LoopbackServer::connection_count() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_accepted;
+}
+
 inline bool LoopbackServer::wait_for_requests(std::size_t count, std::chrono::milliseconds limit) const
 {
     std::unique_lock lock(m_mutex);
@@ -317,6 +325,7 @@ inline void LoopbackServer::accept_loop()
             return;
         }
         m_open.push_back(fd);
+        ++m_accepted;
         m_connections.emplace_back([this, fd] { serve(fd); });
     }
 }
@@ -324,51 +333,51 @@ inline void LoopbackServer::accept_loop()
 inline void LoopbackServer::serve(int fd)
 {
     detail::Reader reader(fd);
-    RecordedRequest request;
-    bool record;
-    {
-        std::lock_guard lock(m_mutex);
-        record = m_record_bodies;
-    }
-    Reply reply;
-    if (detail::read_request(reader, request, record)) {
-        request.received = std::chrono::steady_clock::now();
+    for (;;) {
+        RecordedRequest request;
+        bool record;
         Handler handler;
         {
             std::lock_guard lock(m_mutex);
+            record = m_record_bodies;
             handler = m_handler;
         }
-        if (handler)
-            reply = handler(request);
+        if (!detail::read_request(reader, request, record))
+            break;
+        request.received = std::chrono::steady_clock::now();
+        Reply reply = handler ? handler(request) : Reply {};
         {
             std::lock_guard lock(m_mutex);
             m_requests.push_back(std::move(request));
         }
         m_arrived.notify_all();
 
+        if (reply.action == Reply::Action::Drop)
+            break;
         if (reply.action == Reply::Action::Stall) {
             char byte;
             while (::recv(fd, &byte, 1, 0) > 0) { }
-        } else if (reply.action == Reply::Action::Respond) {
-            std::string body = reply.body;
-            for (const auto& chunk : reply.chunks)
-                body += chunk;
-            std::string head = fmt::format("HTTP/1.1 {} Status\r\n", reply.status);
-            for (const auto& [name, value] : reply.headers)
-                head += fmt::format("{}: {}\r\n", name, value);
-            if (!find_header(reply.headers, "Content-Length"))
-                head += fmt::format("Content-Length: {}\r\n", body.size());
-            head += "Connection: close\r\n\r\n";
-            if (reply.chunks.empty()) {
-                detail::send_all(fd, head + body);
-            } else if (detail::send_all(fd, head + reply.body)) {
-                for (const auto& chunk : reply.chunks) {
-                    if (!detail::send_all(fd, chunk))
-                        break;
-                    std::this_thread::sleep_for(reply.chunk_pause);
-                }
-            }
+            break;
         }
+        std::string body = reply.body;
+        for (const auto& chunk : reply.chunks)
+            body += chunk;
+        std::string head = fmt::format("HTTP/1.1 {} Status\r\n", reply.status);
+        for (const auto& [name, value] : reply.headers)
+            head += fmt::format("{}: {}\r\n", name, value);
+        if (!find_header(reply.headers, "Content-Length"))
+            head += fmt::format("Content-Length: {}\r\n", body.size());
+        head += "\r\n";
+        // The connection stays open for a client that keeps it (a shared connection cache).
+        bool sent = detail::send_all(fd, head + reply.body);
+        for (const auto& chunk : reply.chunks) {
+            if (!sent)
+                break;
+            std::this_thread::sleep_for(reply.chunk_pause);
+            sent = detail::send_all(fd, chunk);
+        }
+        if (!sent)
+            break;
     }
     std::lock_guard lock(m_mutex);
     std::erase(m_open, fd);

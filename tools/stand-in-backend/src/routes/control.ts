@@ -1,0 +1,92 @@
+// The test scripting surface under /__control/, answered only to loopback callers.
+import type { FastifyInstance } from 'fastify';
+import type { Context } from '../context.js';
+import { ApiError, Validator, asObject, notFound } from '../errors.js';
+import { queryText } from '../http.js';
+import { newId, type Notification } from '../store.js';
+import { publicNotification } from '../timeline.js';
+
+const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
+
+export function controlRoutes(app: FastifyInstance, ctx: Context): void {
+  app.register(async (scope) => {
+    scope.addHook('onRequest', async (request) => {
+      if (!LOOPBACK.has(request.socket.remoteAddress ?? '')) {
+        throw new ApiError(403, 'FORBIDDEN', 'The control surface answers loopback callers only.');
+      }
+    });
+
+    // Scripts the next `times` calls of an endpoint: wait `delayMs`, then drop the connection
+    // (`close`), answer `status` with `body`, or (neither) let the real handler answer.
+    scope.post('/__control/rules', async (request, reply) => {
+      const body = asObject(request.body);
+      const v = new Validator();
+      const path = v.requireString(body, 'path', 'Path');
+      if (path && !path.startsWith('/')) v.add('path', 'Path must begin with "/".');
+      const times = body.times ?? 1;
+      if (typeof times !== 'number' || !Number.isInteger(times) || times < 1) v.add('times', 'Times must be a whole number from 1.');
+      const status = body.status ?? null;
+      if (status !== null && (typeof status !== 'number' || !Number.isInteger(status) || status < 200 || status > 599)) {
+        v.add('status', 'Status must be a whole number from 200 to 599.');
+      }
+      const delayMs = body.delayMs ?? 0;
+      if (typeof delayMs !== 'number' || delayMs < 0 || delayMs > 600_000) v.add('delayMs', 'Delay must be 0 to 600000 ms.');
+      const headers = body.headers ?? {};
+      if (headers === null || typeof headers !== 'object' || Array.isArray(headers) || Object.values(headers).some((h) => typeof h !== 'string')) {
+        v.add('headers', 'Headers must map names to texts.');
+      }
+      if (body.method !== undefined && typeof body.method !== 'string') v.add('method', 'Method must be a text.');
+      v.done();
+      const rule = ctx.control.addRule({
+        method: body.method as string | undefined,
+        path,
+        times: times as number,
+        status: status as number | null,
+        body: body.body,
+        headers: headers as Record<string, string>,
+        delayMs: delayMs as number,
+        close: body.close === true,
+      });
+      return reply.code(201).send({ id: rule.id });
+    });
+
+    scope.get('/__control/rules', async () => ({ rules: ctx.control.pendingRules() }));
+
+    scope.get('/__control/requests', async (request) => ({
+      requests: ctx.control.received({ path: queryText(request, 'path'), method: queryText(request, 'method') }),
+    }));
+
+    scope.post('/__control/reset', async () => {
+      ctx.reset();
+      return { reset: true };
+    });
+
+    // Stores a notification for a user (the demo account by default) and pushes it to the hub.
+    scope.post('/__control/notifications', async (request, reply) => {
+      const body = asObject(request.body);
+      const email = typeof body.email === 'string' ? body.email : ctx.options.demo.email;
+      const user = ctx.store.userByEmail(email);
+      if (!user) throw notFound('No such user.');
+      const given = body.notification === undefined ? {} : asObject(body.notification);
+      const text = (key: string) => (typeof given[key] === 'string' ? (given[key] as string) : null);
+      const n: Notification = {
+        notificationId: newId(),
+        ownerId: user.userId,
+        type: text('type') ?? 'info',
+        title: text('title') ?? 'Notification',
+        message: text('message'),
+        createdAt: new Date().toISOString(),
+        isRead: false,
+        analysisId: text('analysisId'),
+        horseId: text('horseId'),
+        horseName: text('horseName'),
+        actionUrl: text('actionUrl'),
+      };
+      ctx.store.notifications.set(n.notificationId, n);
+      const delivered = ctx.hub.push(user.userId, publicNotification(n));
+      return reply.code(201).send({ notification: publicNotification(n), delivered });
+    });
+
+    scope.get('/__control/demo', async () => ({ ...ctx.options.demo }));
+  });
+}

@@ -1,0 +1,61 @@
+// Health, error reports and telemetry.
+import type { FastifyInstance } from 'fastify';
+import type { Context } from '../context.js';
+import { Validator, asObject } from '../errors.js';
+import { requireUser } from '../http.js';
+
+const FUNNEL_EVENTS = new Set(['flow_summaries', 'quiz_result', 'model_failure']);
+const MAX_TELEMETRY_EVENTS = 25;
+
+export function miscRoutes(app: FastifyInstance, ctx: Context): void {
+  app.get('/api/health', async () => ({
+    status: 'healthy',
+    minClientVersion: ctx.options.minClientVersion,
+    time: new Date().toISOString(),
+  }));
+
+  // Reports arrive signed in or signed out; a token, when sent, is not checked.
+  app.post('/api/errors', async (request, reply) => {
+    const body = asObject(request.body);
+    const v = new Validator();
+    // An error without a text still gets reported; only a missing or non-text message is refused.
+    if (typeof body.message !== 'string') v.add('message', 'Message must be a text.');
+    v.done();
+    return reply.code(202).send({ received: true });
+  });
+
+  app.post('/api/telemetry/client', async (request, reply) => {
+    await requireUser(ctx, request);
+    const body = asObject(request.body);
+    const v = new Validator();
+    const events = body.events;
+    if (!Array.isArray(events) || events.length === 0 || events.length > MAX_TELEMETRY_EVENTS) {
+      v.add('events', `Events must be a list of 1 to ${MAX_TELEMETRY_EVENTS} metrics.`);
+    } else {
+      events.forEach((e, i) => {
+        const event = e as Record<string, unknown> | null;
+        if (!event || typeof event.name !== 'string' || typeof event.value !== 'number' || !Number.isFinite(event.value)) {
+          v.add(`events[${i}]`, 'Each metric needs a name and a finite value.');
+        }
+      });
+    }
+    v.done();
+    return reply.code(202).send({ accepted: (events as unknown[]).length });
+  });
+
+  app.post('/api/telemetry/analysis-funnel', async (request, reply) => {
+    await requireUser(ctx, request);
+    const body = asObject(request.body);
+    const v = new Validator();
+    if (typeof body.event !== 'string' || !FUNNEL_EVENTS.has(body.event)) {
+      v.add('event', 'Event must be one of flow_summaries, quiz_result, model_failure.');
+    }
+    if (body.event === 'flow_summaries' && !Array.isArray(body.flows)) v.add('flows', 'Flows must be a list.');
+    if (body.event === 'quiz_result' && (body.quiz === null || typeof body.quiz !== 'object')) v.add('quiz', 'Quiz is required.');
+    if (body.event === 'model_failure' && (body.modelFailure === null || typeof body.modelFailure !== 'object')) {
+      v.add('modelFailure', 'Model failure is required.');
+    }
+    v.done();
+    return reply.code(202).send({ received: true });
+  });
+}

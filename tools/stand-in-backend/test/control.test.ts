@@ -1,0 +1,79 @@
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+
+describe('control surface', () => {
+  let s: Running;
+  before(async () => {
+    s = await startStandIn();
+  });
+  after(() => s.stop());
+
+  const rule = (body: unknown) => call(`${s.base}/__control/rules`, { body });
+
+  it('fails the next N calls of an endpoint with a status, then lets calls through', async () => {
+    assert.equal((await rule({ path: '/api/health', times: 2, status: 503 })).status, 201);
+    for (let i = 0; i < 2; i++) {
+      const failed = await call(`${s.api}/health`);
+      assert.equal(failed.status, 503);
+      assertErrorBody(failed.body, 'SERVICE_UNAVAILABLE');
+      assert.equal(failed.body.shouldRetry, true);
+    }
+    assert.equal((await call(`${s.api}/health`)).status, 200);
+  });
+
+  it('answers a scripted body and headers, matches methods and "*" segments', async () => {
+    await rule({ method: 'GET', path: '/api/analyses/*/progress', status: 429, body: { message: 'Slow down', code: 'RATE_LIMIT_EXCEEDED', retryAfterSeconds: 7 }, headers: { 'retry-after': '7' } });
+    await rule({ path: '/api/health', status: 200, body: { minClientVersion: '9.9.9' } });
+    const limited = await call(`${s.api}/analyses/abc/progress`);
+    assert.equal(limited.status, 429);
+    assert.equal(limited.headers.get('retry-after'), '7');
+    assert.deepEqual(limited.body, { message: 'Slow down', code: 'RATE_LIMIT_EXCEEDED', retryAfterSeconds: 7 });
+    assert.equal((await call(`${s.api}/health`)).body.minClientVersion, '9.9.9');
+    assert.equal((await call(`${s.api}/analyses/abc/progress`)).status, 401);
+  });
+
+  it('delays calls and closes connections', async () => {
+    await rule({ path: '/api/health', delayMs: 300 });
+    const started = Date.now();
+    assert.equal((await call(`${s.api}/health`)).status, 200);
+    assert.ok(Date.now() - started >= 300);
+
+    await rule({ method: 'POST', path: '/api/refresh-token', close: true });
+    await assert.rejects(call(`${s.api}/refresh-token`, { body: { refreshToken: 'x' } }));
+    assert.equal((await call(`${s.api}/refresh-token`, { body: { refreshToken: 'x' } })).status, 401);
+  });
+
+  it('reads back what was received', async () => {
+    await call(`${s.api}/errors`, { body: { message: 'boom', level: 'error' }, headers: { 'X-Correlation-ID': 'c-1' } });
+    const received = (await call(`${s.base}/__control/requests?method=POST&path=/api/errors`)).body.requests;
+    const last = received.at(-1);
+    assert.equal(last.method, 'POST');
+    assert.equal(last.path, '/api/errors');
+    assert.equal(last.headers['x-correlation-id'], 'c-1');
+    assert.deepEqual(last.body, { message: 'boom', level: 'error' });
+    assert.equal(last.status, 202);
+  });
+
+  it('resets rules, records and data to the seed', async () => {
+    const before = await signIn(s.api);
+    await rule({ path: '/api/horses', status: 500, times: 5 });
+    assert.equal((await call(`${s.base}/__control/reset`, { method: 'POST' })).status, 200);
+    assert.deepEqual((await call(`${s.base}/__control/rules`)).body.rules, []);
+    assert.deepEqual((await call(`${s.base}/__control/requests`)).body.requests, []);
+    // Tokens of the old records no longer open anything; the demo account signs in anew.
+    assert.equal((await call(`${s.api}/horses`, { token: before.token })).status, 401);
+    const after = await signIn(s.api);
+    const horses = await call(`${s.api}/horses`, { token: after.token });
+    assert.equal(horses.status, 200);
+    assert.equal(horses.body.length, 3);
+  });
+
+  it('refuses malformed rules with the error body', async () => {
+    for (const body of [{}, { path: 'no-slash' }, { path: '/api/x', status: 99 }, { path: '/api/x', times: 0 }, { path: '/api/x', headers: { a: 1 } }]) {
+      const answer = await rule(body);
+      assert.equal(answer.status, 400, JSON.stringify(body));
+      assertErrorBody(answer.body, 'VALIDATION_ERROR');
+    }
+  });
+});
