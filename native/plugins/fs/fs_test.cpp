@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "plugins/common/text.hpp"
-#include "scope.hpp"
 #include "shell/testing/fake_app.hpp"
 
 using namespace pelmora;
@@ -193,36 +192,4 @@ TEST_F(FsPlugin, lines_are_read_one_by_one_until_done)
     }
     EXPECT_EQ(Json(lines), Json({ "one", "two", "", "four" }));
     EXPECT_FALSE(call("read_text_file_lines_next", { { "rid", rid } }));
-}
-
-TEST(FsScope, globs_and_variables_match_whole_components)
-{
-    Paths paths("app.id", Paths::Roots { "/h", "/h/data", "/h/config", "/h/cache", "/h/state", "/h/Downloads", "/run", "/res", "/bin/x" });
-    struct Case {
-        Json entry;
-        std::string path;
-        bool allowed;
-    };
-    for (const auto& c : std::vector<Case> {
-             { "$APPDATA", "/h/data/app.id", true },
-             { "$APPDATA", "/h/data/app.id/a", false },
-             { "$APPDATA/*", "/h/data/app.id/a", true },
-             { "$APPDATA/*", "/h/data/app.id/a/b", false },
-             { "$APPDATA/*", "/h/data/app.id/.hidden", true },
-             { "$APPDATA/**", "/h/data/app.id/a/b/c", true },
-             { "$APPDATA/**", "/h/data/app.idx/a", false },
-             { "$APPDATA/", "/h/data/app.id", true },
-             { "$APPLOG/**", "/h/state/app.id/logs/x", true },
-             { "$HOME/Downloads/**", "/h/Downloads/x.pdf", true },
-             { "$APPDATA/*.json", "/h/data/app.id/a.json", true },
-             { "$APPDATA/*.json", "/h/data/app.id/a.json.bak", false },
-             { "$NOPE/**", "/h/data/app.id/a", false },
-             { Json { { "path", "$APPCONFIG/**" } }, "/h/config/app.id/offline.db", true },
-             { Json { { "url", "$APPCONFIG/**" } }, "/h/config/app.id/offline.db", false },
-             { "*/**", "/etc/passwd", true },
-         }) {
-        Access access;
-        access.global_scope.allow = { c.entry };
-        EXPECT_EQ(plugins::fs::PathScope(access, paths).allows(c.path), c.allowed) << c.entry.dump() << " " << c.path;
-    }
 }

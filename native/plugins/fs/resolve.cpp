@@ -4,7 +4,7 @@
 
 #include "error.hpp"
 #include "plugins/path/models.hpp"
-#include "scope.hpp"
+#include "shell/scope_path.hpp"
 
 namespace pelmora::plugins::fs {
 namespace stdfs = std::filesystem;
@@ -67,8 +67,9 @@ Result<stdfs::path> scoped_path(Call& call, std::string_view path_key, std::stri
             return fail(fmt::format(fmt::runtime(kInvalidPath), text));
     }
 
-    PathScope scope(call.access, call.app.paths());
-    auto admitted = [&](const stdfs::path& p) { return scope.allows(p) || call.app.is_picked_path(p); };
+    auto scope = shell::PathScope::from_access(call.access, call.app.paths(),
+        [&app = call.app](const stdfs::path& canonical) { return app.is_picked_path(canonical); });
+    auto admitted = [&](const stdfs::path& p) { return scope.allows(p); };
     auto forbidden = [&] { return fail(fmt::format(fmt::runtime(kForbiddenPath), text)); };
     if (!admitted(entry))
         return forbidden();

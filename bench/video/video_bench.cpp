@@ -1,0 +1,164 @@
+// One validation of the two-pass fixture clip, measured in the same run against the bare ffmpeg
+// decode of the same frames, the bare inference of the same frames and the motion probes alone.
+// Goal: validation <= 1.1 x max(decode, inference) + motion probes.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "core/child_process.hpp"
+#include "video/detector.hpp"
+#include "video/ffmpeg_runner.hpp"
+#include "video/frame_validation.hpp"
+#include "video/motion_probes.hpp"
+
+using namespace pelmora;
+using namespace pelmora::video;
+
+namespace {
+
+const std::string kClip = std::string(PELMORA_FIXTURES_DIR) + "/clips/two-pass.mp4";
+const std::string kModel = std::string(PELMORA_FIXTURES_DIR) + "/models/stand-in-detector.onnx";
+const std::string kFfmpeg = "ffmpeg";
+constexpr std::uint32_t kProbes = 24;
+
+FrameExtractOpts options()
+{
+    FrameExtractOpts opts;
+    opts.motion_probes = kProbes;
+    return opts;
+}
+
+struct Clip {
+    double duration = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    SamplingPlan plan;
+};
+
+const Clip& clip()
+{
+    static const Clip info = [] {
+        auto probe = run_ffmpeg_collect(kFfmpeg, metadata_probe_args(kClip)).value();
+        Clip c;
+        c.duration = parse_duration(probe.err).value();
+        std::tie(c.width, c.height) = parse_dimensions(probe.out).value();
+        c.plan = plan_sampling(c.duration, options().samples_per_second, options().max_frames);
+        return c;
+    }();
+    return info;
+}
+
+// Every sampled frame, decoded as the validation's decoder does it.
+std::vector<std::uint8_t> decode_all(std::uint64_t* frames)
+{
+    const auto& c = clip();
+    const std::uint32_t side = options().input_size;
+    auto child = FfmpegChild::start(kFfmpeg, decoder_args(kClip, decoder_filter(c.plan.rate, side), c.plan.frames)).value();
+    const std::size_t frame_bytes = std::size_t(side) * side * 3;
+    std::vector<std::uint8_t> bytes(frame_bytes * c.plan.frames);
+    std::uint64_t read = 0;
+    while (read < c.plan.frames) {
+        auto got = process::read_exact(child.output().get(), reinterpret_cast<char*>(bytes.data() + read * frame_bytes), frame_bytes).value();
+        if (got < frame_bytes)
+            break;
+        ++read;
+    }
+    (void)wait_ffmpeg_child(std::move(child), read);
+    bytes.resize(read * frame_bytes);
+    *frames = read;
+    return bytes;
+}
+
+DetectorCell& cell()
+{
+    static DetectorCell shared;
+    return shared;
+}
+
+void BM_Validation(benchmark::State& state)
+{
+    (void)cell().acquire(kModel);  // the session is made once per process, outside the measure
+    for (auto _ : state) {
+        auto result = run_frame_validation(kFfmpeg, kModel, kClip, options(), [](std::uint64_t, std::uint64_t) {}, cell());
+        if (!result)
+            state.SkipWithError(result.error().c_str());
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void BM_BareDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::uint64_t frames = 0;
+        auto bytes = decode_all(&frames);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void BM_BareInference(benchmark::State& state)
+{
+    std::uint64_t frames = 0;
+    auto bytes = decode_all(&frames);
+    const std::uint32_t side = options().input_size;
+    const std::size_t frame_bytes = std::size_t(side) * side * 3;
+    auto session = cell().acquire(kModel).value();
+    for (auto _ : state) {
+        for (std::uint64_t i = 0; i < frames; ++i) {
+            auto objects = (*session)->detect({ bytes.data() + i * frame_bytes, frame_bytes }, side, options().score_threshold);
+            benchmark::DoNotOptimize(objects);
+        }
+    }
+}
+
+void BM_MotionProbes(benchmark::State& state)
+{
+    const auto& c = clip();
+    auto jobs = select_motion_probe_jobs(c.plan.frames, c.plan.step, kProbes);
+    for (auto _ : state) {
+        auto probes = run_motion_probe_workers(jobs, kClip, kFfmpeg, c.width, c.height);
+        benchmark::DoNotOptimize(probes);
+    }
+}
+
+BENCHMARK(BM_Validation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_BareInference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_MotionProbes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ms;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto at = [&](const char* name) {
+        for (const auto& [key, value] : reporter.ms)
+            if (key.rfind(name, 0) == 0)
+                return value;
+        return -1.0;
+    };
+    double validation = at("BM_Validation"), decode = at("BM_BareDecode"), inference = at("BM_BareInference"), probes = at("BM_MotionProbes");
+    if (validation < 0 || decode < 0 || inference < 0 || probes < 0)
+        return 0;
+    double goal = 1.1 * std::max(decode, inference) + probes;
+    std::printf("\n%llu frames of %s at %u px, %u probes\n", static_cast<unsigned long long>(clip().plan.frames), kClip.c_str(),
+        options().input_size, kProbes);
+    std::printf("validation %.1f ms; goal 1.1 x max(decode %.1f, inference %.1f) + probes %.1f = %.1f ms: %s\n", validation, decode,
+        inference, probes, goal, validation <= goal ? "met" : "NOT met");
+    benchmark::Shutdown();
+    return 0;
+}

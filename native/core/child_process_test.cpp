@@ -1,0 +1,96 @@
+#include "core/child_process.hpp"
+
+#include <csignal>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+using namespace pelmora::process;
+
+namespace {
+
+SpawnOptions shell(std::string script)
+{
+    return SpawnOptions { "/bin/sh", { "-c", std::move(script) } };
+}
+
+// Blocks until the child has ended without reaping it, so a release still finds it unreaped.
+void wait_until_ended(pid_t pid)
+{
+    siginfo_t info {};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
+}
+
+}  // namespace
+
+TEST(ChildProcess, run_collects_both_outputs_beyond_a_pipe_buffer)
+{
+    // 300 KB on each stream: a reader that drained them one after the other would deadlock.
+    auto output = run(shell("head -c 300000 /dev/zero; head -c 300000 /dev/zero >&2; printf end >&2; exit 3"));
+    ASSERT_TRUE(output) << output.error().message();
+    EXPECT_EQ(output->out.size(), 300000u);
+    EXPECT_EQ(output->err.size(), 300003u);
+    EXPECT_EQ(output->err.substr(300000), "end");
+    EXPECT_FALSE(exited_successfully(output->status));
+    EXPECT_EQ(describe_status(output->status), "exit status: 3");
+}
+
+TEST(ChildProcess, standard_input_is_connected_to_nothing)
+{
+    auto output = run(SpawnOptions { "cat" });
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->out, "");
+    EXPECT_TRUE(exited_successfully(output->status));
+}
+
+TEST(ChildProcess, a_missing_program_is_not_found_by_path_or_by_name)
+{
+    auto by_path = Child::spawn(SpawnOptions { "/nonexistent/pelmora-missing" });
+    ASSERT_FALSE(by_path);
+    EXPECT_EQ(by_path.error().value(), ENOENT);
+
+    SpawnOptions by_name { "sh" };
+    by_name.search_path = "/nonexistent-a:/nonexistent-b";
+    auto missing = Child::spawn(by_name);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().value(), ENOENT);
+
+    by_name.search_path = "/nonexistent-a:/bin";
+    by_name.args = { "-c", "exit 0" };
+    EXPECT_TRUE(Child::spawn(by_name));
+}
+
+TEST(ChildProcess, releasing_a_running_child_kills_and_reaps_it)
+{
+    auto child = Child::spawn(SpawnOptions { "/bin/sleep", { "100" } });
+    ASSERT_TRUE(child);
+    pid_t pid = child->pid();
+    auto status = child->release();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status));
+    EXPECT_EQ(describe_status(*status), "signal: 9 (SIGKILL)");
+    // Reaped: the process id no longer names a process of ours.
+    EXPECT_EQ(::kill(pid, 0), -1);
+}
+
+TEST(ChildProcess, releasing_an_ended_child_sends_no_signal)
+{
+    auto child = Child::spawn(shell("exit 0"));
+    ASSERT_TRUE(child);
+    wait_until_ended(child->pid());
+    auto status = child->release();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(exited_successfully(*status));
+}
+
+TEST(ChildProcess, read_exact_stops_at_the_end_of_the_stream)
+{
+    auto child = Child::spawn(shell("printf abcde"));
+    ASSERT_TRUE(child);
+    Fd out = child->take_stdout();
+    char buffer[4];
+    EXPECT_EQ(read_exact(out.get(), buffer, 4).value(), 4u);
+    EXPECT_EQ(read_exact(out.get(), buffer, 4).value(), 1u);
+    EXPECT_EQ(buffer[0], 'e');
+    EXPECT_TRUE(exited_successfully(child->wait().value()));
+}

@@ -1,0 +1,247 @@
+#include "commands.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include <asio/post.hpp>
+#include <fmt/format.h>
+
+#include "error.hpp"
+#include "plugins/common/text.hpp"
+#include "shell/scope_url.hpp"
+
+namespace pelmora::plugins::http {
+namespace client = pelmora::http;
+using namespace std::string_view_literals;
+namespace {
+
+constexpr std::array<std::string_view, 7> kMethods { "GET", "HEAD", "POST", "PUT", "DELETE", "PATCH", "OPTIONS" };
+
+bool is_token(std::string_view text)
+{
+    static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) || extra.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+Result<client::Headers> decode_headers(Call& call)
+{
+    PELMORA_TRY(list, call.args.optional<Json>("headers"));
+    client::Headers headers;
+    if (!list)
+        return headers;
+    const auto invalid = [&](const Json& value) {
+        return fail(fmt::format(fmt::runtime(kInvalidArgs), "headers", call.command, detail::invalid_type(value, "a [name, value] pair")));
+    };
+    if (!list->is_array())
+        return invalid(*list);
+    for (const auto& pair : *list) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            return invalid(pair);
+        auto name = pair[0].get<std::string>();
+        auto value = pair[1].get<std::string>();
+        // A line break in a header would let the page write further headers or a second request.
+        if (!is_token(name) || value.find_first_of("\r\n\0"sv) != std::string::npos)
+            return fail(fmt::format(fmt::runtime(kInvalidHeader), name));
+        headers.emplace_back(std::move(name), std::move(value));
+    }
+    return headers;
+}
+
+Result<Json> fetch(Call& call, Exchanges& exchanges)
+{
+    PELMORA_TRY(method, call.args.required<std::string>("method"));
+    PELMORA_TRY(url, call.args.required<std::string>("url"));
+    PELMORA_TRY(headers, decode_headers(call));
+    PELMORA_TRY(data, call.args.optional<std::string>("data"));
+    PELMORA_TRY(connect_timeout, call.args.optional<std::uint32_t>("connectTimeout"));
+    PELMORA_TRY(max_redirections, call.args.optional<std::uint32_t>("maxRedirections"));
+
+    std::string upper = method;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (std::find(kMethods.begin(), kMethods.end(), upper) == kMethods.end())
+        return fail(fmt::format(fmt::runtime(kUnsupportedMethod), method));
+    if (!shell::UrlScope::from_access(call.access).allows(url))
+        return fail(fmt::format(fmt::runtime(kUrlNotAllowed), url));
+
+    auto pending = std::make_shared<Pending>();
+    auto& request = pending->request;
+    request.method = upper;
+    request.url = url;
+    request.headers = std::move(headers);
+    if (data) {
+        auto body = from_base64(*data);
+        if (!body)
+            return fail(fmt::format(fmt::runtime(kInvalidArgs), "data", call.command, body.error()));
+        request.body = std::move(*body);
+    }
+    if (connect_timeout)
+        request.connect_timeout = std::chrono::milliseconds(*connect_timeout);
+    if (max_redirections) {
+        request.follow_redirects = *max_redirections > 0;
+        request.max_redirects = static_cast<int>(*max_redirections);
+    }
+    std::lock_guard lock(exchanges.mutex);
+    auto rid = exchanges.next++;
+    exchanges.requests.emplace(rid, std::move(pending));
+    return rid;
+}
+
+void fetch_send(Call& call, shell::Responder responder, const std::shared_ptr<Exchanges>& exchanges)
+{
+    auto rid = call.args.required<std::uint32_t>("rid");
+    if (!rid)
+        return responder.reject(rid.error());
+    std::shared_ptr<Pending> pending;
+    {
+        std::lock_guard lock(exchanges->mutex);
+        auto it = exchanges->requests.find(*rid);
+        if (it != exchanges->requests.end() && !it->second->sent) {
+            pending = it->second;
+            pending->sent = true;
+        }
+    }
+    if (!pending)
+        return responder.reject(fmt::format(fmt::runtime(kUnknownRequest), *rid));
+
+    asio::post(call.app.runtime().blocking_pool(), [pending, exchanges, responder, access = call.access, rid = *rid] {
+        const auto forget = [&] {
+            std::lock_guard lock(exchanges->mutex);
+            exchanges->requests.erase(rid);
+        };
+        auto scope = shell::UrlScope::from_access(access);
+        std::string refused;
+        auto request = pending->request;
+        request.cancel = pending->cancel;
+        request.url_allowed = [&](std::string_view url) {
+            if (scope.allows(url))
+                return true;
+            refused = url;
+            return false;
+        };
+        if (pending->cancel->load()) {
+            forget();
+            return responder.reject(std::string(kCancelled));
+        }
+        auto response = client::perform(request);
+        forget();
+        if (!response) {
+            switch (response.error().kind) {
+            case client::ErrorKind::Cancelled: return responder.reject(std::string(kCancelled));
+            case client::ErrorKind::Refused: return responder.reject(fmt::format(fmt::runtime(kUrlNotAllowed), refused));
+            default: return responder.reject(response.error().message);
+            }
+        }
+        Json headers = Json::array();
+        for (const auto& [name, value] : response->headers)
+            headers.push_back(Json::array({ utf8_lossy(name), utf8_lossy(value) }));
+        std::uint32_t body_id = 0;
+        {
+            std::lock_guard lock(exchanges->mutex);
+            body_id = exchanges->next++;
+            exchanges->bodies.emplace(body_id, std::move(response->body));
+        }
+        responder.resolve(Json { { "status", response->status }, { "statusText", reason_phrase(response->status) },
+            { "url", utf8_lossy(response->url) }, { "headers", std::move(headers) }, { "rid", body_id } });
+    });
+}
+
+Result<Json> fetch_cancel(Call& call, Exchanges& exchanges)
+{
+    PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
+    std::lock_guard lock(exchanges.mutex);
+    // A request that has already finished has nothing left to cancel.
+    if (auto it = exchanges.requests.find(rid); it != exchanges.requests.end())
+        it->second->cancel->store(true);
+    return nullptr;
+}
+
+Result<Json> fetch_read_body(Call& call, Exchanges& exchanges)
+{
+    PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
+    std::string body;
+    {
+        std::lock_guard lock(exchanges.mutex);
+        auto it = exchanges.bodies.find(rid);
+        if (it == exchanges.bodies.end())
+            return fail(fmt::format(fmt::runtime(kUnknownResponse), rid));
+        body = std::move(it->second);
+        exchanges.bodies.erase(it);
+    }
+    return to_base64(body);
+}
+
+Result<Json> fetch_cancel_body(Call& call, Exchanges& exchanges)
+{
+    PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
+    std::lock_guard lock(exchanges.mutex);
+    exchanges.bodies.erase(rid);
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view reason_phrase(long status)
+{
+    switch (status) {
+    case 100: return "Continue";
+    case 101: return "Switching Protocols";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 203: return "Non-Authoritative Information";
+    case 204: return "No Content";
+    case 205: return "Reset Content";
+    case 206: return "Partial Content";
+    case 300: return "Multiple Choices";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 411: return "Length Required";
+    case 412: return "Precondition Failed";
+    case 413: return "Content Too Large";
+    case 415: return "Unsupported Media Type";
+    case 416: return "Range Not Satisfiable";
+    case 422: return "Unprocessable Content";
+    case 425: return "Too Early";
+    case 428: return "Precondition Required";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "";
+    }
+}
+
+std::vector<CommandSpec> commands(std::shared_ptr<Exchanges> exchanges)
+{
+    auto bind = [exchanges](Result<Json> (*body)(Call&, Exchanges&)) { return [exchanges, body](Call& call) { return body(call, *exchanges); }; };
+    return {
+        { "fetch", Runs::Blocking, bind(fetch) },
+        { "fetch_send", Runs::Deferred, {},
+            [exchanges](Call& call, shell::Responder responder) { fetch_send(call, std::move(responder), exchanges); } },
+        { "fetch_cancel", Runs::Inline, bind(fetch_cancel) },
+        { "fetch_read_body", Runs::Blocking, bind(fetch_read_body) },
+        { "fetch_cancel_body", Runs::Inline, bind(fetch_cancel_body) },
+    };
+}
+
+}  // namespace pelmora::plugins::http

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+// Every failure text of the on-device video work; the page compares them, so they are a contract.
+namespace pelmora::video::errors {
+
+// Running ffmpeg.
+inline constexpr std::string_view kFfmpegNotFound
+    = "ffmpeg not found. To enable video editing on desktop, place a static ffmpeg binary in <app>/binaries/ffmpeg "
+      "(bundled) or install ffmpeg and add it to PATH.";
+inline constexpr std::string_view kFfmpegLaunchFailedRun = "Failed to launch ffmpeg: {}";
+inline constexpr std::string_view kFfmpegError = "ffmpeg error: {}";
+inline constexpr std::string_view kFfmpegWaitFailed = "ffmpeg wait failed: {}";
+inline constexpr std::string_view kFfmpegFrameExtractionFailed = "ffmpeg frame extraction failed: {}";
+
+// Frame validation.
+inline constexpr std::string_view kProbeLaunchFailed = "ffmpeg metadata probe launch failed: {}";
+inline constexpr std::string_view kProbeFailed = "ffmpeg metadata probe failed ({})";
+inline constexpr std::string_view kNoDuration = "ffmpeg: cannot determine video duration";
+inline constexpr std::string_view kNoDimensions = "ffmpeg: cannot determine video dimensions";
+inline constexpr std::string_view kDecoderLaunchFailed = "ffmpeg launch failed: {}";
+inline constexpr std::string_view kDecoderNoOutput = "ffmpeg: no output";
+inline constexpr std::string_view kFrameReadFailed = "ffmpeg frame read failed: {}";
+inline constexpr std::string_view kJobJoinFailed = "Failed to join the blocking frame validation job: {}";
+inline constexpr std::string_view kInputSizeOutOfRange = "inputSize must be between {} and {}, got {}";
+
+// Paths handed to ffmpeg.
+inline constexpr std::string_view kPathNotAbsolute = "video path must be absolute: {}";
+inline constexpr std::string_view kPathControlCharacters = "video path must not contain control characters";
+
+// Object detector.
+inline constexpr std::string_view kOrtBuilder = "ort builder: {}";
+inline constexpr std::string_view kOrtOptLevel = "ort opt level: {}";
+inline constexpr std::string_view kOrtThreads = "ort threads: {}";
+inline constexpr std::string_view kOrtLoadModel = "ort load model: {}";
+inline constexpr std::string_view kOrtMutexPoisoned = "ort session mutex poisoned";
+inline constexpr std::string_view kOrtTensor = "ort tensor: {}";
+inline constexpr std::string_view kOrtRun = "ort run: {}";
+inline constexpr std::string_view kOrtNoBoxes = "ort: cannot find boxes output";
+inline constexpr std::string_view kOrtNoLabels = "ort: cannot find labels output";
+inline constexpr std::string_view kOrtBoxesExtract = "ort boxes extract: {}";
+inline constexpr std::string_view kOrtLabelsExtract = "ort labels extract: {}";
+
+}  // namespace pelmora::video::errors

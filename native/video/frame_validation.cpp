@@ -1,0 +1,266 @@
+#include "frame_validation.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "core/child_process.hpp"
+#include "error.hpp"
+#include "ffmpeg_runner.hpp"
+#include "json_form.hpp"
+#include "text.hpp"
+
+namespace pelmora::video {
+namespace {
+
+std::string_view trim(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\n\r\f\v";
+    auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<double> parse_number(std::string_view text)
+{
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint32_t> parse_u32(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::uint32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+// Floor as an unsigned 64-bit integer, saturating: negative and not-a-number give 0.
+std::uint64_t floor_u64(double value)
+{
+    if (!(value > 0))
+        return 0;
+    if (value >= 18446744073709551616.0)
+        return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(value);
+}
+
+std::uint64_t round_ms(double value) { return static_cast<std::uint64_t>(std::round(value)); }
+
+OrderedJson to_json(const Detection& d)
+{
+    OrderedJson json = OrderedJson::object();
+    json["cx"] = json_float(d.cx);
+    json["cy"] = json_float(d.cy);
+    json["w"] = json_float(d.w);
+    json["h"] = json_float(d.h);
+    json["score"] = json_float(d.score);
+    return json;
+}
+
+OrderedJson to_json(const std::vector<Detection>& detections)
+{
+    OrderedJson list = OrderedJson::array();
+    for (const auto& d : detections)
+        list.push_back(to_json(d));
+    return list;
+}
+
+}  // namespace
+
+OrderedJson to_json(const FrameValidationResult& result)
+{
+    OrderedJson frames = OrderedJson::array();
+    for (const auto& frame : result.frames) {
+        OrderedJson json = OrderedJson::object();
+        json["frameIndex"] = frame.frame_index;
+        json["timeMs"] = frame.time_ms;
+        json["inferenceMs"] = frame.inference_ms;
+        json["horses"] = to_json(frame.objects.horses);
+        json["persons"] = to_json(frame.objects.persons);
+        json["appearance"] = frame.appearance ? to_json(*frame.appearance) : OrderedJson(nullptr);
+        json["motion"] = frame.motion ? to_json(*frame.motion) : OrderedJson(nullptr);
+        frames.push_back(std::move(json));
+    }
+    OrderedJson json = OrderedJson::object();
+    json["durationMs"] = result.duration_ms;
+    json["videoWidth"] = result.video_width;
+    json["videoHeight"] = result.video_height;
+    json["frames"] = std::move(frames);
+    return json;
+}
+
+Result<double> parse_duration(std::string_view probe_stderr)
+{
+    const auto no_duration = fail(std::string(errors::kNoDuration));
+    constexpr std::string_view key = "Duration: ";
+    for (auto line : split_lines(probe_stderr)) {
+        auto start = line.find_first_not_of(" \t\n\r\f\v");
+        if (start == std::string_view::npos)
+            continue;
+        line.remove_prefix(start);
+        if (!line.starts_with(key))
+            continue;
+        // Only the first duration line decides, parsed or not.
+        auto rest = line.substr(key.size());
+        auto value = trim(rest.substr(0, rest.find(',')));
+        double parts[3];
+        bool more = true;
+        for (double& part : parts) {
+            auto colon = value.find(':');
+            auto number = more ? parse_number(value.substr(0, colon)) : std::nullopt;
+            if (!number)
+                return no_duration;
+            part = *number;
+            more = colon != std::string_view::npos;
+            if (more)
+                value.remove_prefix(colon + 1);
+        }
+        double seconds = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
+        if (!std::isfinite(seconds) || seconds <= 0)
+            return no_duration;
+        return seconds;
+    }
+    return no_duration;
+}
+
+Result<std::pair<std::uint32_t, std::uint32_t>> parse_dimensions(std::string_view framecrc)
+{
+    const auto no_dimensions = fail(std::string(errors::kNoDimensions));
+    constexpr std::string_view key = "#dimensions 0:";
+    for (auto line : split_lines(framecrc)) {
+        if (!line.starts_with(key))
+            continue;
+        auto value = trim(line.substr(key.size()));
+        auto x = value.find('x');
+        if (x == std::string_view::npos)
+            return no_dimensions;
+        auto width = parse_u32(value.substr(0, x));
+        auto height = parse_u32(value.substr(x + 1));
+        if (!width || !height || *width == 0 || *height == 0)
+            return no_dimensions;
+        return std::pair { *width, *height };
+    }
+    return no_dimensions;
+}
+
+SamplingPlan plan_sampling(double duration_seconds, float samples_per_second, std::uint32_t max_frames)
+{
+    std::uint64_t wanted = floor_u64(static_cast<double>(samples_per_second) * duration_seconds);
+    SamplingPlan plan;
+    plan.frames = std::max<std::uint64_t>(2, std::min<std::uint64_t>(max_frames, wanted));
+    plan.step = duration_seconds / static_cast<double>(plan.frames);
+    plan.rate = 1.0 / plan.step;
+    return plan;
+}
+
+std::vector<std::string> metadata_probe_args(const std::string& video)
+{
+    return { "-hide_banner", "-nostdin", "-loglevel", "info", "-i", video, "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f",
+        "framecrc", "-" };
+}
+
+std::string decoder_filter(double rate, std::uint32_t side)
+{
+    return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side);
+}
+
+std::vector<std::string> decoder_args(const std::string& video, const std::string& filter, std::uint64_t frames)
+{
+    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-vf", filter,
+        "-frames:v", std::to_string(frames), "-f", "rawvideo", "-" };
+}
+
+Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model,
+    const std::string& video, const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell)
+{
+    const std::uint32_t side = opts.input_size;
+    if (side < kMinInputSize || side > kMaxInputSize)
+        return fail(fmt::format(fmt::runtime(errors::kInputSizeOutOfRange), kMinInputSize, kMaxInputSize, side));
+
+    auto probe = run_ffmpeg_collect(ffmpeg, metadata_probe_args(video));
+    if (!probe)
+        return fail(fmt::format(fmt::runtime(errors::kProbeLaunchFailed), probe.error().message()));
+    if (!process::exited_successfully(probe->status))
+        return fail(fmt::format(fmt::runtime(errors::kProbeFailed), process::describe_status(probe->status)));
+    auto duration = parse_duration(to_utf8_lossy(probe->err));
+    if (!duration)
+        return fail(duration.error());
+    auto dimensions = parse_dimensions(to_utf8_lossy(probe->out));
+    if (!dimensions)
+        return fail(dimensions.error());
+    const auto [video_width, video_height] = *dimensions;
+
+    const auto plan = plan_sampling(*duration, opts.samples_per_second, opts.max_frames);
+    auto decoder = FfmpegChild::start(ffmpeg, decoder_args(video, decoder_filter(plan.rate, side), plan.frames));
+    if (!decoder)
+        return fail(fmt::format(fmt::runtime(errors::kDecoderLaunchFailed), decoder.error().message()));
+    if (!decoder->output())
+        return fail(std::string(errors::kDecoderNoOutput));
+
+    // From here every way out releases the decoder (killing it) and detaches the probe thread.
+    MotionProbeThread motion(select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes), video, ffmpeg, video_width, video_height);
+
+    auto session = cell.acquire(model);
+    if (!session)
+        return fail(session.error());
+    Detector& detector = ***session;
+
+    FrameValidationResult result;
+    result.duration_ms = round_ms(*duration * 1000.0);
+    result.video_width = video_width;
+    result.video_height = video_height;
+    const std::size_t frame_bytes = std::size_t(side) * side * 3;
+    std::vector<std::uint8_t> frame(frame_bytes);
+    std::uint64_t frames_read = 0;
+    for (std::uint64_t i = 0; i < plan.frames; ++i) {
+        auto read = process::read_exact(decoder->output().get(), reinterpret_cast<char*>(frame.data()), frame_bytes);
+        if (!read)
+            return fail(fmt::format(fmt::runtime(errors::kFrameReadFailed), read.error().message()));
+        // A stream that ends inside a frame ends the loop; the partial frame is dropped.
+        if (*read < frame_bytes)
+            break;
+        ++frames_read;
+        const auto started = std::chrono::steady_clock::now();
+        auto objects = detector.detect(frame, side, opts.score_threshold);
+        if (!objects)
+            return fail(objects.error());
+        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+
+        FrameDetections detections;
+        detections.frame_index = i;
+        detections.time_ms = round_ms(plan.step * static_cast<double>(i) * 1000.0);
+        detections.inference_ms = elapsed > 0 ? static_cast<std::uint64_t>(elapsed) : 0;
+        if (objects->horses.size() == 1)
+            detections.appearance = sample_appearance_grid(objects->horses.front(), objects->persons, frame, side);
+        detections.objects = std::move(*objects);
+        result.frames.push_back(std::move(detections));
+        progress(i + 1, plan.frames);
+    }
+
+    if (auto waited = wait_ffmpeg_child(std::move(*decoder), frames_read); !waited)
+        return fail(waited.error());
+    if (frames_read < plan.frames)
+        progress(frames_read, std::max<std::uint64_t>(frames_read, 1));
+
+    auto probes = motion.join();
+    for (auto& frame_result : result.frames) {
+        auto found = probes.find(frame_result.frame_index);
+        if (found != probes.end())
+            frame_result.motion = std::move(found->second);
+    }
+    return result;
+}
+
+}  // namespace pelmora::video

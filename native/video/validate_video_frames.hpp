@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <asio/awaitable.hpp>
+
+#include "core/json.hpp"
+#include "core/result.hpp"
+#include "shell/app_handle.hpp"
+#include "shell/invoke.hpp"
+
+namespace pelmora::video {
+
+// The task command: decodes path, opts and onProgress, runs the frame validation on the blocking
+// pool and answers its result, reporting {current, total} on the channel after each frame.
+asio::awaitable<Result<Json>> validate_video_frames(const shell::Invoke& invoke, shell::AppHandle& app);
+
+// The detector model: `models/rfdetr-nano.onnx` in the resource directory. Development builds
+// also look in "../models" and "models" relative to the working directory.
+std::filesystem::path find_model_path(const shell::Paths& paths);
+
+// A path from the page as it may be handed to ffmpeg: absolute, canonical (so never beginning
+// with "-", which ffmpeg would read as an option) and free of control characters.
+Result<std::string> ffmpeg_input_path(const std::string& path);
+
+// Sends one progress message; a message that cannot be delivered is dropped.
+void send_validation_progress(shell::AppHandle& app, std::uint64_t channel, std::uint64_t current, std::uint64_t total);
+
+}  // namespace pelmora::video
