@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -93,10 +94,10 @@ public:
             return;
         std::optional<std::uint64_t> length;
         if (auto text = head.header("Content-Length")) {
-            try {
-                length = std::stoull(*text);
-            } catch (...) {
-            }
+            std::uint64_t value = 0;
+            auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (ec == std::errc() && end == text->data() + text->size())
+                length = value;
         }
         m_progress(started_event(length));
     }
