@@ -114,7 +114,7 @@ describe('dialogs', () => {
 
 describe('updater', () => {
   // The update description lives at the build's endpoint (the site base URL, 127.0.0.1:7071 in
-  // development builds); the release itself on a server of this spec.
+  // development builds); the release itself on a server that this file starts.
   const endpoint = 'http://127.0.0.1:7071';
   const folder = join(paths.root, 'updater');
   const copy = join(folder, 'bin', 'pelmora');
