@@ -26,11 +26,6 @@ std::string current_directory()
     return ec ? std::string() : cwd.string();
 }
 
-// Kept in the state registry so that the listener lives as long as the application.
-struct Running {
-    std::unique_ptr<Listener> listener;
-};
-
 Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
 {
     auto socket = socket_path(app.paths());
@@ -70,11 +65,21 @@ Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
         std::cerr << fmt::format(fmt::runtime(error::kListenFailed), socket->string(), listener.error()) << std::endl;
         return {};
     }
-    app.state().manage(std::make_shared<Running>(Running { std::move(*listener) }));
+    app.state().manage(std::make_shared<Instance>(std::move(*listener)));
     return {};
 }
 
 }  // namespace
+
+Instance::Instance(std::unique_ptr<Listener> listener) : m_listener(std::move(listener)) {}
+
+Instance::~Instance() = default;
+
+void Instance::release()
+{
+    std::lock_guard lock(m_mutex);
+    m_listener.reset();
+}
 
 Result<std::filesystem::path> socket_path(const shell::Paths& paths)
 {

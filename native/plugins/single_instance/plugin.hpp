@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,22 @@ using SecondLaunch = std::function<void(shell::AppHandle& app, std::vector<std::
 // replaced) and calls `on_second_launch` on the listener's thread for each later launch. A launch
 // with "--automation" (driven by WebDriver) always stays and takes the socket over.
 shell::Plugin plugin(SecondLaunch on_second_launch);
+
+class Listener;
+
+// The running instance's hold on the socket, registered in the state registry by the set-up.
+class Instance {
+public:
+    explicit Instance(std::unique_ptr<Listener> listener);
+    ~Instance();
+    // Stops taking launches and removes the socket, so that a relaunch of this application
+    // becomes the running instance instead of handing itself back to this ending one.
+    void release();
+
+private:
+    std::mutex m_mutex;
+    std::unique_ptr<Listener> m_listener;
+};
 
 // "<runtime>/<identifier>.sock".
 Result<std::filesystem::path> socket_path(const shell::Paths& paths);

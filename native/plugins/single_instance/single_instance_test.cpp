@@ -120,6 +120,17 @@ TEST_F(SingleInstance, an_automated_launch_stays_although_an_instance_answers)
     EXPECT_TRUE(launches.seen.empty());
 }
 
+TEST_F(SingleInstance, a_released_instance_lets_the_next_launch_run)
+{
+    auto running = first_instance();
+    auto instance = running->state().try_get<Instance>();
+    ASSERT_TRUE(instance);
+    instance->release();
+    EXPECT_FALSE(fs::exists(*socket_path(running->paths())));
+    EXPECT_EQ(launch_probe(root, elsewhere, { "/opt/pelmora/pelmora" }), 3);
+    EXPECT_TRUE(launches.seen.empty());
+}
+
 TEST_F(SingleInstance, a_stale_socket_file_is_recovered)
 {
     auto socket = *socket_path(FakeApp(root).paths());
