@@ -2,7 +2,17 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { chmodSync, copyFileSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync,
+  copyFileSync,
+  mkdirSync,
+  readdirSync,
+  readFileSync,
+  readlinkSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import { createServer, type Server } from 'node:http';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -81,6 +91,44 @@ describe('second launch', () => {
     assert.deepEqual(await heard(app!, 'deep-link'), [link]);
     // The running instance itself was launched without links.
     assert.deepEqual(await invoke(app!, 'plugin:deep-link|get_current'), { ok: true, value: null });
+  });
+});
+
+// The application's processes of this run (the run's own runtime folder in their environment).
+function appProcessesOfThisRun(): number[] {
+  const runtime = `XDG_RUNTIME_DIR=${process.env.XDG_RUNTIME_DIR}`;
+  const found: number[] = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      if (readlinkSync(`/proc/${entry}/exe`) !== resolve(appBinary)) continue;
+      if (readFileSync(`/proc/${entry}/environ`, 'utf8').split('\0').includes(runtime)) found.push(Number(entry));
+    } catch {
+      // Gone meanwhile, or not ours to read.
+    }
+  }
+  return found;
+}
+
+describe('relaunch', () => {
+  test('the relaunched process becomes the running instance', async () => {
+    const app = await launchApp();
+    const before = appProcessesOfThisRun();
+    // The call answers before the process ends; the driver loses its browser with it.
+    await app.execute(() => void (window as any).__PELMORA_IPC__.invoke('plugin:process|restart', {})).catch(() => {});
+    for (let waited = 0; waited < 30000 && !appProcessesOfThisRun().some((pid) => !before.includes(pid)); waited += 200) {
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    const relaunched = appProcessesOfThisRun().filter((pid) => !before.includes(pid));
+    try {
+      assert.equal(relaunched.length, 1, 'one new process');
+      await new Promise((r) => setTimeout(r, 3000));
+      // A later launch finds the relaunched instance and hands itself over.
+      assert.equal(await runSecondLaunch([`pelmora://shared-analysis?token=${token}`]), 0);
+    } finally {
+      for (const pid of relaunched) process.kill(pid, 'SIGTERM');
+      await closeApp(app);
+    }
   });
 });
 
