@@ -110,20 +110,34 @@ function appProcessesOfThisRun(): number[] {
   return found;
 }
 
+const parentOf = (pid: number) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ')[1]);
+
 describe('relaunch', () => {
   test('the relaunched process becomes the running instance', async () => {
     const app = await launchApp();
     const before = appProcessesOfThisRun();
+    // Processes the driver starts are its own; the relaunch is started by the application.
+    const driver = parentOf(before[0]!);
+    const relaunches = () =>
+      appProcessesOfThisRun().filter((pid) => {
+        try {
+          return !before.includes(pid) && parentOf(pid) !== driver;
+        } catch {
+          return false;
+        }
+      });
     // The call answers before the process ends; the driver loses its browser with it.
     await app.execute(() => void (window as any).__PELMORA_IPC__.invoke('plugin:process|restart', {})).catch(() => {});
-    for (let waited = 0; waited < 30000 && !appProcessesOfThisRun().some((pid) => !before.includes(pid)); waited += 200) {
+    // Spawning passes through a short-lived intermediate process; wait for the one that stays.
+    for (let waited = 0; waited < 30000 && relaunches().length !== 1; waited += 200) {
       await new Promise((r) => setTimeout(r, 200));
     }
-    const relaunched = appProcessesOfThisRun().filter((pid) => !before.includes(pid));
+    const relaunched = relaunches();
     try {
-      assert.equal(relaunched.length, 1, 'one new process');
+      assert.equal(relaunched.length, 1, 'one relaunched process');
       await new Promise((r) => setTimeout(r, 3000));
-      // A later launch finds the relaunched instance and hands itself over.
+      // It is still running, and a later launch finds it and hands itself over.
+      assert.deepEqual(relaunches(), relaunched);
       assert.equal(await runSecondLaunch([`pelmora://shared-analysis?token=${token}`]), 0);
     } finally {
       for (const pid of relaunched) process.kill(pid, 'SIGTERM');
