@@ -74,6 +74,23 @@ try {
   delete env.WAYLAND_DISPLAY;
   delete env.DBUS_SESSION_BUS_ADDRESS;
 
+  // A private session bus with an unlocked keyring of its own: the sign-in record lives in the
+  // Secret Service, and a locked or missing one would wait for an unlock prompt.
+  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
+  process.on('exit', () => { try { process.kill(-bus.pid, 'SIGTERM'); } catch {} });
+  env.DBUS_SESSION_BUS_ADDRESS = await new Promise((resolveAddress, reject) => {
+    let text = '';
+    bus.stdout.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolveAddress(text.trim());
+    });
+    bus.on('exit', (code) => reject(new Error(`dbus-daemon ended (${code})`)));
+    setTimeout(() => reject(new Error('dbus-daemon did not start')), 20000);
+  });
+  const keyring = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], { env, detached: true, stdio: ['pipe', 'ignore', 'ignore'] });
+  process.on('exit', () => { try { process.kill(-keyring.pid, 'SIGTERM'); } catch {} });
+  keyring.stdin.end('pelmora-e2e');
+
   for (const server of servers) {
     const cwd = server.cwd instanceof URL ? fileURLToPath(server.cwd) : server.cwd;
     start(server.name, server.command, server.args ?? [], { cwd, env: { ...env, ...server.env }, logDir });

@@ -12,4 +12,20 @@
 //
 // The specs see each server's ready URL in process.env.PELMORA_E2E_SERVER_<NAME> (upper case,
 // "-" as "_").
-export default [];
+import { randomBytes } from 'node:crypto';
+
+export default [
+  {
+    // The backend at the development profile's API origin. Its blob store is not started: specs
+    // that upload start their own.
+    name: 'stand-in-backend',
+    command: 'bash',
+    args: [
+      '-c',
+      '[[ -f dist/src/main.js ]] || node node_modules/typescript/bin/tsc -p tsconfig.json || exit 1; exec node dist/src/main.js --host 127.0.0.1 --port 7071 --quiet',
+    ],
+    cwd: new URL('../../tools/stand-in-backend/', import.meta.url),
+    env: { STANDIN_BLOB_ACCOUNT_KEY: randomBytes(32).toString('base64') },
+    ready: 'http://127.0.0.1:7071/api/health',
+  },
+];
