@@ -47,10 +47,9 @@ WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer 
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data)
 {
-    auto* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, "pelmora");
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    std::unique_ptr<WebKitApplicationInfo, decltype(&webkit_application_info_unref)> info(webkit_application_info_new(), webkit_application_info_unref);
+    webkit_application_info_set_name(info.get(), "pelmora");
+    webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), data);
 }
 

@@ -55,7 +55,7 @@ describe('desktop shell', () => {
   });
 
   test('commands not granted and unknown commands are refused by the capability check', async () => {
-    for (const cmd of ['set_keep_screen_on', 'no_such_command', 'plugin:fs|read_file']) {
+    for (const cmd of ['set_keep_screen_on', 'no_such_command', 'plugin:fs|truncate']) {
       assert.deepEqual(await invoke(app.current(), cmd, {}), { ok: false, rejection: `Command ${cmd} not allowed by ACL` });
     }
   });
