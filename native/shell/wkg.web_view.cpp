@@ -124,7 +124,10 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
             g_signal_connect(window.view.get(), "close", G_CALLBACK(on_automation_close), this);
     }
 
-    auto url = fmt::format("{}/{}", kAppOrigin, config.url.empty() ? std::string("index.html") : config.url);
+    // "index.html" is the page served at the root: a single-page router reads the address as its
+    // route, and "/index.html" is none of its routes.
+    auto page = config.url == "index.html" ? std::string() : config.url;
+    auto url = fmt::format("{}/{}", kAppOrigin, page);
     webkit_web_view_load_uri(window.view.get(), url.c_str());
     if (config.visible)
         gtk_window_present(window.window.get());

@@ -27,10 +27,13 @@ describe('desktop shell', () => {
   test('the page boots from the app origin as a secure context', async () => {
     const page = await app.current().execute(() => ({
       origin: location.origin,
+      path: location.pathname,
       secure: window.isSecureContext,
       bridge: Object.keys((window as any).__PELMORA_IPC__).sort(),
     }));
     assert.equal(page.origin, 'app://localhost');
+    // The page "index.html" is served at the root, where the interface's router starts.
+    assert.equal(page.path, '/');
     assert.equal(page.secure, true);
     assert.deepEqual(page.bridge, ['convertFileSrc', 'fileServerBase', 'invoke', 'runCallback', 'transformCallback', 'unregisterCallback']);
   });
