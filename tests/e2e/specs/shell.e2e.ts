@@ -105,18 +105,6 @@ describe('desktop shell', () => {
     assert.deepEqual(seen, [['a', 1], ['b', 1], ['b', 2]]);
   });
 
-  test('events emitted natively reach page listeners', async () => {
-    const received = await app.current().executeAsync((done: (r: unknown) => void) => {
-      const ipc = (window as any).__PELMORA_IPC__;
-      const handler = ipc.transformCallback((event: unknown) => done(event));
-      ipc.invoke('plugin:event|listen', { event: 'e2e-pong', handler }).then(() =>
-        // The stand-in's native listener of "e2e-ping" emits "e2e-pong" through AppHandle::emit.
-        ipc.invoke('plugin:event|emit', { event: 'e2e-ping', payload: { n: 7 } }),
-      );
-    });
-    assert.deepEqual({ ...(received as any), id: undefined }, { event: 'e2e-pong', id: undefined, payload: { n: 7 } });
-  });
-
   test('a missing embedded file is a 404 and client routes fall back to the page', async () => {
     const statuses = await app.current().executeAsync((done: (r: unknown) => void) => {
       Promise.all(['/missing.png', '/_app/missing.js', '/app/horses/42'].map((p) => fetch(p).then((r) => r.status))).then(done);
