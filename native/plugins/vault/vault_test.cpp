@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "base64.hpp"
+#include "core/base64.hpp"
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
 #include "snapshot.hpp"
@@ -176,14 +176,6 @@ TEST_F(VaultPlugin, writing_records_and_procedures_are_refused)
         EXPECT_EQ(call(command, { { "client", "c" }, { "key", "k" }, { "value", "dg==" } }),
             fail(std::string("The vault only reads and removes stored records: ") + command + " is not supported"));
     EXPECT_FALSE(fs::exists(snapshot));
-}
-
-TEST(VaultBase64, round_trips_and_refuses_malformed_text)
-{
-    EXPECT_EQ(to_base64(std::string("\0\xff", 2)), "AP8=");
-    EXPECT_EQ(from_base64("AP8="), std::string("\0\xff", 2));
-    EXPECT_FALSE(from_base64("AP8"));
-    EXPECT_FALSE(from_base64("A*8="));
 }
 
 }  // namespace
