@@ -8,6 +8,7 @@
 #include "core/base64.hpp"
 #include "plugins/resources/plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 
 using namespace pelmora;
 using namespace pelmora::shell;
@@ -18,14 +19,8 @@ namespace {
 const std::vector<std::string> kCommands { "read_text_file", "write_text_file", "read_file", "write_file", "exists", "mkdir", "read_dir",
     "remove", "rename", "copy_file", "stat", "open", "create", "write", "read_text_file_lines", "read_text_file_lines_next" };
 
-stdfs::path make_root()
-{
-    std::string pattern = (stdfs::temp_directory_path() / "pelmora-fs-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
-
 struct FsPlugin : ::testing::Test {
-    stdfs::path root = make_root();
+    stdfs::path root = fakes::fresh_folder("pelmora-fs-");
     fakes::FakeApp app { root };
     stdfs::path data = root / "data" / "com.tandivo.pelmora.test";
     stdfs::path outside = root / "elsewhere";

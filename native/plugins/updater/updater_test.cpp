@@ -11,6 +11,7 @@
 #include "core/http/testing/loopback_server.hpp"
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 #include "minisign.hpp"
 #include "models.hpp"
 #include "version.hpp"
@@ -26,12 +27,6 @@ using shell::fakes::FakeApp;
 
 const fs::path kTestData = PELMORA_UPDATER_TESTDATA;
 
-fs::path fresh_root()
-{
-    std::string pattern = (fs::path(testing::TempDir()) / "updXXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
-
 std::string read(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -45,7 +40,7 @@ void write(const fs::path& file, const std::string& bytes)
 }
 
 struct Updates : testing::Test {
-    fs::path root = fresh_root();
+    fs::path root = shell::fakes::fresh_folder("upd");
     fs::path executable = root / "bin" / "pelmora";
     std::unique_ptr<FakeApp> app;
     LoopbackServer server;

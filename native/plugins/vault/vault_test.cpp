@@ -8,6 +8,7 @@
 #include "core/base64.hpp"
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 #include "snapshot.hpp"
 
 namespace pelmora::plugins::vault {
@@ -15,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using shell::fakes::FakeApp;
-
-fs::path fresh_root()
-{
-    std::string pattern = (fs::path(testing::TempDir()) / "vaultXXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
 
 std::string read(const fs::path& file)
 {
@@ -31,7 +26,7 @@ std::string read(const fs::path& file)
 const std::string kTokens = R"({"token":"t","refreshToken":"r","userId":"u","email":"e"})";
 
 struct VaultPlugin : testing::Test {
-    fs::path root = fresh_root();
+    fs::path root = shell::fakes::fresh_folder("vault");
     std::unique_ptr<FakeApp> app;
     fs::path salt_file, snapshot;
 
