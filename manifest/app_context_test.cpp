@@ -4,21 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/testing/no_assets.hpp"
+
 using namespace pelmora;
 using namespace pelmora::shell;
+using fakes::NoAssets;
 
 namespace {
-
-class NoAssets : public AssetProvider {
-public:
-    std::optional<std::string> get(std::string_view) const override { return std::nullopt; }
-    std::vector<std::string> paths() const override { return {}; }
-    const std::vector<std::string>& script_hashes() const override { return m_hashes; }
-    const std::vector<std::string>* page_hashes(std::string_view) const override { return nullptr; }
-
-private:
-    std::vector<std::string> m_hashes;
-};
 
 const AppContext& context()
 {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/json_decode.hpp"
+#include "core/utf8.hpp"
 
 namespace pelmora::app {
 namespace {
@@ -98,7 +99,7 @@ Result<Json> take_pending_native_crash(const shell::Paths& paths)
             return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
         text = content.str();
     }
-    if (!json_decode::is_utf8(text))
+    if (!is_utf8(text))
         return fail(fmt::format(fmt::runtime(kReadCrashFailed), "stream did not contain valid UTF-8"));
 
     std::filesystem::remove(file, ec);

@@ -10,22 +10,13 @@
 #include "auth/auth_state.hpp"
 #include "auth/credential_store_memory.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/no_assets.hpp"
 
 using namespace pelmora;
 using namespace pelmora::shell;
+using fakes::NoAssets;
 
 namespace {
-
-class NoAssets : public AssetProvider {
-public:
-    std::optional<std::string> get(std::string_view) const override { return std::nullopt; }
-    std::vector<std::string> paths() const override { return {}; }
-    const std::vector<std::string>& script_hashes() const override { return m_hashes; }
-    const std::vector<std::string>* page_hashes(std::string_view) const override { return nullptr; }
-
-private:
-    std::vector<std::string> m_hashes;
-};
 
 struct SpineTest : ::testing::Test {
     std::filesystem::path root = std::filesystem::temp_directory_path() / ("pelmora-spine-" + std::to_string(::getpid()));

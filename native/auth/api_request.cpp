@@ -6,6 +6,7 @@
 
 #include "api_origin.hpp"
 #include "core/http/async.hpp"
+#include "core/utf8.hpp"
 #include "decode.hpp"
 #include "errors.hpp"
 #include "refresh.hpp"
@@ -150,7 +151,7 @@ Json answer_from_body(std::string_view body)
     auto parsed = Json::parse(body, nullptr, false);
     if (!parsed.is_discarded())
         return parsed;
-    return Json { { "message", lossy_utf8(body) } };
+    return Json { { "message", utf8_lossy(body) } };
 }
 
 bool is_method_token(std::string_view method)
@@ -192,7 +193,7 @@ asio::awaitable<Result<Json>> api_request(AuthState& state, shell::AppHandle& ap
     auto response = co_await http::async_perform(app.runtime().blocking_pool(), std::move(call));
     if (!response)
         co_return fail(fmt::format(fmt::runtime(kApiRequestFailed), response.error().message));
-    const auto text = lossy_utf8(response->body);
+    const auto text = utf8_lossy(response->body);
     if (response->status < 200 || response->status > 299)
         co_return fail(fmt::format(fmt::runtime(kApiError), response->status, text));
     co_return answer_from_body(text);

@@ -16,16 +16,6 @@ using ::testing::StartsWith;
 
 namespace {
 
-std::vector<std::string> wire_headers(const RecordedRequest& r)
-{
-    std::vector<std::string> names;
-    for (const auto& name : r.header_names()) {
-        if (name != "Host" && name != "Content-Length")
-            names.push_back(name);
-    }
-    return names;
-}
-
 AuthTokenData signed_in(const std::string& base)
 {
     return AuthTokenData { make_token({ { "sub", "u1" }, { "exp", kFakeNow / 1000 + 3600 } }), "r-1", kFakeNow + 3'600'000, "u1", std::nullopt, base };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/json_decode.hpp"
+#include "core/utf8.hpp"
 
 namespace pelmora::auth {
 namespace {
@@ -138,7 +139,7 @@ Result<LoadOutcome> configure_auth_token_persistence(AuthState& state, const std
     if (!stored)
         return outcome(Kind::ReadFailed, stored.error());
     if (*stored) {
-        if (!json_decode::is_utf8(**stored))
+        if (!is_utf8(**stored))
             return outcome(Kind::ReadFailed, "stored data is not valid UTF-8");
         auto record = read_auth_token_json(**stored);
         if (!record) {
@@ -161,7 +162,7 @@ Result<LoadOutcome> configure_auth_token_persistence(AuthState& state, const std
     auto text = read_text_file(path);
     if (!text)
         return outcome(Kind::ReadFailed, text.error());
-    if (!json_decode::is_utf8(*text))
+    if (!is_utf8(*text))
         return outcome(Kind::ReadFailed, "stream did not contain valid UTF-8");
     auto record = read_auth_token_json(*text);
     if (!record) {

@@ -29,8 +29,4 @@ Result<std::uint64_t> read_u64(const Json& object, std::string_view key);
 Result<std::optional<std::uint64_t>> read_optional_u64(const Json& object, std::string_view key);
 Result<std::optional<double>> read_optional_number(const Json& object, std::string_view key);
 
-// Text as a lenient reader gives it: invalid UTF-8 sequences become U+FFFD, so that a body can
-// travel inside JSON.
-std::string lossy_utf8(std::string_view bytes);
-
 }  // namespace pelmora::auth

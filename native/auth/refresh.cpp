@@ -15,6 +15,7 @@
 #include "clock.hpp"
 #include "core/http/async.hpp"
 #include "core/panic.hpp"
+#include "core/utf8.hpp"
 #include "decode.hpp"
 #include "errors.hpp"
 #include "token_claims.hpp"
@@ -122,7 +123,7 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
             answer = std::move(*response);
             break;
         } else {
-            last_failure = fmt::format(fmt::runtime(kRefreshStatus), response->status, lossy_utf8(response->body));
+            last_failure = fmt::format(fmt::runtime(kRefreshStatus), response->status, utf8_lossy(response->body));
             if (response->status == 400 || response->status == 401) {
                 if (auto cleared = clear_stored_tokens(state); !cleared)
                     co_return fail(cleared.error());

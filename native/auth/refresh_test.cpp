@@ -42,16 +42,6 @@ std::function<Reply(const RecordedRequest&)> in_turn(std::vector<Reply> replies)
     return [replies, next](const RecordedRequest&) { return replies[std::min(next->fetch_add(1), replies.size() - 1)]; };
 }
 
-std::vector<std::string> wire_headers(const RecordedRequest& r)
-{
-    std::vector<std::string> names;
-    for (const auto& name : r.header_names()) {
-        if (name != "Host" && name != "Content-Length")
-            names.push_back(name);
-    }
-    return names;
-}
-
 Json refresh_args(const std::string& base) { return Json { { "request", { { "apiBaseUrl", base } } } }; }
 
 }  // namespace

@@ -15,9 +15,6 @@ namespace pelmora::json_decode {
 // Conversion failures read "invalid type: <what was found>, expected <type>" or
 // "invalid value: <what was found>, expected <type>".
 
-// Whether `text` is well-formed UTF-8.
-bool is_utf8(std::string_view text);
-
 // Parses one JSON value with only white space around it; failures carry the parser's message.
 Result<Json> parse(std::string_view text);
 

@@ -5,14 +5,6 @@
 using namespace pelmora;
 using namespace pelmora::json_decode;
 
-TEST(JsonDecode, utf8_check_refuses_broken_sequences)
-{
-    EXPECT_TRUE(is_utf8("plain ascii"));
-    EXPECT_TRUE(is_utf8("gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x90\xB4"));
-    for (std::string_view bad : { "\xFF", "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "ab\xE2\x82" })
-        EXPECT_FALSE(is_utf8(bad)) << testing::PrintToString(bad);
-}
-
 TEST(JsonDecode, strict_parse_refuses_duplicate_keys_at_any_depth)
 {
     EXPECT_EQ(parse_strict(R"({"a":1,"a":2})").error(), "duplicate field `a`");

@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 
 #include "context.hpp"
+#include "core/base64.hpp"
 
 namespace pelmora::shell::testing {
 std::shared_ptr<const AssetProvider> fixture_web_files();
@@ -30,9 +31,7 @@ std::string hash_source(const std::string& content)
     unsigned char digest[32];
     unsigned int size = 0;
     EVP_Digest(content.data(), content.size(), digest, &size, EVP_sha256(), nullptr);
-    unsigned char encoded[64] = {};
-    EVP_EncodeBlock(encoded, digest, 32);
-    return "'sha256-" + std::string(reinterpret_cast<char*>(encoded)) + "'";
+    return "'sha256-" + pelmora::to_base64(std::string_view(reinterpret_cast<const char*>(digest), size)) + "'";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/utf8.hpp"
 #include "error.hpp"
 #include "text.hpp"
 
@@ -23,12 +24,12 @@ std::string resolve_ffmpeg_path(const shell::Paths& paths)
     if (auto exe = paths.executable(); exe && exe->has_parent_path()) {
         auto candidate = exe->parent_path() / "ffmpeg";
         if (names_regular_file(candidate))
-            return to_utf8_lossy(candidate.native());
+            return utf8_lossy(candidate.native());
     }
     if (auto resources = paths.resources()) {
         auto candidate = *resources / "binaries" / "ffmpeg";
         if (names_regular_file(candidate))
-            return to_utf8_lossy(candidate.native());
+            return utf8_lossy(candidate.native());
     }
     return "ffmpeg";
 }
@@ -48,7 +49,7 @@ Result<void> run_ffmpeg(const std::string& location, std::vector<std::string> ar
     }
     if (process::exited_successfully(output->status))
         return {};
-    return fail(fmt::format(fmt::runtime(errors::kFfmpegError), stderr_tail(to_utf8_lossy(output->err))));
+    return fail(fmt::format(fmt::runtime(errors::kFfmpegError), stderr_tail(utf8_lossy(output->err))));
 }
 
 std::string read_ffmpeg_stderr(process::Fd pipe)
@@ -56,7 +57,7 @@ std::string read_ffmpeg_stderr(process::Fd pipe)
     auto bytes = process::read_all(pipe.get());
     pipe.close();
     // Kept lossily: an error output with a stray byte must not lose every line of the failure.
-    return to_utf8_lossy(bytes);
+    return utf8_lossy(bytes);
 }
 
 tl::expected<FfmpegChild, std::error_code> FfmpegChild::start(const std::string& location, std::vector<std::string> args)

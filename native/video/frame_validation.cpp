@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/child_process.hpp"
+#include "core/utf8.hpp"
 #include "error.hpp"
 #include "ffmpeg_runner.hpp"
 #include "json_form.hpp"
@@ -194,10 +195,10 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
         return fail(fmt::format(fmt::runtime(errors::kProbeLaunchFailed), probe.error().message()));
     if (!process::exited_successfully(probe->status))
         return fail(fmt::format(fmt::runtime(errors::kProbeFailed), process::describe_status(probe->status)));
-    auto duration = parse_duration(to_utf8_lossy(probe->err));
+    auto duration = parse_duration(utf8_lossy(probe->err));
     if (!duration)
         return fail(duration.error());
-    auto dimensions = parse_dimensions(to_utf8_lossy(probe->out));
+    auto dimensions = parse_dimensions(utf8_lossy(probe->out));
     if (!dimensions)
         return fail(dimensions.error());
     const auto [video_width, video_height] = *dimensions;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include "core/base64.hpp"
 #include "core/child_process.hpp"
 #include "core/panic.hpp"
 #include "ffmpeg_runner.hpp"
@@ -18,15 +18,6 @@ namespace {
 
 constexpr double kProbeSide = 96.0;
 constexpr std::uint32_t kMinProbeSide = 8;
-
-std::string base64(const std::string& bytes)
-{
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(written));
-    return text;
-}
 
 void motion_probe_worker(const std::vector<MotionProbeJob>& jobs, std::atomic<std::size_t>& next, std::mutex& mutex,
     MotionProbeMap& results, const std::string& video, const std::string& ffmpeg, std::uint32_t vw, std::uint32_t vh)
@@ -90,7 +81,7 @@ std::optional<MotionProbeSet> run_motion_probe(const MotionProbeJob& job, const 
     probe.height = height;
     for (int i = 0; i < 3; ++i)
         probe.times_ms[i] = job.time_ms + (i * 1000.0) / 30.0;
-    probe.frames = base64(output->out);
+    probe.frames = to_base64(output->out);
     return probe;
 }
 

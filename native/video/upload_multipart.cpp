@@ -10,6 +10,7 @@
 #include "auth/decode.hpp"
 #include "auth/refresh.hpp"
 #include "core/http/async.hpp"
+#include "core/utf8.hpp"
 #include "upload_errors.hpp"
 #include "upload_transfer.hpp"
 
@@ -49,7 +50,7 @@ asio::awaitable<Result<Json>> upload_via_multipart(auth::AuthState& state, shell
     auto answer = co_await http::async_perform(app.runtime().blocking_pool(), std::move(upload));
     if (!answer)
         co_return fail(fmt::format(fmt::runtime(kUploadFailed), answer.error().message));
-    const auto text = auth::lossy_utf8(answer->body);
+    const auto text = utf8_lossy(answer->body);
     if (answer->status < 200 || answer->status > 299)
         co_return fail(fmt::format(fmt::runtime(kUploadStatus), answer->status, text));
     co_return auth::answer_from_body(text);

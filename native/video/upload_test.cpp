@@ -34,16 +34,6 @@ std::string pattern(std::size_t size)
     return bytes;
 }
 
-std::vector<std::string> wire_headers(const RecordedRequest& r)
-{
-    std::vector<std::string> names;
-    for (const auto& name : r.header_names()) {
-        if (name != "Host" && name != "Content-Length")
-            names.push_back(name);
-    }
-    return names;
-}
-
 Json block(std::uint64_t index, std::uint64_t size, bool uploaded = false, std::string id = "")
 {
     return Json { { "index", index }, { "blockId", id.empty() ? "YmxvY2st" + std::to_string(index) : id }, { "size", size }, { "uploaded", uploaded } };

@@ -23,6 +23,7 @@
 #include "core/http/async.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
+#include "core/utf8.hpp"
 #include "upload_errors.hpp"
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // GCC 12 misreads Asio's coroutine frames
@@ -231,7 +232,7 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
     auto created = co_await http::async_perform(pool, std::move(create));
     if (!created)
         co_return fail(fmt::format(fmt::runtime(kCreateUpload), created.error().message));
-    const auto created_text = auth::lossy_utf8(created->body);
+    const auto created_text = utf8_lossy(created->body);
     if (created->status == 404 || created->status == 405 || created->status == 501)
         co_return std::optional<Json>();
     if (created->status < 200 || created->status > 299)
@@ -313,7 +314,7 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
                 done = true;
                 break;
             } else {
-                last_error = fmt::format(fmt::runtime(kBlockStatus), answer->status, auth::lossy_utf8(answer->body));
+                last_error = fmt::format(fmt::runtime(kBlockStatus), answer->status, utf8_lossy(answer->body));
                 retry = is_retryable(answer->status);
             }
             if (!retry || attempt + 1 == kBlockAttempts)

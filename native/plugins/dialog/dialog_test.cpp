@@ -5,16 +5,10 @@
 
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 
 namespace pelmora::plugins::dialog {
 namespace {
-
-// A fresh folder of its own: test cases run in parallel processes.
-inline std::filesystem::path fresh_root(const char* prefix)
-{
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "XXXXXX")).string();
-    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
 
 namespace fs = std::filesystem;
 using shell::fakes::FakeApp;
@@ -39,7 +33,7 @@ public:
 };
 
 struct Dialogs : testing::Test {
-    fs::path root = fresh_root("dlg");
+    fs::path root = shell::fakes::fresh_folder("dlg");
     FakeApp app { root };
     std::shared_ptr<ScriptedChooser> chooser = std::make_shared<ScriptedChooser>();
 

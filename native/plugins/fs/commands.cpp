@@ -15,7 +15,8 @@
 #include "shell/resource_table.hpp"
 
 #include "error.hpp"
-#include "plugins/common/text.hpp"
+#include "core/base64.hpp"
+#include "core/utf8.hpp"
 #include "resolve.hpp"
 
 namespace pelmora::plugins::fs {

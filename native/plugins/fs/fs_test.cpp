@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/common/text.hpp"
+#include "core/base64.hpp"
 #include "plugins/resources/plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 
 using namespace pelmora;
 using namespace pelmora::shell;
@@ -18,14 +19,8 @@ namespace {
 const std::vector<std::string> kCommands { "read_text_file", "write_text_file", "read_file", "write_file", "exists", "mkdir", "read_dir",
     "remove", "rename", "copy_file", "stat", "open", "create", "write", "read_text_file_lines", "read_text_file_lines_next" };
 
-stdfs::path make_root()
-{
-    std::string pattern = (stdfs::temp_directory_path() / "pelmora-fs-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
-
 struct FsPlugin : ::testing::Test {
-    stdfs::path root = make_root();
+    stdfs::path root = fakes::fresh_folder("pelmora-fs-");
     fakes::FakeApp app { root };
     stdfs::path data = root / "data" / "com.tandivo.pelmora.test";
     stdfs::path outside = root / "elsewhere";
@@ -71,8 +66,8 @@ TEST_F(FsPlugin, text_and_bytes_round_trip_through_a_base_directory_or_an_absolu
     EXPECT_EQ(slurp(data / "prefs.json"), "{\"a\":1}+");
 
     std::string bytes("\x00\xFF\x10 video", 9);
-    ASSERT_TRUE(call("write_file", { { "path", "clip.bin" }, { "baseDir", "AppData" }, { "data", plugins::to_base64(bytes) } }));
-    EXPECT_EQ(plugins::from_base64(call("read_file", { { "path", "clip.bin" }, { "baseDir", "AppData" } })->get<std::string>()).value(), bytes);
+    ASSERT_TRUE(call("write_file", { { "path", "clip.bin" }, { "baseDir", "AppData" }, { "data", pelmora::to_base64(bytes) } }));
+    EXPECT_EQ(pelmora::from_base64(call("read_file", { { "path", "clip.bin" }, { "baseDir", "AppData" } })->get<std::string>()).value(), bytes);
 
     EXPECT_EQ(call("write_text_file", { { "path", "new.txt" }, { "baseDir", "AppData" }, { "data", "x" }, { "create", false } }).error(),
         "failed to write " + (data / "new.txt").string() + ": No such file or directory");
@@ -170,8 +165,8 @@ TEST_F(FsPlugin, directories_can_be_made_listed_inspected_and_removed)
 TEST_F(FsPlugin, a_file_is_written_in_pieces_through_its_resource_id)
 {
     auto rid = call("create", { { "path", "piece.bin" }, { "baseDir", "AppData" } }).value();
-    EXPECT_EQ(call("write", { { "rid", rid }, { "data", plugins::to_base64("abc") } }).value(), 3);
-    EXPECT_EQ(call("write", { { "rid", rid }, { "data", plugins::to_base64("def") } }).value(), 3);
+    EXPECT_EQ(call("write", { { "rid", rid }, { "data", pelmora::to_base64("abc") } }).value(), 3);
+    EXPECT_EQ(call("write", { { "rid", rid }, { "data", pelmora::to_base64("def") } }).value(), 3);
     ASSERT_TRUE(call("close", { { "rid", rid } }));
     EXPECT_EQ(slurp(data / "piece.bin"), "abcdef");
     EXPECT_EQ(call("write", { { "rid", rid }, { "data", "" } }).error(), "unknown file resource id: " + rid.dump());
@@ -180,7 +175,7 @@ TEST_F(FsPlugin, a_file_is_written_in_pieces_through_its_resource_id)
     auto reading = call("open", { { "path", "piece.bin" }, { "baseDir", "AppData" }, { "read", true } }).value();
     EXPECT_EQ(call("write", { { "rid", reading }, { "data", "" } }).error(), "file resource " + reading.dump() + " was not opened for writing");
     auto appending = call("open", { { "path", "piece.bin" }, { "baseDir", "AppData" }, { "append", true } }).value();
-    EXPECT_EQ(call("write", { { "rid", appending }, { "data", plugins::to_base64("g") } }).value(), 1);
+    EXPECT_EQ(call("write", { { "rid", appending }, { "data", pelmora::to_base64("g") } }).value(), 1);
     ASSERT_TRUE(call("close", { { "rid", appending } }));
     EXPECT_EQ(slurp(data / "piece.bin"), "abcdefg");
     EXPECT_FALSE(call("create", { { "path", (outside / "x").string() } }));

@@ -9,7 +9,8 @@
 #include <fmt/format.h>
 
 #include "error.hpp"
-#include "plugins/common/text.hpp"
+#include "core/base64.hpp"
+#include "core/utf8.hpp"
 #include "shell/scope_url.hpp"
 
 namespace pelmora::plugins::http {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/http/testing/loopback_server.hpp"
-#include "plugins/common/text.hpp"
+#include "core/base64.hpp"
 #include "shell/testing/fake_app.hpp"
 
 using namespace pelmora;
@@ -56,7 +56,7 @@ struct HttpPlugin : ::testing::Test {
             return rid;
         return call("fetch_send", { { "rid", *rid } });
     }
-    std::string body(const Json& head) { return plugins::from_base64(call("fetch_read_body", { { "rid", head["rid"] } })->get<std::string>()).value(); }
+    std::string body(const Json& head) { return pelmora::from_base64(call("fetch_read_body", { { "rid", head["rid"] } })->get<std::string>()).value(); }
 };
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(HttpPlugin, a_request_in_scope_answers_status_headers_url_and_body)
 {
     auto head = send({ { "method", "post" }, { "url", server.url("/api/echo") },
                        { "headers", Json::array({ Json::array({ "Content-Type", "application/json" }), Json::array({ "X-Correlation-ID", "c-1" }) }) },
-                       { "data", plugins::to_base64("{\"a\":1}") } })
+                       { "data", pelmora::to_base64("{\"a\":1}") } })
                     .value();
     EXPECT_EQ(head["status"], 201);
     EXPECT_EQ(head["statusText"], "Created");

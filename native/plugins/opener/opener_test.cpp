@@ -7,16 +7,10 @@
 #include "plugin.hpp"
 #include "scope.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 
 namespace pelmora::plugins::opener {
 namespace {
-
-// A fresh folder of its own: test cases run in parallel processes.
-inline std::filesystem::path fresh_root(const char* prefix)
-{
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "XXXXXX")).string();
-    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
 
 namespace fs = std::filesystem;
 using shell::fakes::FakeApp;
@@ -50,7 +44,7 @@ shell::Authority capability()
 }
 
 struct Opener : testing::Test {
-    fs::path root = fresh_root("opn");
+    fs::path root = shell::fakes::fresh_folder("opn");
     std::unique_ptr<FakeApp> app;
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     fs::path documents;

@@ -5,20 +5,15 @@
 #include "plugin.hpp"
 #include "plugins/single_instance/plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 
 namespace pelmora::plugins::process {
 namespace {
 
 using shell::fakes::FakeApp;
 
-std::filesystem::path fresh_root()
-{
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / "procXXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
-
 struct ProcessPlugin : testing::Test {
-    std::filesystem::path root = fresh_root();
+    std::filesystem::path root = shell::fakes::fresh_folder("proc");
     FakeApp app { root };
     void TearDown() override { std::filesystem::remove_all(root); }
     void SetUp() override

@@ -13,17 +13,11 @@
 
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 #include "socket.hpp"
 
 namespace pelmora::plugins::single_instance {
 namespace {
-
-// A fresh folder of its own: test cases run in parallel processes.
-inline std::filesystem::path fresh_root(const char* prefix)
-{
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "XXXXXX")).string();
-    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -71,7 +65,7 @@ struct Launches {
 };
 
 struct SingleInstance : testing::Test {
-    fs::path root = fresh_root("si");
+    fs::path root = shell::fakes::fresh_folder("si");
     fs::path elsewhere = root / "elsewhere";
     Launches launches;
 

@@ -29,22 +29,6 @@ Result<sockaddr_un> address(const std::filesystem::path& path)
 
 }  // namespace
 
-Fd& Fd::operator=(Fd&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-Fd::~Fd()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 Result<Fd> connect_to(const std::filesystem::path& path)
 {
     auto addr = address(path);

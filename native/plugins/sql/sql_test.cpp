@@ -6,18 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 
 using namespace pelmora;
 using namespace pelmora::shell;
 namespace stdfs = std::filesystem;
 
 namespace {
-
-stdfs::path make_root()
-{
-    std::string pattern = (stdfs::temp_directory_path() / "pelmora-sql-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 // The offline store's preparation, as the page runs it.
 const std::vector<std::string> kPreparation {
@@ -35,7 +30,7 @@ const std::vector<std::string> kPreparation {
 };
 
 struct SqlPlugin : ::testing::Test {
-    stdfs::path root = make_root();
+    stdfs::path root = fakes::fresh_folder("pelmora-sql-");
     fakes::FakeApp app { root };
 
     SqlPlugin()

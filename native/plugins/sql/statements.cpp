@@ -7,7 +7,8 @@
 
 #include "error.hpp"
 #include "models.hpp"
-#include "plugins/common/text.hpp"
+#include "core/base64.hpp"
+#include "core/utf8.hpp"
 
 namespace pelmora::plugins::sql {
 namespace {

@@ -7,6 +7,8 @@
 
 #include <sodium.h>
 
+#include "core/base64.hpp"
+
 namespace pelmora::plugins::updater::minisign {
 namespace {
 
@@ -47,18 +49,10 @@ std::optional<std::string> decode_base64(std::string_view text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.remove_suffix(1);
-    if (sodium_init() < 0)
+    auto bytes = from_base64(text);
+    if (!bytes)
         return std::nullopt;
-    std::string bytes(text.size() / 4 * 3 + 3, '\0');
-    std::size_t length = 0;
-    const char* end = nullptr;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(), nullptr,
-            &length, &end, sodium_base64_VARIANT_ORIGINAL)
-            != 0
-        || end != text.data() + text.size())
-        return std::nullopt;
-    bytes.resize(length);
-    return bytes;
+    return std::move(*bytes);
 }
 
 Result<PublicKey> parse_public_key(std::string_view text)

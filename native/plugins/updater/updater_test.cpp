@@ -6,11 +6,12 @@
 #include <iterator>
 
 #include <fmt/format.h>
-#include <sodium.h>
 
+#include "core/base64.hpp"
 #include "core/http/testing/loopback_server.hpp"
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 #include "minisign.hpp"
 #include "models.hpp"
 #include "version.hpp"
@@ -26,12 +27,6 @@ using shell::fakes::FakeApp;
 
 const fs::path kTestData = PELMORA_UPDATER_TESTDATA;
 
-fs::path fresh_root()
-{
-    std::string pattern = (fs::path(testing::TempDir()) / "updXXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
-
 std::string read(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -44,16 +39,8 @@ void write(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string base64(const std::string& bytes)
-{
-    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.pop_back();
-    return text;
-}
-
 struct Updates : testing::Test {
-    fs::path root = fresh_root();
+    fs::path root = shell::fakes::fresh_folder("upd");
     fs::path executable = root / "bin" / "pelmora";
     std::unique_ptr<FakeApp> app;
     LoopbackServer server;
@@ -82,7 +69,7 @@ struct Updates : testing::Test {
         shell::AppContext context;
         context.config.version = version;
         context.config.plugins["updater"] = { { "active", true }, { "endpoints", { server.url("/updates/latest.json") } },
-            { "pubkey", base64(read(pubkey)) } };
+            { "pubkey", to_base64(read(pubkey)) } };
         app = std::make_unique<FakeApp>(root, std::move(context));
         app->mutable_context().authority = shell::fakes::grant(
             { "plugin:updater|check", "plugin:updater|download", "plugin:updater|install", "plugin:updater|download_and_install" });
@@ -97,7 +84,7 @@ struct Updates : testing::Test {
         auto command = fmt::format("minisign -S -q {} -s '{}' -m '{}' -x '{}.minisig' -t 'pelmora 1.5.0' </dev/null", flags,
             key.string(), file.string(), file.string());
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return base64(read(file.string() + ".minisig"));
+        return to_base64(read(file.string() + ".minisig"));
     }
 
     std::vector<fs::path> leftovers() const
@@ -174,8 +161,8 @@ TEST_F(Updates, a_download_that_fails_verification_is_refused_and_nothing_is_ove
     for (const auto& [signature, cause] : std::vector<Case> {
              { sign("something else"), "the signature does not match the file" },
              { sign(new_build, other_key), "the signature was made with another key" },
-             { base64(forged_comment), "the signature's trusted comment does not match" },
-             { base64("untrusted comment: x\nnot a signature\n"), "the signature is not in the minisign format" },
+             { to_base64(forged_comment), "the signature's trusted comment does not match" },
+             { to_base64("untrusted comment: x\nnot a signature\n"), "the signature is not in the minisign format" },
          }) {
         description["platforms"][kPlatform]["signature"] = signature;
         start("1.4.2");
@@ -211,6 +198,14 @@ TEST_F(Updates, a_malformed_description_or_a_failing_endpoint_is_an_error)
     server.set_handler([](const RecordedRequest&) { return Reply { 503 }; });
     EXPECT_EQ(app->call("plugin:updater|check"), fail("Update endpoint " + server.url("/updates/latest.json") + " answered status 503"));
     EXPECT_EQ(read(executable), "old build");
+}
+
+// Key and signature texts often end in a line break; only trailing white space is forgiven.
+TEST(Minisign, base64_text_may_end_in_white_space)
+{
+    EXPECT_EQ(minisign::decode_base64("aGk=\r\n \n"), "hi");
+    for (auto bad : { " aGk=", "aG k=", "aGk=\t", "aGk" })
+        EXPECT_FALSE(minisign::decode_base64(bad)) << bad;
 }
 
 TEST(Versions, follow_semantic_version_precedence)

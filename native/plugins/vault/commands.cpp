@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base64.hpp"
+#include "core/base64.hpp"
 #include "error.hpp"
 
 namespace pelmora::plugins::vault {

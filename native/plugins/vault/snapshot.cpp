@@ -11,7 +11,7 @@
 
 #include <sodium.h>
 
-#include "base64.hpp"
+#include "core/base64.hpp"
 #include "core/json.hpp"
 
 namespace pelmora::plugins::vault {
@@ -151,7 +151,9 @@ Result<Records> open_snapshot(const std::filesystem::path& file, const GuardedBy
                 return;
             auto& into = records[client];
             for (const auto& [name, value] : store.items()) {
-                auto decoded = value.is_string() ? from_base64(value.get_ref<const std::string&>()) : std::nullopt;
+                if (!value.is_string())
+                    return;
+                auto decoded = from_base64(value.get_ref<const std::string&>());
                 if (!decoded)
                     return;
                 into[name] = std::move(*decoded);

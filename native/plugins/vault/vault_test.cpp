@@ -5,9 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "base64.hpp"
+#include "core/base64.hpp"
 #include "plugin.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 #include "snapshot.hpp"
 
 namespace pelmora::plugins::vault {
@@ -15,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using shell::fakes::FakeApp;
-
-fs::path fresh_root()
-{
-    std::string pattern = (fs::path(testing::TempDir()) / "vaultXXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-}
 
 std::string read(const fs::path& file)
 {
@@ -31,7 +26,7 @@ std::string read(const fs::path& file)
 const std::string kTokens = R"({"token":"t","refreshToken":"r","userId":"u","email":"e"})";
 
 struct VaultPlugin : testing::Test {
-    fs::path root = fresh_root();
+    fs::path root = shell::fakes::fresh_folder("vault");
     std::unique_ptr<FakeApp> app;
     fs::path salt_file, snapshot;
 
@@ -176,14 +171,6 @@ TEST_F(VaultPlugin, writing_records_and_procedures_are_refused)
         EXPECT_EQ(call(command, { { "client", "c" }, { "key", "k" }, { "value", "dg==" } }),
             fail(std::string("The vault only reads and removes stored records: ") + command + " is not supported"));
     EXPECT_FALSE(fs::exists(snapshot));
-}
-
-TEST(VaultBase64, round_trips_and_refuses_malformed_text)
-{
-    EXPECT_EQ(to_base64(std::string("\0\xff", 2)), "AP8=");
-    EXPECT_EQ(from_base64("AP8="), std::string("\0\xff", 2));
-    EXPECT_FALSE(from_base64("AP8"));
-    EXPECT_FALSE(from_base64("A*8="));
 }
 
 }  // namespace

@@ -225,6 +225,18 @@ inline std::vector<std::string> RecordedRequest::header_names() const
     return names;
 }
 
+// The header names the caller chose, in order: Host and Content-Length, which libcurl adds
+// itself, left out.
+inline std::vector<std::string> wire_headers(const RecordedRequest& r)
+{
+    std::vector<std::string> names;
+    for (const auto& name : r.header_names()) {
+        if (name != "Host" && name != "Content-Length")
+            names.push_back(name);
+    }
+    return names;
+}
+
 inline LoopbackServer::LoopbackServer(Handler handler) : m_handler(std::move(handler))
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
