@@ -5,6 +5,8 @@ import { invoke } from './app.ts';
 
 export const api = (process.env.PELMORA_E2E_SERVER_STAND_IN_BACKEND ?? 'http://127.0.0.1:7071/api/health').replace(/\/health$/, '');
 export const origin = new URL(api).origin;
+// The blob store's account address (the run starts it on a free port).
+export const blobEndpoint = (process.env.PELMORA_E2E_SERVER_AZURITE ?? 'http://127.0.0.1:10000/devstoreaccount1').replace(/\?.*$/, '');
 
 // One JSON call to the stand-in (API or control surface), by path below its origin.
 export async function backend(path: string, init: { method?: string; body?: unknown; token?: string } = {}) {

@@ -32,8 +32,10 @@ function drain(request: IncomingMessage): Promise<void> {
   });
 }
 
-export async function startBlobProxy(target = 'http://127.0.0.1:10000', account = 'devstoreaccount1'): Promise<BlobProxy> {
+// `target`: the blob store's account address; the proxy serves the same paths.
+export async function startBlobProxy(target: string): Promise<BlobProxy> {
   const upstream = new URL(target);
+  const account = upstream.pathname.replace(/^\/+|\/+$/g, '');
   const faults: BlockFault[] = [];
   const blockPuts: BlockPut[] = [];
 

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { paths, useApp, type App } from '../harness/app.ts';
-import { backend, backendSettings, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
+import { backend, backendSettings, blobEndpoint, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { startBlobProxy, type BlobProxy } from '../harness/blob-proxy.ts';
 import { recordEvents, recordedEvents, settled, startInvoke } from '../harness/page.ts';
 
@@ -36,7 +36,7 @@ describe('resumable upload from the page', () => {
   let horseId: string;
 
   before(async () => {
-    proxy = await startBlobProxy();
+    proxy = await startBlobProxy(blobEndpoint);
   });
   after(async () => {
     await resetBackend().catch(() => {});
