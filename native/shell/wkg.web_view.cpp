@@ -47,10 +47,9 @@ WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer 
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data)
 {
-    auto* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, "pelmora");
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    std::unique_ptr<WebKitApplicationInfo, decltype(&webkit_application_info_unref)> info(webkit_application_info_new(), webkit_application_info_unref);
+    webkit_application_info_set_name(info.get(), "pelmora");
+    webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), data);
 }
 
@@ -125,7 +124,10 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
             g_signal_connect(window.view.get(), "close", G_CALLBACK(on_automation_close), this);
     }
 
-    auto url = fmt::format("{}/{}", kAppOrigin, config.url.empty() ? std::string("index.html") : config.url);
+    // "index.html" is the page served at the root: a single-page router reads the address as its
+    // route, and "/index.html" is none of its routes.
+    auto page = config.url == "index.html" ? std::string() : config.url;
+    auto url = fmt::format("{}/{}", kAppOrigin, page);
     webkit_web_view_load_uri(window.view.get(), url.c_str());
     if (config.visible)
         gtk_window_present(window.window.get());

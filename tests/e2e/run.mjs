@@ -38,10 +38,26 @@ for (const [name, folder] of [
 }
 
 let status = 1;
+// Process groups that live for the whole run (the session bus and its keyring), ended before the
+// run's folder goes.
+const groups = [];
+const endGroups = () => {
+  for (const pid of groups.splice(0)) {
+    try { process.kill(-pid, 'SIGTERM'); } catch {}
+  }
+};
 const cleanup = () => {
   stopAll();
-  if (process.env.PELMORA_E2E_KEEP !== '1') rmSync(root, { recursive: true, force: true });
-  else console.log(`e2e: kept ${root}`);
+  endGroups();
+  // Services that the bus started (the document portal) may leave a FUSE mount in the runtime folder.
+  spawnSync('fusermount', ['-u', '-z', join(xdg.XDG_RUNTIME_DIR, 'doc')], { stdio: 'ignore' });
+  if (process.env.PELMORA_E2E_KEEP !== '1') {
+    try {
+      rmSync(root, { recursive: true, force: true });
+    } catch (error) {
+      console.log(`e2e: could not remove ${root}: ${error.message}`);
+    }
+  } else console.log(`e2e: kept ${root}`);
 };
 process.on('SIGINT', () => { cleanup(); process.exit(130); });
 process.on('SIGTERM', () => { cleanup(); process.exit(143); });
@@ -77,7 +93,7 @@ try {
   // A private session bus with an unlocked keyring of its own: the sign-in record lives in the
   // Secret Service, and a locked or missing one would wait for an unlock prompt.
   const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
-  process.on('exit', () => { try { process.kill(-bus.pid, 'SIGTERM'); } catch {} });
+  groups.push(bus.pid);
   env.DBUS_SESSION_BUS_ADDRESS = await new Promise((resolveAddress, reject) => {
     let text = '';
     bus.stdout.on('data', (chunk) => {
@@ -88,7 +104,7 @@ try {
     setTimeout(() => reject(new Error('dbus-daemon did not start')), 20000);
   });
   const keyring = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], { env, detached: true, stdio: ['pipe', 'ignore', 'ignore'] });
-  process.on('exit', () => { try { process.kill(-keyring.pid, 'SIGTERM'); } catch {} });
+  groups.push(keyring.pid);
   keyring.stdin.end('pelmora-e2e');
 
   for (const server of servers) {

@@ -1,10 +1,46 @@
 #include "plugin.hpp"
 
+#include <fmt/format.h>
+
+#include "build_settings.hpp"
+#include "commands.hpp"
+#include "error.hpp"
+
 namespace pelmora::plugins::vault {
 
-Result<shell::Plugin> plugin(const std::filesystem::path&)
+const char* configured_password()
 {
-    return shell::Plugin { kName, {}, {} };
+    return build_settings::kPassword;
+}
+
+Result<shell::Plugin> plugin(const std::filesystem::path& salt_file)
+{
+    return plugin(salt_file, configured_password());
+}
+
+Result<shell::Plugin> plugin(const std::filesystem::path& salt_file, const std::string& password)
+{
+    auto guarded = GuardedBytes::copy_of(password);
+    if (!guarded)
+        return fail(fmt::format(fmt::runtime(error::kPassword), guarded.error()));
+    auto vault = std::make_shared<Vault>(std::move(*guarded), salt_file);
+
+    const auto with_vault = [vault](Result<Json> (*command)(Call&, Vault&)) {
+        return [vault, command](Call& call) { return command(call, *vault); };
+    };
+    // Blocking: key derivation and file access.
+    return shell::Plugin { kName, {},
+        make_invoke({
+            { "initialize", Runs::Blocking, with_vault(initialize) },
+            { "create_client", Runs::Blocking, with_vault(create_client) },
+            { "load_client", Runs::Blocking, with_vault(load_client) },
+            { "get_store_record", Runs::Blocking, with_vault(get_store_record) },
+            { "remove_store_record", Runs::Blocking, with_vault(remove_store_record) },
+            { "save", Runs::Blocking, with_vault(save) },
+            { "save_secret", Runs::Inline, unsupported },
+            { "save_store_record", Runs::Inline, unsupported },
+            { "execute_procedure", Runs::Inline, unsupported },
+        }) };
 }
 
 }  // namespace pelmora::plugins::vault

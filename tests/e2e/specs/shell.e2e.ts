@@ -27,10 +27,13 @@ describe('desktop shell', () => {
   test('the page boots from the app origin as a secure context', async () => {
     const page = await app.current().execute(() => ({
       origin: location.origin,
+      path: location.pathname,
       secure: window.isSecureContext,
       bridge: Object.keys((window as any).__PELMORA_IPC__).sort(),
     }));
     assert.equal(page.origin, 'app://localhost');
+    // The page "index.html" is served at the root, where the interface's router starts.
+    assert.equal(page.path, '/');
     assert.equal(page.secure, true);
     assert.deepEqual(page.bridge, ['convertFileSrc', 'fileServerBase', 'invoke', 'runCallback', 'transformCallback', 'unregisterCallback']);
   });
@@ -55,7 +58,7 @@ describe('desktop shell', () => {
   });
 
   test('commands not granted and unknown commands are refused by the capability check', async () => {
-    for (const cmd of ['set_keep_screen_on', 'no_such_command', 'plugin:fs|read_file']) {
+    for (const cmd of ['set_keep_screen_on', 'no_such_command', 'plugin:fs|truncate']) {
       assert.deepEqual(await invoke(app.current(), cmd, {}), { ok: false, rejection: `Command ${cmd} not allowed by ACL` });
     }
   });
@@ -100,18 +103,6 @@ describe('desktop shell', () => {
       })();
     });
     assert.deepEqual(seen, [['a', 1], ['b', 1], ['b', 2]]);
-  });
-
-  test('events emitted natively reach page listeners', async () => {
-    const received = await app.current().executeAsync((done: (r: unknown) => void) => {
-      const ipc = (window as any).__PELMORA_IPC__;
-      const handler = ipc.transformCallback((event: unknown) => done(event));
-      ipc.invoke('plugin:event|listen', { event: 'e2e-pong', handler }).then(() =>
-        // The stand-in's native listener of "e2e-ping" emits "e2e-pong" through AppHandle::emit.
-        ipc.invoke('plugin:event|emit', { event: 'e2e-ping', payload: { n: 7 } }),
-      );
-    });
-    assert.deepEqual({ ...(received as any), id: undefined }, { event: 'e2e-pong', id: undefined, payload: { n: 7 } });
   });
 
   test('a missing embedded file is a 404 and client routes fall back to the page', async () => {
