@@ -1,5 +1,5 @@
 // What a spec does inside the page beyond one command call: native events recorded as they
-// arrive, and commands that report on a channel.
+// arrive, and calls that may outlast the driver's script time limit.
 import type { App } from './app.ts';
 
 // Starts recording the payloads of `event` in the page (through the event plug-in, as the web
@@ -36,26 +36,6 @@ export async function recordedEvents(app: App, event: string, { clear = false } 
     event,
     clear,
   ) as Promise<any[]>;
-}
-
-// Calls a command whose argument `channelKey` is a channel, and collects what arrives on it
-// before the answer.
-export async function invokeWithChannel(app: App, cmd: string, args: Record<string, unknown>, channelKey: string) {
-  return app.executeAsync(
-    (cmd: string, args: Record<string, unknown>, channelKey: string, done: (r: unknown) => void) => {
-      const ipc = (window as any).__PELMORA_IPC__;
-      const messages: unknown[] = [];
-      const channel = ipc.transformCallback((message: unknown) => messages.push(message));
-      ipc.invoke(cmd, { ...args, [channelKey]: `__CHANNEL__:${channel}` }).then(
-        // Messages sent before the answer arrive before it; the pause only guards a slow page.
-        (value: unknown) => setTimeout(() => done({ ok: true, value, messages }), 100),
-        (rejection: unknown) => done({ ok: false, rejection, messages }),
-      );
-    },
-    cmd,
-    args,
-    channelKey,
-  ) as Promise<{ ok: boolean; value?: any; rejection?: unknown; messages: any[] }>;
 }
 
 // Starts a command in the page without waiting for it; `settled` answers its outcome once it has
