@@ -42,8 +42,7 @@ describe('on-device video check', () => {
     );
     assert.equal(result.frames[3].appearance.version, 'appearance-grid-v2');
     assert.equal(result.frames[6].motion.width, 96);
-    assert.deepEqual(answer.progress.at(-1), { current: 12, total: 12 });
-    assert.equal(answer.progress.length, 12);
+    assert.deepEqual(answer.progress, Array.from({ length: 12 }, (_, i) => ({ current: i + 1, total: 12 })));
   });
 
   test('a path that is not absolute is refused before ffmpeg runs', async () => {

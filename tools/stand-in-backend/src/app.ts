@@ -5,7 +5,7 @@ import Fastify, { type FastifyError, type FastifyInstance, type FastifyRequest }
 import cors from '@fastify/cors';
 import multipart from '@fastify/multipart';
 import { BlobStore } from './blob.js';
-import type { Context, StandInOptions } from './context.js';
+import type { Context, Settings, StandInOptions } from './context.js';
 import { Control } from './control.js';
 import { ApiError, errorBody } from './errors.js';
 import { NotificationHub } from './hub.js';
@@ -56,8 +56,14 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
   const timeline = new Timeline(store, hub, options.queueMs, options.processingMs);
   const control = new Control();
   const blob = new BlobStore(options.blob);
+  const initialSettings = (): Settings => ({
+    accessTokenSeconds: options.accessTokenSeconds,
+    chunkSizeBytes: options.chunkSizeBytes,
+    blobPublicEndpoint: options.blob.publicEndpoint ?? null,
+  });
   const ctx: Context = {
     options,
+    settings: initialSettings(),
     store,
     tokens,
     blob,
@@ -69,6 +75,8 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
       hub.closeAll();
       tokens.reset();
       control.reset();
+      ctx.settings = initialSettings();
+      tokens.setAccessTtl(ctx.settings.accessTokenSeconds);
       for (const map of [store.users, store.horses, store.analyses, store.notifications, store.uploadSessions]) map.clear();
       seedStore(store, options.demo);
     },

@@ -48,7 +48,8 @@ export class BlobStore {
     return this.ready;
   }
 
-  async uploadUrl(blobName: string, validForMs: number): Promise<string> {
+  // A SAS URL of the blob on `publicEndpoint` when given, else on the service's own endpoint.
+  async uploadUrl(blobName: string, validForMs: number, publicEndpoint: string | null = null): Promise<string> {
     await this.ensureContainer();
     const blob = this.containerClient.getBlockBlobClient(blobName);
     const sas = generateBlobSASQueryParameters(
@@ -62,7 +63,10 @@ export class BlobStore {
       },
       this.credential,
     ).toString();
-    return `${blob.url}?${sas}`;
+    const url = publicEndpoint && blob.url.startsWith(this.options.endpoint)
+      ? `${publicEndpoint.replace(/\/+$/, '')}${blob.url.slice(this.options.endpoint.replace(/\/+$/, '').length)}`
+      : blob.url;
+    return `${url}?${sas}`;
   }
 
   // Blocks staged but not yet committed; an absent blob has none.

@@ -16,11 +16,22 @@ export interface StandInOptions {
   processingMs: number;
   hubPath: string;
   hubPingMs: number;
-  blob: { endpoint: string; accountName: string; accountKey: string; container: string };
+  // `publicEndpoint`: the address that upload URLs name instead of `endpoint` (a proxy in front of
+  // the blob store, for instance); the signature covers the path only, so both work.
+  blob: { endpoint: string; accountName: string; accountKey: string; container: string; publicEndpoint?: string };
+}
+
+// What a test may change at run time through the control surface; a reset restores the values
+// of the options.
+export interface Settings {
+  accessTokenSeconds: number;
+  chunkSizeBytes: number;
+  blobPublicEndpoint: string | null;
 }
 
 export interface Context {
   options: StandInOptions;
+  settings: Settings;
   store: Store;
   tokens: Tokens;
   blob: BlobStore;

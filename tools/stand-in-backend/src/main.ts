@@ -10,6 +10,7 @@ const { values } = parseArgs({
     port: { type: 'string', default: '7071' },
     'blob-endpoint': { type: 'string', default: 'http://127.0.0.1:10000/devstoreaccount1' },
     'blob-account': { type: 'string', default: 'devstoreaccount1' },
+    'blob-public-url': { type: 'string' },
     container: { type: 'string', default: 'analysis-videos' },
     'access-token-seconds': { type: 'string', default: '900' },
     'refresh-token-seconds': { type: 'string', default: String(30 * 86_400) },
@@ -58,6 +59,7 @@ const options: StandInOptions = {
     accountName: values['blob-account'] as string,
     accountKey,
     container: values.container as string,
+    ...(values['blob-public-url'] ? { publicEndpoint: values['blob-public-url'] as string } : {}),
   },
 };
 

@@ -25,7 +25,7 @@ export class Tokens {
   private refresh = new Map<string, RefreshRecord>();
 
   constructor(
-    private readonly accessTtlSeconds: number,
+    private accessTtlSeconds: number,
     private readonly refreshTtlSeconds: number,
     private readonly now: () => number = Date.now,
   ) {}
@@ -53,6 +53,11 @@ export class Tokens {
 
   reset(): void {
     this.refresh = new Map();
+  }
+
+  // Applies to the access tokens issued from now on.
+  setAccessTtl(seconds: number): void {
+    this.accessTtlSeconds = seconds;
   }
 
   // The hub token outlives the access token: the hub client keeps offering it on every reconnect.

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { assertErrorBody, call, jwtPayload, signIn, startStandIn, type Running } from './harness.js';
 
 describe('control surface', () => {
   let s: Running;
@@ -67,6 +67,28 @@ describe('control surface', () => {
     const horses = await call(`${s.api}/horses`, { token: after.token });
     assert.equal(horses.status, 200);
     assert.equal(horses.body.length, 3);
+  });
+
+  it('changes the access-token lifetime and block size until a reset', async () => {
+    const settings = (body?: unknown) => call(`${s.base}/__control/settings`, body === undefined ? {} : { body });
+    const lifetime = async () => {
+      const { token } = await signIn(s.api);
+      const claims = jwtPayload(token);
+      return (claims.exp as number) - (claims.iat as number);
+    };
+    assert.equal(await lifetime(), 900);
+    const changed = await settings({ accessTokenSeconds: 125, chunkSizeBytes: 4096 });
+    assert.equal(changed.status, 200);
+    assert.deepEqual(changed.body, { accessTokenSeconds: 125, chunkSizeBytes: 4096, blobPublicEndpoint: null });
+    assert.equal(await lifetime(), 125);
+    for (const body of [{ accessTokenSeconds: 0 }, { chunkSizeBytes: 1.5 }, { blobPublicEndpoint: 'ftp://x' }]) {
+      const refused = await settings(body);
+      assert.equal(refused.status, 400, JSON.stringify(body));
+      assertErrorBody(refused.body, 'VALIDATION_ERROR');
+    }
+    await call(`${s.base}/__control/reset`, { method: 'POST' });
+    assert.deepEqual((await settings()).body, { accessTokenSeconds: 900, chunkSizeBytes: 1024, blobPublicEndpoint: null });
+    assert.equal(await lifetime(), 900);
   });
 
   it('refuses malformed rules with the error body', async () => {

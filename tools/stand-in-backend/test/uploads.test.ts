@@ -123,6 +123,22 @@ describe('video uploads', () => {
     assert.deepEqual(check, { hasActive: false, recentlyCompletedId: session.analysisId, recentlyCompletedStatus: 'completed' });
   });
 
+  it('names the public blob endpoint in upload URLs when one is set', async () => {
+    const publicEndpoint = 'http://127.0.0.1:9/devstoreaccount1';
+    await call(`${s.base}/__control/settings`, { body: { blobPublicEndpoint: publicEndpoint } });
+    try {
+      const session = (await call(`${s.api}/analyses/upload-sessions`, { token, body: sessionBody('upload_4_public', 10) })).body;
+      const url = new URL(session.uploadUrl);
+      assert.equal(url.origin, 'http://127.0.0.1:9');
+      assert.equal(url.pathname, `/devstoreaccount1/videos/${session.analysisId}.mp4`);
+      // The signature covers the path only: the same URL on the real endpoint is good.
+      const direct = `${blob.endpoint}${url.pathname.slice('/devstoreaccount1'.length)}${url.search}`;
+      assert.equal(await putBlock(direct, session.blocks[0].blockId, randomBytes(10)), 201);
+    } finally {
+      await call(`${s.base}/__control/settings`, { body: { blobPublicEndpoint: null } });
+    }
+  });
+
   it('refuses bad session requests without the 404 that would switch clients to the fallback', async () => {
     const cases: [unknown, string][] = [
       [{ ...sessionBody('upload_3_x', 100), horseId: 'no-such-horse' }, 'horseId'],

@@ -88,5 +88,34 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
     });
 
     scope.get('/__control/demo', async () => ({ ...ctx.options.demo }));
+
+    // Changes what later calls see: the lifetime of access tokens issued from now on, the block size
+    // of new upload sessions, the address that upload URLs name (null: the blob store's own).
+    // Answers the settings in force; a reset restores the start values.
+    scope.get('/__control/settings', async () => ({ ...ctx.settings }));
+    scope.post('/__control/settings', async (request) => {
+      const body = asObject(request.body);
+      const v = new Validator();
+      const whole = (key: 'accessTokenSeconds' | 'chunkSizeBytes', label: string) => {
+        const value = body[key];
+        if (value === undefined) return undefined;
+        if (typeof value !== 'number' || !Number.isSafeInteger(value) || value < 1) v.add(key, `${label} must be a whole number from 1.`);
+        return value as number;
+      };
+      const accessTokenSeconds = whole('accessTokenSeconds', 'Access token lifetime');
+      const chunkSizeBytes = whole('chunkSizeBytes', 'Chunk size');
+      const publicUrl = body.blobPublicEndpoint;
+      if (publicUrl !== undefined && publicUrl !== null && (typeof publicUrl !== 'string' || !/^https?:\/\/[^/]+/.test(publicUrl))) {
+        v.add('blobPublicEndpoint', 'Blob public endpoint must be an http(s) URL or null.');
+      }
+      v.done();
+      if (accessTokenSeconds !== undefined) {
+        ctx.settings.accessTokenSeconds = accessTokenSeconds;
+        ctx.tokens.setAccessTtl(accessTokenSeconds);
+      }
+      if (chunkSizeBytes !== undefined) ctx.settings.chunkSizeBytes = chunkSizeBytes;
+      if (publicUrl !== undefined) ctx.settings.blobPublicEndpoint = publicUrl as string | null;
+      return { ...ctx.settings };
+    });
   });
 }

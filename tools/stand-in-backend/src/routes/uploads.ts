@@ -73,7 +73,7 @@ export function uploadRoutes(app: FastifyInstance, ctx: Context): void {
     return {
       uploadSessionId: session.uploadSessionId,
       analysisId: session.analysisId,
-      uploadUrl: await ctx.blob.uploadUrl(session.blobName, UPLOAD_URL_VALID_MS),
+      uploadUrl: await ctx.blob.uploadUrl(session.blobName, UPLOAD_URL_VALID_MS, ctx.settings.blobPublicEndpoint),
       chunkSizeBytes: session.chunkSizeBytes,
       fileSize: session.fileSize,
       completed: session.completed,
@@ -103,7 +103,7 @@ export function uploadRoutes(app: FastifyInstance, ctx: Context): void {
     if (existing) return withBlob(() => sessionAnswer(existing));
 
     const size = fileSize as number;
-    const chunk = ctx.options.chunkSizeBytes;
+    const chunk = ctx.settings.chunkSizeBytes;
     const analysis = newAnalysis(user, { horseId, name: horse!.name }, { gait, direction, fileName });
     const session: UploadSession = {
       uploadSessionId: newId(),
