@@ -166,15 +166,31 @@ shell::CommandDef task(std::string name, shell::TaskHandler handler)
     return shell::CommandDef { std::move(name), shell::RunMode::Task, {}, std::move(handler) };
 }
 
+// The sign-in record is a fixed-layout record: it reaches the page in its own member order.
+asio::awaitable<Result<Json>> answer_in_record_order(shell::TaskHandler handler, const Invoke& invoke, AppHandle& app)
+{
+    auto answer = co_await handler(invoke, app);
+    if (answer && answer->is_object())
+        invoke.responder.respond_ordered(in_record_order(*answer));
+    co_return answer;
+}
+
+shell::CommandDef record_task(std::string name, shell::TaskHandler handler)
+{
+    return task(std::move(name), [handler = std::move(handler)](const Invoke& invoke, AppHandle& app) {
+        return answer_in_record_order(handler, invoke, app);
+    });
+}
+
 }  // namespace
 
 shell::CommandList commands()
 {
     return {
-        task("store_auth_tokens", store_auth_tokens),
-        task("get_auth_token", get_auth_token),
-        task("get_stored_auth_tokens", get_stored_auth_tokens),
-        task("refresh_auth_token", refresh_auth_token),
+        record_task("store_auth_tokens", store_auth_tokens),
+        record_task("get_auth_token", get_auth_token),
+        record_task("get_stored_auth_tokens", get_stored_auth_tokens),
+        record_task("refresh_auth_token", refresh_auth_token),
         task("start_auth_refresh_scheduler", start_auth_refresh_scheduler),
         task("clear_auth_tokens", clear_auth_tokens),
         task("native_api_request", native_api_request),

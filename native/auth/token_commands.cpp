@@ -55,4 +55,14 @@ Json record_json(const AuthTokenData& record)
     };
 }
 
+OrderedJson in_record_order(const Json& record)
+{
+    OrderedJson ordered = OrderedJson::object();
+    for (const char* key : { "token", "refreshToken", "expiresAt", "userId", "email", "apiBaseUrl" }) {
+        if (auto member = record.find(key); member != record.end())
+            ordered[key] = OrderedJson::parse(member->dump());
+    }
+    return ordered;
+}
+
 }  // namespace pelmora::auth

@@ -71,6 +71,10 @@ TEST(TokenCommands, store_takes_the_fields_as_given_and_answers_all_six_keys)
         (Json { { "token", token_for("u1", kFakeNow + kHour) }, { "refreshToken", "r-1" }, { "expiresAt", kFakeNow + kHour }, { "userId", nullptr },
             { "email", nullptr }, { "apiBaseUrl", nullptr } }));
     EXPECT_EQ(f.call("get_stored_auth_tokens"), answer);
+    // The page receives the record in its own member order.
+    EXPECT_EQ(in_record_order(*answer).dump(),
+        R"({"token":")" + token_for("u1", kFakeNow + kHour) + R"(","refreshToken":"r-1","expiresAt":)" + std::to_string(kFakeNow + kHour)
+            + R"(,"userId":null,"email":null,"apiBaseUrl":null})");
 
     f.store->write_error = "keyring locked";
     EXPECT_EQ(f.call("store_auth_tokens", store_args("other", "r-2")).error(), "Failed to persist auth tokens: keyring locked");
