@@ -6,7 +6,7 @@ import { DEMO, assertErrorBody, call, jwtPayload, signIn, startStandIn, type Run
 describe('sign-in and tokens', () => {
   let s: Running;
   before(async () => {
-    s = await startStandIn({ accessTokenSeconds: 1 });
+    s = await startStandIn({ accessTokenSeconds: 2 });
   });
   after(() => s.stop());
 
@@ -26,7 +26,7 @@ describe('sign-in and tokens', () => {
       assert.equal(claims.sub, answer.body.userId);
       assert.equal(claims.nameid, answer.body.userId);
       assert.equal(claims[NAME_IDENTIFIER_CLAIM], answer.body.userId);
-      assert.equal((claims.exp as number) - (claims.iat as number), 1);
+      assert.equal((claims.exp as number) - (claims.iat as number), 2);
     }
   });
 
@@ -92,8 +92,9 @@ describe('sign-in and tokens', () => {
   it('refuses an expired access token with 401 until the client refreshes', async () => {
     const pair = await signIn(s.api);
     assert.equal((await call(`${s.api}/horses`, { token: pair.token })).status, 200);
-    // The access token lives one second here; exp has whole-second resolution.
-    await new Promise((r) => setTimeout(r, 2100));
+    // The access token lives two seconds here; exp has whole-second resolution, so a token made
+    // late in a second still has more than one second left for the first call.
+    await new Promise((r) => setTimeout(r, 3100));
     const stale = await call(`${s.api}/horses`, { token: pair.token });
     assert.equal(stale.status, 401);
     assertErrorBody(stale.body, 'UNAUTHORIZED');
