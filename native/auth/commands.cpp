@@ -39,10 +39,13 @@ auto request_arg(const Invoke& invoke, std::string_view command, Decoder decoder
     return std::move(*decoded);
 }
 
-Result<Json> answer_record(const Result<AuthTokenData>& record)
+// The sign-in record is a fixed-layout record: the page receives it in its own member order. The
+// returned value is the same record for the dispatcher, which then has nothing left to answer.
+Result<Json> answer_record(const Invoke& invoke, const Result<AuthTokenData>& record)
 {
     if (!record)
         return fail(record.error());
+    invoke.responder.respond_ordered(auth_token_json(*record));
     return record_json(*record);
 }
 
@@ -71,10 +74,10 @@ asio::awaitable<Result<Json>> store_auth_tokens(const Invoke& invoke, AppHandle&
         co_return fail(snapshot.error());
     // A later record of the same user stays: sign-in answers can overtake a refresh.
     if (*snapshot && same_signed_in_user(**snapshot, record.token, record.user_id) && (*snapshot)->expires_at > record.expires_at)
-        co_return record_json(**snapshot);
+        co_return answer_record(invoke, **snapshot);
     if (auto stored = persist_and_store_tokens(**state, record); !stored)
         co_return fail(stored.error());
-    co_return record_json(record);
+    co_return answer_record(invoke, record);
 }
 
 asio::awaitable<Result<Json>> get_auth_token(const Invoke& invoke, AppHandle& app)
@@ -86,10 +89,10 @@ asio::awaitable<Result<Json>> get_auth_token(const Invoke& invoke, AppHandle& ap
     auto state = auth_state(app, name);
     if (!state)
         co_return fail(state.error());
-    co_return answer_record(co_await valid_access_token(**state, app, std::move(request->api_base_url)));
+    co_return answer_record(invoke, co_await valid_access_token(**state, app, std::move(request->api_base_url)));
 }
 
-asio::awaitable<Result<Json>> get_stored_auth_tokens(const Invoke&, AppHandle& app)
+asio::awaitable<Result<Json>> get_stored_auth_tokens(const Invoke& invoke, AppHandle& app)
 {
     auto state = auth_state(app, "get_stored_auth_tokens");
     if (!state)
@@ -97,7 +100,9 @@ asio::awaitable<Result<Json>> get_stored_auth_tokens(const Invoke&, AppHandle& a
     auto snapshot = snapshot_auth_tokens(**state);
     if (!snapshot)
         co_return fail(snapshot.error());
-    co_return *snapshot ? record_json(**snapshot) : Json(nullptr);
+    if (!*snapshot)
+        co_return Json(nullptr);
+    co_return answer_record(invoke, **snapshot);
 }
 
 asio::awaitable<Result<Json>> refresh_auth_token(const Invoke& invoke, AppHandle& app)
@@ -117,7 +122,7 @@ asio::awaitable<Result<Json>> refresh_auth_token(const Invoke& invoke, AppHandle
     auto base = resolve_api_base_url(request->api_base_url, *snapshot);
     if (!base)
         co_return fail(base.error());
-    co_return answer_record(co_await refresh_tokens(**state, app, std::move(*base), **snapshot));
+    co_return answer_record(invoke, co_await refresh_tokens(**state, app, std::move(*base), **snapshot));
 }
 
 asio::awaitable<Result<Json>> start_auth_refresh_scheduler(const Invoke& invoke, AppHandle& app)
@@ -166,31 +171,15 @@ shell::CommandDef task(std::string name, shell::TaskHandler handler)
     return shell::CommandDef { std::move(name), shell::RunMode::Task, {}, std::move(handler) };
 }
 
-// The sign-in record is a fixed-layout record: it reaches the page in its own member order.
-asio::awaitable<Result<Json>> answer_in_record_order(shell::TaskHandler handler, const Invoke& invoke, AppHandle& app)
-{
-    auto answer = co_await handler(invoke, app);
-    if (answer && answer->is_object())
-        invoke.responder.respond_ordered(in_record_order(*answer));
-    co_return answer;
-}
-
-shell::CommandDef record_task(std::string name, shell::TaskHandler handler)
-{
-    return task(std::move(name), [handler = std::move(handler)](const Invoke& invoke, AppHandle& app) {
-        return answer_in_record_order(handler, invoke, app);
-    });
-}
-
 }  // namespace
 
 shell::CommandList commands()
 {
     return {
-        record_task("store_auth_tokens", store_auth_tokens),
-        record_task("get_auth_token", get_auth_token),
-        record_task("get_stored_auth_tokens", get_stored_auth_tokens),
-        record_task("refresh_auth_token", refresh_auth_token),
+        task("store_auth_tokens", store_auth_tokens),
+        task("get_auth_token", get_auth_token),
+        task("get_stored_auth_tokens", get_stored_auth_tokens),
+        task("refresh_auth_token", refresh_auth_token),
         task("start_auth_refresh_scheduler", start_auth_refresh_scheduler),
         task("clear_auth_tokens", clear_auth_tokens),
         task("native_api_request", native_api_request),

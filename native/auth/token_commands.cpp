@@ -44,25 +44,7 @@ Result<GetAuthTokenRequest> decode_get_auth_token_request(const Json& value)
 
 Json record_json(const AuthTokenData& record)
 {
-    const auto optional = [](const std::optional<std::string>& value) { return value ? Json(*value) : Json(nullptr); };
-    return Json {
-        { "token", record.token },
-        { "refreshToken", record.refresh_token },
-        { "expiresAt", record.expires_at },
-        { "userId", optional(record.user_id) },
-        { "email", optional(record.email) },
-        { "apiBaseUrl", optional(record.api_base_url) },
-    };
-}
-
-OrderedJson in_record_order(const Json& record)
-{
-    OrderedJson ordered = OrderedJson::object();
-    for (const char* key : { "token", "refreshToken", "expiresAt", "userId", "email", "apiBaseUrl" }) {
-        if (auto member = record.find(key); member != record.end())
-            ordered[key] = OrderedJson::parse(member->dump());
-    }
-    return ordered;
+    return Json::parse(auth_token_json(record).dump());
 }
 
 }  // namespace pelmora::auth

@@ -29,7 +29,5 @@ Result<GetAuthTokenRequest> decode_get_auth_token_request(const Json& value);
 
 // A record as the token commands answer it: all six keys, absent values as null.
 Json record_json(const AuthTokenData& record);
-// The same record with its members in the record's own order, for the page.
-OrderedJson in_record_order(const Json& record);
 
 }  // namespace pelmora::auth

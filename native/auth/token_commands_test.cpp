@@ -72,7 +72,7 @@ TEST(TokenCommands, store_takes_the_fields_as_given_and_answers_all_six_keys)
             { "email", nullptr }, { "apiBaseUrl", nullptr } }));
     EXPECT_EQ(f.call("get_stored_auth_tokens"), answer);
     // The page receives the record in its own member order.
-    EXPECT_EQ(in_record_order(*answer).dump(),
+    EXPECT_EQ(auth_token_json(*read_auth_token_json(answer->dump())).dump(),
         R"({"token":")" + token_for("u1", kFakeNow + kHour) + R"(","refreshToken":"r-1","expiresAt":)" + std::to_string(kFakeNow + kHour)
             + R"(,"userId":null,"email":null,"apiBaseUrl":null})");
 
