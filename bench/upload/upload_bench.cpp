@@ -1,18 +1,22 @@
 // Throughput of native_upload_analysis_video (4 MiB blocks with MD5 and the per-block request)
 // against one plain libcurl PUT of the same file, both to the same in-process loopback blob
 // server, and the process's peak resident memory growth during each run, for two file sizes: the
-// upload's memory should not grow with the file.
+// upload's memory should not grow with the file. The MD5 rate of one core is printed beside them:
+// every block is hashed before it is sent, so hashing has to keep pace with the link.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include "auth/testing/auth_fixture.hpp"
+#include "core/http/content_md5.hpp"
 #include "video/upload_commands.hpp"
 
 using namespace pelmora;
@@ -182,8 +186,42 @@ void BM_ResumableUpload(benchmark::State& state)
     state.counters["peak_rss_growth_MiB"] = static_cast<double>(growth) / 1024;
 }
 
+void BM_ContentMd5OneCore(benchmark::State& state)
+{
+    std::string block(kChunk, '\x5a');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(http::content_md5(block));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kChunk));
+}
+
+// Both transfers in turn, pair by pair, so that the ratio holds while a shared machine's speed
+// drifts: the median of plain time over upload time is the upload's share of the plain throughput.
+void BM_UploadShareOfPlain(benchmark::State& state)
+{
+    Bench bench(static_cast<std::uint64_t>(state.range(0)) * kMiB);
+    std::vector<double> shares;
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        plain_put(bench);
+        auto between = std::chrono::steady_clock::now();
+        auto answer = bench.call("native_upload_analysis_video", bench.request());
+        auto ended = std::chrono::steady_clock::now();
+        if (!answer) {
+            state.SkipWithError(answer.error().c_str());
+            return;
+        }
+        shares.push_back(std::chrono::duration<double>(between - started) / std::chrono::duration<double>(ended - between));
+    }
+    std::sort(shares.begin(), shares.end());
+    state.counters["upload_share_of_plain_median"] = shares[shares.size() / 2];
+    state.counters["upload_share_of_plain_min"] = shares.front();
+    state.counters["upload_share_of_plain_max"] = shares.back();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ContentMd5OneCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UploadShareOfPlain)->Arg(200)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCurlPut)->Arg(50)->Arg(200)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResumableUpload)->Arg(50)->Arg(200)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

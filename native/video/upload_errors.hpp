@@ -23,7 +23,6 @@ inline constexpr std::string_view kInsecureUploadUrl = "The server returned an i
 inline constexpr std::string_view kOpenForSession = "Failed to open video for resumable upload: {}";
 inline constexpr std::string_view kOffsetOverflow = "Video block offset overflowed.";
 inline constexpr std::string_view kInvalidBlock = "The server returned an invalid video block {}.";
-inline constexpr std::string_view kSeekFailed = "Failed to seek video file: {}";
 inline constexpr std::string_view kReadBlockFailed = "Failed to read video block {}: {}";
 inline constexpr std::string_view kEarlyEof = "early eof";
 inline constexpr std::string_view kInvalidUploadUrl = "Invalid direct upload URL: {}";

@@ -9,6 +9,7 @@
 #include "auth/testing/auth_fixture.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
+#include "video/upload_blocks.hpp"
 #include "video/upload_commands.hpp"
 #include "video/upload_models.hpp"
 #include "video/upload_transfer.hpp"
@@ -210,6 +211,34 @@ TEST(VideoUpload, a_block_is_tried_six_times_after_passing_failures_only)
             expected.push_back(progress_event(5300, false));
         EXPECT_EQ(f.progress(), expected);
         EXPECT_EQ(f.backend("/api/analyses/upload-sessions/s-1/complete").size(), c.failure.empty() ? 1u : 0u);
+    }
+}
+
+TEST(VideoUpload, a_video_that_shrinks_meanwhile_fails_at_the_first_block_it_cannot_read)
+{
+    // Cut short before any block is read, and while the first block is on its way (the next
+    // block's checksum may be done by then, so the cut is found while sending it).
+    for (bool after_first_block : { false, true }) {
+        SCOPED_TRACE(after_first_block);
+        UploadFixture f;
+        const auto cut = [&](std::uintmax_t size) { fs::resize_file(f.video_path, size); };
+        if (after_first_block) {
+            f.blob.server.set_handler([&](const RecordedRequest&) {
+                cut(1000);
+                return Reply { 201 };
+            });
+        } else {
+            f.server.set_handler([&](const RecordedRequest&) {
+                cut(2500);
+                return Reply { 200, {}, f.session.dump() };
+            });
+        }
+
+        auto answer = f.upload();
+
+        EXPECT_EQ(answer.error(), after_first_block ? "Failed to read video block 1: early eof" : "Failed to read video block 2: early eof");
+        EXPECT_EQ(f.blob.server.request_count(), after_first_block ? 1u : 2u);
+        EXPECT_EQ(f.progress().size(), after_first_block ? 2u : 3u);
     }
 }
 

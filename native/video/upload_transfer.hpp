@@ -22,8 +22,6 @@ inline constexpr std::chrono::seconds kCreateSessionTimeout { 60 };
 // The multipart upload has no overall limit (a large video on a slow link takes long), but a
 // connection on which nothing moves for this long is given up.
 inline constexpr std::chrono::seconds kMultipartIdleTimeout { 60 };
-inline constexpr std::string_view kBlobApiVersion = "2023-11-03";
-inline constexpr int kBlockAttempts = 6;
 
 // The backend's session answer, or none when the backend offers no sessions (404, 405, 501) and
 // the multipart upload is to be used instead. `video` is the checked, canonical path.
@@ -38,9 +36,6 @@ asio::awaitable<Result<Json>> upload_via_multipart(auth::AuthState& state, shell
 // Sends "analysis-upload-progress"; a failed emission is ignored.
 void emit_upload_progress(shell::AppHandle& app, const std::string& client_upload_id, std::uint64_t uploaded,
     std::uint64_t total, bool retrying);
-
-// Each attempt of a block may take 32 768 bytes per second plus 30 seconds.
-std::chrono::seconds block_time_limit(std::uint64_t block_size);
 
 // Plain http reaches the blob storage only in the development profile (the local emulator).
 bool upload_url_allowed(std::string_view upload_url, bool development);

@@ -366,6 +366,10 @@ TEST(HttpContentMd5, is_the_base64_of_the_md5_digest)
 {
     EXPECT_EQ(content_md5(""), "1B2M2Y8AsgTpgAmY7PhCfg==");
     EXPECT_EQ(content_md5("The quick brown fox jumps over the lazy dog"), "nhB9nTcrtoJr2B01QqQZ1g==");
+    ContentMd5 pieces;
+    for (std::string_view piece : { "The quick brown ", "", "fox jumps over", " the lazy dog" })
+        pieces.update(piece);
+    EXPECT_EQ(pieces.finish(), "nhB9nTcrtoJr2B01QqQZ1g==");
 }
 
 TEST(HttpSession, exchanges_of_one_session_share_a_connection)
