@@ -1,7 +1,5 @@
 #include "commands.hpp"
 
-#include <fmt/format.h>
-
 #include "account.hpp"
 #include "api_request.hpp"
 #include "auth_state.hpp"
@@ -19,26 +17,6 @@ namespace {
 using shell::AppHandle;
 using shell::Invoke;
 
-Result<std::shared_ptr<AuthState>> auth_state(AppHandle& app, std::string_view command)
-{
-    if (auto state = app.state().try_get<AuthState>())
-        return state;
-    return fail(fmt::format(fmt::runtime(kStateMissing), command));
-}
-
-// Decodes the call's `request` argument with `decoder`; failures are the argument error.
-template <class Decoder>
-auto request_arg(const Invoke& invoke, std::string_view command, Decoder decoder) -> Result<typename std::invoke_result_t<Decoder, const Json&>::value_type>
-{
-    auto arg = command_arg(invoke, command, "request");
-    if (!arg)
-        return fail(arg.error());
-    auto decoded = decoder(**arg);
-    if (!decoded)
-        return fail(invalid_args(command, "request", decoded.error()));
-    return std::move(*decoded);
-}
-
 // The sign-in record is a fixed-layout record: the page receives it in its own member order. The
 // returned value is the same record for the dispatcher, which then has nothing left to answer.
 Result<Json> answer_record(const Invoke& invoke, const Result<AuthTokenData>& record)
@@ -55,7 +33,7 @@ asio::awaitable<Result<Json>> store_auth_tokens(const Invoke& invoke, AppHandle&
     auto request = request_arg(invoke, name, decode_store_auth_tokens_request);
     if (!request)
         co_return fail(request.error());
-    auto state = auth_state(app, name);
+    auto state = managed_auth_state(app, name);
     if (!state)
         co_return fail(state.error());
 
@@ -86,7 +64,7 @@ asio::awaitable<Result<Json>> get_auth_token(const Invoke& invoke, AppHandle& ap
     auto request = request_arg(invoke, name, decode_get_auth_token_request);
     if (!request)
         co_return fail(request.error());
-    auto state = auth_state(app, name);
+    auto state = managed_auth_state(app, name);
     if (!state)
         co_return fail(state.error());
     co_return answer_record(invoke, co_await valid_access_token(**state, app, std::move(request->api_base_url)));
@@ -94,7 +72,7 @@ asio::awaitable<Result<Json>> get_auth_token(const Invoke& invoke, AppHandle& ap
 
 asio::awaitable<Result<Json>> get_stored_auth_tokens(const Invoke& invoke, AppHandle& app)
 {
-    auto state = auth_state(app, "get_stored_auth_tokens");
+    auto state = managed_auth_state(app, "get_stored_auth_tokens");
     if (!state)
         co_return fail(state.error());
     auto snapshot = snapshot_auth_tokens(**state);
@@ -111,7 +89,7 @@ asio::awaitable<Result<Json>> refresh_auth_token(const Invoke& invoke, AppHandle
     auto request = request_arg(invoke, name, decode_get_auth_token_request);
     if (!request)
         co_return fail(request.error());
-    auto state = auth_state(app, name);
+    auto state = managed_auth_state(app, name);
     if (!state)
         co_return fail(state.error());
     auto snapshot = snapshot_auth_tokens(**state);
@@ -131,7 +109,7 @@ asio::awaitable<Result<Json>> start_auth_refresh_scheduler(const Invoke& invoke,
     auto request = request_arg(invoke, name, decode_get_auth_token_request);
     if (!request)
         co_return fail(request.error());
-    auto state = auth_state(app, name);
+    auto state = managed_auth_state(app, name);
     if (!state)
         co_return fail(state.error());
     if (auto started = start_refresh_task(**state, app, std::move(request->api_base_url)); !started)
@@ -141,7 +119,7 @@ asio::awaitable<Result<Json>> start_auth_refresh_scheduler(const Invoke& invoke,
 
 asio::awaitable<Result<Json>> clear_auth_tokens(const Invoke&, AppHandle& app)
 {
-    auto state = auth_state(app, "clear_auth_tokens");
+    auto state = managed_auth_state(app, "clear_auth_tokens");
     if (!state)
         co_return fail(state.error());
     auto gate = (*state)->refresh_lock;
@@ -157,7 +135,7 @@ asio::awaitable<Result<Json>> native_api_request(const Invoke& invoke, AppHandle
     auto request = request_arg(invoke, name, decode_api_request);
     if (!request)
         co_return fail(request.error());
-    auto state = auth_state(app, name);
+    auto state = managed_auth_state(app, name);
     if (!state)
         co_return fail(state.error());
     auto answer = co_await api_request(**state, app, std::move(*request));

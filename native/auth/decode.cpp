@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "auth_state.hpp"
+#include "errors.hpp"
+
 namespace pelmora::auth {
 
 namespace jd = json_decode;
@@ -26,6 +29,13 @@ std::string invalid_type(const Json& value, std::string_view expected)
 std::string invalid_args(std::string_view command, std::string_view key, std::string_view cause)
 {
     return fmt::format("invalid args `{}` for command `{}`: {}", key, command, cause);
+}
+
+Result<std::shared_ptr<AuthState>> managed_auth_state(shell::AppHandle& app, std::string_view command)
+{
+    if (auto state = app.state().try_get<AuthState>())
+        return state;
+    return fail(fmt::format(fmt::runtime(kStateMissing), command));
 }
 
 Result<const Json*> command_arg(const shell::Invoke& invoke, std::string_view command, std::string_view key)

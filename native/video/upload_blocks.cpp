@@ -41,31 +41,19 @@ struct BlockReadFailed : std::runtime_error {
 
 bool is_retryable(long status) { return status == 408 || status == 429 || (status >= 500 && status <= 599); }
 
-// Reads up to `count` bytes at `offset`: fewer only at the end of the file.
-Result<std::size_t> read_at(int fd, char* into, std::size_t count, std::uint64_t offset)
-{
-    std::size_t done = 0;
-    while (done < count) {
-        ssize_t got = ::pread(fd, into + done, count - done, static_cast<off_t>(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return fail(std::string(std::strerror(errno)));
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
-}
-
 // Exactly `count` bytes of block `index` at `offset`, or the failure text.
 Result<void> read_block_part(const VideoFile& video, std::uint64_t index, char* into, std::size_t count, std::uint64_t offset)
 {
-    auto got = read_at(video.fd(), into, count, offset);
-    if (!got)
-        return fail(fmt::format(fmt::runtime(kReadBlockFailed), index, got.error()));
-    if (*got < count)
-        return fail(fmt::format(fmt::runtime(kReadBlockFailed), index, kEarlyEof));
+    for (std::size_t done = 0; done < count;) {
+        ssize_t got = ::pread(video.fd(), into + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return fail(fmt::format(fmt::runtime(kReadBlockFailed), index, std::strerror(errno)));
+        if (got == 0)
+            return fail(fmt::format(fmt::runtime(kReadBlockFailed), index, kEarlyEof));
+        done += static_cast<std::size_t>(got);
+    }
     return {};
 }
 

@@ -66,17 +66,14 @@ Result<LocatedVideo> locate_video(shell::AppHandle& app, const std::string& give
 
 asio::awaitable<Result<Json>> native_upload_analysis_video(const shell::Invoke& invoke, shell::AppHandle& app)
 {
-    auto arg = auth::command_arg(invoke, kCommand, "request");
-    if (!arg)
-        co_return fail(arg.error());
-    auto request = decode_upload_request(**arg);
+    auto request = auth::request_arg(invoke, kCommand, decode_upload_request);
     if (!request)
-        co_return fail(auth::invalid_args(kCommand, "request", request.error()));
-    auto state = app.state().try_get<auth::AuthState>();
+        co_return fail(request.error());
+    auto state = auth::managed_auth_state(app, kCommand);
     if (!state)
-        co_return fail(fmt::format("state not managed for field `state` on command `{}`", kCommand));
+        co_return fail(state.error());
 
-    auto snapshot = auth::snapshot_auth_tokens(*state);
+    auto snapshot = auth::snapshot_auth_tokens(**state);
     if (!snapshot)
         co_return fail(snapshot.error());
     auto base = auth::resolve_api_base_url(request->api_base_url, *snapshot);
@@ -96,12 +93,12 @@ asio::awaitable<Result<Json>> native_upload_analysis_video(const shell::Invoke& 
     if (located->size == 0)
         co_return fail(fmt::format(fmt::runtime(kVideoEmpty), request->local_video_path));
 
-    auto via_session = co_await upload_via_session(*state, app, *request, *base, located->size, located->path);
+    auto via_session = co_await upload_via_session(**state, app, *request, *base, located->size, located->path);
     if (!via_session)
         co_return fail(via_session.error());
     if (*via_session)
         co_return auth::json_value_response(std::move(**via_session));
-    auto via_form = co_await upload_via_multipart(*state, app, *request, *base, located->path);
+    auto via_form = co_await upload_via_multipart(**state, app, *request, *base, located->path);
     if (!via_form)
         co_return fail(via_form.error());
     co_return auth::json_value_response(std::move(*via_form));

@@ -17,7 +17,8 @@ export const paths = {
   appData: join(process.env.XDG_DATA_HOME!, process.env.PELMORA_E2E_IDENTIFIER!),
 };
 
-export async function launchApp(): Promise<App> {
+// Starts the built application, or another binary of it (an updated copy).
+export async function launchApp(binary = process.env.PELMORA_APP!): Promise<App> {
   const app = await remote({
     hostname: '127.0.0.1',
     port: Number(process.env.PELMORA_E2E_DRIVER_PORT),
@@ -26,7 +27,7 @@ export async function launchApp(): Promise<App> {
     connectionRetryTimeout: 120000,
     capabilities: {
       // @ts-expect-error the driver's own capability
-      'webkitgtk:browserOptions': { binary: process.env.PELMORA_APP, args: ['--automation'] },
+      'webkitgtk:browserOptions': { binary, args: ['--automation'] },
     },
   });
   await app.waitUntil(

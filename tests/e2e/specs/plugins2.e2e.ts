@@ -16,7 +16,6 @@ import {
 import { createServer, type Server } from 'node:http';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { remote } from 'webdriverio';
 
 import { closeApp, invoke, launchApp, paths, type App } from '../harness/app.ts';
 
@@ -24,26 +23,6 @@ const appBinary = process.env.PELMORA_APP!;
 const buildDir = process.env.PELMORA_BUILD_DIR ?? resolve(dirname(appBinary), '../..');
 const sourceDir = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../..');
 const token = 'ab'.repeat(32);
-
-// Starts the given binary under the driver (the harness's launch always starts the built one).
-async function launchBinary(binary: string): Promise<App> {
-  const app = await remote({
-    hostname: '127.0.0.1',
-    port: Number(process.env.PELMORA_E2E_DRIVER_PORT),
-    path: '/',
-    logLevel: 'warn',
-    connectionRetryTimeout: 120000,
-    capabilities: {
-      // @ts-expect-error the driver's own capability
-      'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-    },
-  });
-  await app.waitUntil(async () => app.execute(() => typeof (window as any).__PELMORA_IPC__ === 'object'), {
-    timeout: 30000,
-    timeoutMsg: 'the page did not boot',
-  });
-  return app;
-}
 
 // Collects a native event's payloads in window.__heard[event].
 async function collect(app: App, event: string) {
@@ -248,7 +227,7 @@ describe('updater', () => {
     );
     if (!ownEndpoint && !standInOfThisRun) return;
     // A copy of the application, so that installing replaces the copy and not the build.
-    app = await launchBinary(copy);
+    app = await launchApp(copy);
   });
   after(async () => {
     await closeApp(app);
