@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
-const areas = import.meta.glob<{ default: object }>('./*/pose.ts', { eager: true });
+const areas = import.meta.glob<{ default: object }>('../i18n/dictionaries/*/pose.ts', { eager: true });
 
 function leaves(node: object, prefix = ''): Map<string, string> {
   const found = new Map<string, string>();
@@ -13,11 +13,11 @@ function leaves(node: object, prefix = ''): Map<string, string> {
 }
 
 describe('pose texts', () => {
-  const english = leaves(areas['./en/pose.ts']!.default);
-  const others = Object.entries(areas).filter(([path]) => path !== './en/pose.ts');
+  const english = leaves(areas['../i18n/dictionaries/en/pose.ts']!.default);
+  const others = Object.entries(areas).filter(([path]) => path !== '../i18n/dictionaries/en/pose.ts');
 
   it('exist in all eleven languages', () => {
-    expect(others.map(([path]) => path.split('/')[1]).sort()).toEqual(
+    expect(others.map(([path]) => path.split('/')[3]).sort()).toEqual(
       ['da', 'de', 'es', 'fr', 'it', 'nl', 'no', 'pl', 'pt', 'sv'].sort(),
     );
   });
