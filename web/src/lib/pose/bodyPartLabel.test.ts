@@ -7,7 +7,9 @@ import { bodyPartLabel, type Translate } from './bodyPartLabel';
 // module does.
 function translator(dictionary: object): Translate {
   return (key) => {
-    const text = key.split('.').reduce<unknown>((node, part) => (node as Record<string, unknown>)?.[part], dictionary);
+    const text = key
+      .split('.')
+      .reduce<unknown>((node, part) => (node as Record<string, unknown>)?.[part], dictionary);
     return typeof text === 'string' ? text : key;
   };
 }

@@ -34,7 +34,13 @@ export function predictMediaTime(clock: MediaClock, wallMs: number, rate: number
   return clock.anchorMedia + ((wallMs - clock.anchorWall) / 1000) * effectiveRate(rate);
 }
 
-export function feedMediaClock(clock: MediaClock, mediaTime: number, wallMs: number, gain: number, rate: number): void {
+export function feedMediaClock(
+  clock: MediaClock,
+  mediaTime: number,
+  wallMs: number,
+  gain: number,
+  rate: number,
+): void {
   if (isAnchored(clock)) {
     const predicted = predictMediaTime(clock, wallMs, rate);
     const error = mediaTime - predicted;

@@ -22,9 +22,9 @@ describe('drawPoseFrame trail', () => {
   it('fades the steps up to the current row in, from row 0 at row 3', () => {
     const ctx = draw(still, 3, { trail: 'ground' });
     expect(alphas(ctx)).toEqual([0.065, 0.13, 0.195]);
-    expect(ctx.lines.every((line) => line.cap === 'round' && line.width === 0.7 * 4 && line.color === '#e11d48')).toBe(
-      true,
-    );
+    expect(
+      ctx.lines.every((line) => line.cap === 'round' && line.width === 0.7 * 4 && line.color === '#e11d48'),
+    ).toBe(true);
     expect(ctx.globalAlpha).toBe(1);
   });
 
@@ -61,7 +61,9 @@ describe('drawPoseFrame trail', () => {
   it('skips the steps that touch a row where the part is out of view', () => {
     const points = stillRows(4, 100, 50);
     points[1] = [-1, -1];
-    expect(alphas(draw(poseDocument({ bodyparts: ['head'], points }), 3, { trail: 'ground' }))).toEqual([0.195]);
+    expect(alphas(draw(poseDocument({ bodyparts: ['head'], points }), 3, { trail: 'ground' }))).toEqual([
+      0.195,
+    ]);
   });
 
   it('holds the ground trail where the ground was while the picture follows the horse', () => {

@@ -87,13 +87,24 @@ function drawTrail(
       const k = r - first;
       const x0 = positions[from]!;
       const x1 = positions[to]!;
-      if (Number.isNaN(x0) || Number.isNaN(x1) || Number.isNaN(trailDx[k - 1]!) || Number.isNaN(trailDx[k]!)) {
+      if (
+        Number.isNaN(x0) ||
+        Number.isNaN(x1) ||
+        Number.isNaN(trailDx[k - 1]!) ||
+        Number.isNaN(trailDx[k]!)
+      ) {
         continue;
       }
       ctx.globalAlpha = (TRAIL_MAX_ALPHA * k) / TRAIL_ROWS;
       ctx.beginPath();
-      ctx.moveTo(options.ox + (x0 + trailDx[k - 1]!) * options.sx, options.oy + (positions[from + 1]! + trailDy[k - 1]!) * options.sy);
-      ctx.lineTo(options.ox + (x1 + trailDx[k]!) * options.sx, options.oy + (positions[to + 1]! + trailDy[k]!) * options.sy);
+      ctx.moveTo(
+        options.ox + (x0 + trailDx[k - 1]!) * options.sx,
+        options.oy + (positions[from + 1]! + trailDy[k - 1]!) * options.sy,
+      );
+      ctx.lineTo(
+        options.ox + (x1 + trailDx[k]!) * options.sx,
+        options.oy + (positions[to + 1]! + trailDy[k]!) * options.sy,
+      );
       ctx.stroke();
     }
   }
@@ -113,7 +124,13 @@ function drawPoints(
     const x = positions[at]!;
     if (Number.isNaN(x)) continue;
     ctx.beginPath();
-    ctx.arc(options.ox + x * options.sx, options.oy + positions[at + 1]! * options.sy, options.radius, 0, 2 * Math.PI);
+    ctx.arc(
+      options.ox + x * options.sx,
+      options.oy + positions[at + 1]! * options.sy,
+      options.radius,
+      0,
+      2 * Math.PI,
+    );
     ctx.fillStyle = partColor(overlay, p);
     ctx.fill();
     if (p === options.highlight) {

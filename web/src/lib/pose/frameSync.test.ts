@@ -65,7 +65,11 @@ function fakeVideo({ reportsFrames = true } = {}) {
   return reportsFrames ? Object.assign(video, reporting) : video;
 }
 
-function setUp({ platform = 'other-webkit' as LeadPlatform, reportsFrames = true, playing = false } = {}) {
+function setUp({
+  platform = 'other-webkit',
+  reportsFrames = true,
+  playing = false,
+}: { platform?: LeadPlatform; reportsFrames?: boolean; playing?: boolean } = {}) {
   const video = fakeVideo({ reportsFrames });
   video.paused = !playing;
   const scheduler = new ManualScheduler();
@@ -124,26 +128,29 @@ describe('PoseFrameSync while playing', () => {
   it.each([
     [true, STALL_MS],
     [false, STALL_MS_WITHOUT_FRAME_REPORTS],
-  ])('with frame reports %s falls back to the element time after %s ms of buffering', (reportsFrames, stallMs) => {
-    expect([STALL_MS, STALL_MS_WITHOUT_FRAME_REPORTS]).toEqual([300, 750]);
-    const { video, scheduler, drawn } = setUp({ playing: true, reportsFrames });
-    let t = 1000;
-    for (let k = 0; k <= 30; k++) {
-      t = 1000 + k * FRAME;
-      video.currentTime = 1 + k / 60;
-      scheduler.frame(t);
-    }
-    // The element stops at 1.5 s (row 45) while the clock runs on.
-    const stoppedAt = t;
-    for (t += FRAME; t < stoppedAt + stallMs - 1; t += FRAME) scheduler.frame(t);
-    expect(drawn.at(-1)).toBeGreaterThan(47);
-    scheduler.frame(stoppedAt + stallMs + 1);
-    expect(drawn.at(-1)).toBe(45);
-    // Playing on anchors the clock again from the element.
-    video.currentTime = 1.6;
-    scheduler.frame(stoppedAt + stallMs + 1 + FRAME);
-    expect(drawn.at(-1)).toBe(49);
-  });
+  ])(
+    'with frame reports %s falls back to the element time after %s ms of buffering',
+    (reportsFrames, stallMs) => {
+      expect([STALL_MS, STALL_MS_WITHOUT_FRAME_REPORTS]).toEqual([300, 750]);
+      const { video, scheduler, drawn } = setUp({ playing: true, reportsFrames });
+      let t = 1000;
+      for (let k = 0; k <= 30; k++) {
+        t = 1000 + k * FRAME;
+        video.currentTime = 1 + k / 60;
+        scheduler.frame(t);
+      }
+      // The element stops at 1.5 s (row 45) while the clock runs on.
+      const stoppedAt = t;
+      for (t += FRAME; t < stoppedAt + stallMs - 1; t += FRAME) scheduler.frame(t);
+      expect(drawn.at(-1)).toBeGreaterThan(47);
+      scheduler.frame(stoppedAt + stallMs + 1);
+      expect(drawn.at(-1)).toBe(45);
+      // Playing on anchors the clock again from the element.
+      video.currentTime = 1.6;
+      scheduler.frame(stoppedAt + stallMs + 1 + FRAME);
+      expect(drawn.at(-1)).toBe(49);
+    },
+  );
 
   it.each([
     // WebKit's expected display times are not taken as latency: one display frame and 25 ms lead.

@@ -235,7 +235,11 @@ export class PoseFrameSync {
       this.lastFed = current;
     }
     const lead = leadMs(this.lead, this.latency, this.frameInterval);
-    const target = rowAt(predictMediaTime(this.clock, time + lead, video.playbackRate), this.fps, this.rowCount);
+    const target = rowAt(
+      predictMediaTime(this.clock, time + lead, video.playbackRate),
+      this.fps,
+      this.rowCount,
+    );
     // A one-row step back is jitter between clock and element and would make the points twitch;
     // larger jumps (a seek, a loop restart) are real and drawn at once.
     if (target !== this.drawn && this.drawn - target !== 1) this.draw(target);

@@ -31,7 +31,10 @@ export function hitTestPose(
     const at = (row * prepared.partCount + p) * 2;
     const px = prepared.positions[at]!;
     if (Number.isNaN(px)) continue;
-    const distance = Math.hypot(layout.ox + px * layout.sx - x, layout.oy + prepared.positions[at + 1]! * layout.sy - y);
+    const distance = Math.hypot(
+      layout.ox + px * layout.sx - x,
+      layout.oy + prepared.positions[at + 1]! * layout.sy - y,
+    );
     if (distance <= reach && distance <= bestDistance) {
       best = p;
       bestDistance = distance;

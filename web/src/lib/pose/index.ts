@@ -41,6 +41,12 @@ export {
 } from './lead';
 export { computeOverlayLayout, MIN_POINT_RADIUS, type LayoutInput, type OverlayLayout } from './layout';
 export { LEG_COLORS, type LegKey } from './legColors';
-export { DEFAULT_OVERLAY_FPS, isPoseOverlay, overlayFps, type PoseOverlay, type SourceRange } from './overlay';
+export {
+  DEFAULT_OVERLAY_FPS,
+  isPoseOverlay,
+  overlayFps,
+  type PoseOverlay,
+  type SourceRange,
+} from './overlay';
 export { preparePoseOverlay, SMOOTHING_WEIGHTS, type PreparedPoseOverlay } from './prepare';
 export { rowAt, rowNear } from './rows';

@@ -20,7 +20,9 @@ export const PLATFORM_LEAD_MS = { 'macos-webkit': -10, 'other-webkit': 25, other
 const CHROMIUM = /Chrome|Chromium|Edg\//;
 
 export function isWebKitFamily(userAgent: string): boolean {
-  return /iPhone|iPad|iPod/.test(userAgent) || (userAgent.includes('AppleWebKit') && !CHROMIUM.test(userAgent));
+  return (
+    /iPhone|iPad|iPod/.test(userAgent) || (userAgent.includes('AppleWebKit') && !CHROMIUM.test(userAgent))
+  );
 }
 
 // An iPad asks for desktop pages with a Mac agent; its touch points tell it apart.
@@ -39,7 +41,11 @@ export function parseLeadOverride(stored: string | null): number | null {
   return Number.isFinite(value) ? value : null;
 }
 
-export function readLeadSettings(userAgent: string, maxTouchPoints: number, stored: string | null): LeadSettings {
+export function readLeadSettings(
+  userAgent: string,
+  maxTouchPoints: number,
+  stored: string | null,
+): LeadSettings {
   return {
     platform: leadPlatform(userAgent, maxTouchPoints),
     webkitFamily: isWebKitFamily(userAgent),

@@ -48,5 +48,7 @@ export function isPoseOverlay(value: unknown): value is PoseOverlay {
 }
 
 export function overlayFps(overlay: PoseOverlay): number {
-  return isPositive(overlay.fps) && Number.isFinite(overlay.fps) ? (overlay.fps as number) : DEFAULT_OVERLAY_FPS;
+  return isPositive(overlay.fps) && Number.isFinite(overlay.fps)
+    ? (overlay.fps as number)
+    : DEFAULT_OVERLAY_FPS;
 }

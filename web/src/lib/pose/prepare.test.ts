@@ -6,7 +6,10 @@ const [w2, w1, w0] = SMOOTHING_WEIGHTS;
 
 // The x of part `part` in every row.
 function xs(prepared: ReturnType<typeof preparePoseOverlay>, part = 0): number[] {
-  return Array.from({ length: prepared.frameCount }, (_, r) => prepared.positions[(r * prepared.partCount + part) * 2]!);
+  return Array.from(
+    { length: prepared.frameCount },
+    (_, r) => prepared.positions[(r * prepared.partCount + part) * 2]!,
+  );
 }
 
 describe('preparePoseOverlay', () => {
@@ -16,8 +19,8 @@ describe('preparePoseOverlay', () => {
       poseDocument({ bodyparts: ['head'], points: [0, 0, 10, 0, 0].map((x) => [x, 2 * x]) }),
     );
     // The middle row has all five rows; the first only itself and the two after it.
-    const middle = (w0! * 10) / (w2! + w1! + w0! + w1! + w2!);
-    const first = (w2! * 10) / (w0! + w1! + w2!);
+    const middle = (w0 * 10) / (w2 + w1 + w0 + w1 + w2);
+    const first = (w2 * 10) / (w0 + w1 + w2);
     expect(xs(prepared)[2]).toBeCloseTo(middle, 5);
     expect(xs(prepared)[0]).toBeCloseTo(first, 5);
     expect(prepared.positions[2 * 2 + 1]).toBeCloseTo(2 * middle, 5);
@@ -39,7 +42,7 @@ describe('preparePoseOverlay', () => {
     expect(back[1]).toBeNaN();
     expect(prepared.positions[(1 * 2 + 1) * 2 + 1]).toBeNaN();
     // Row 0 is smoothed with row 2 only, not with the hidden row between them.
-    expect(back[0]).toBeCloseTo((w0! * 10 + w2! * 20) / (w0! + w2!), 5);
+    expect(back[0]).toBeCloseTo((w0 * 10 + w2 * 20) / (w0 + w2), 5);
   });
 
   it.each([

@@ -133,7 +133,12 @@ export function preparePoseOverlay(overlay: PoseOverlay): PreparedPoseOverlay {
   const frameCount = overlay.points.length;
   const partCount = overlay.bodyparts.length;
   const segment = segments(overlay, frameCount);
-  const positions = smooth(rawPositions(overlay.points, frameCount, partCount), segment, frameCount, partCount);
+  const positions = smooth(
+    rawPositions(overlay.points, frameCount, partCount),
+    segment,
+    frameCount,
+    partCount,
+  );
   const [cropX, cropY] = cropOffsets(overlay, frameCount);
   const [centerX, centerY] = bodyCentres(overlay, positions, frameCount, partCount);
   return { frameCount, partCount, positions, segment, cropX, cropY, centerX, centerY };

@@ -8,13 +8,13 @@ function wrapConstructor(owner: Record<string, unknown>, name: string, count: ()
   const original = owner[name];
   if (typeof original !== 'function') return () => {};
   owner[name] = new Proxy(original, {
-    construct(target, args, newTarget) {
+    construct(target, args: unknown[]) {
       count();
-      return Reflect.construct(target as new (...a: unknown[]) => object, args, newTarget) as object;
+      return new (target as new (...a: unknown[]) => object)(...args);
     },
     apply(target, self, args) {
       count();
-      return Reflect.apply(target as (...a: unknown[]) => unknown, self, args) as unknown;
+      return Reflect.apply(target as (...a: unknown[]) => unknown, self, args);
     },
   });
   return () => {
@@ -28,7 +28,7 @@ function wrapMethod(owner: object, name: string, count: () => void): Restore {
   if (typeof original !== 'function') return () => {};
   record[name] = function (this: unknown, ...args: unknown[]) {
     count();
-    return Reflect.apply(original as (...a: unknown[]) => unknown, this, args) as unknown;
+    return Reflect.apply(original as (...a: unknown[]) => unknown, this, args);
   };
   return () => {
     record[name] = original;
@@ -46,7 +46,17 @@ const CONSTRUCTORS = [
   'Path2D',
   'DOMMatrix',
 ];
-const ARRAY_METHODS = ['map', 'filter', 'slice', 'concat', 'flat', 'flatMap', 'toSorted', 'toReversed', 'with'];
+const ARRAY_METHODS = [
+  'map',
+  'filter',
+  'slice',
+  'concat',
+  'flat',
+  'flatMap',
+  'toSorted',
+  'toReversed',
+  'with',
+];
 const TYPED_ARRAY_METHODS = ['map', 'filter', 'slice', 'subarray'];
 
 export function countAllocations(run: () => void): number {
@@ -56,7 +66,7 @@ export function countAllocations(run: () => void): number {
   };
   const typedArrayPrototype = Object.getPrototypeOf(Float32Array.prototype) as object;
   const restores: Restore[] = [
-    ...CONSTRUCTORS.map((name) => wrapConstructor(globalThis as unknown as Record<string, unknown>, name, count)),
+    ...CONSTRUCTORS.map((name) => wrapConstructor(globalThis, name, count)),
     wrapMethod(Array, 'from', count),
     wrapMethod(Array, 'of', count),
     ...ARRAY_METHODS.map((name) => wrapMethod(Array.prototype, name, count)),

@@ -3,7 +3,9 @@ import type { PoseOverlay } from '../overlay';
 const PALETTE = ['#e11d48', '#2563eb', '#16a34a', '#ca8a04', '#9333ea'];
 
 // A version-1 document of 320 x 180 at 30 fps with one colour per part; fields given win.
-export function poseDocument(fields: Partial<PoseOverlay> & Pick<PoseOverlay, 'bodyparts' | 'points'>): PoseOverlay {
+export function poseDocument(
+  fields: Partial<PoseOverlay> & Pick<PoseOverlay, 'bodyparts' | 'points'>,
+): PoseOverlay {
   return {
     version: 1,
     width: 320,

@@ -33,9 +33,15 @@ export class RecordingContext {
   calls: string[] = [];
   objectsPassed: unknown[] = [];
 
-  private path: { kind: 'line'; from: Point; to: Point } | { kind: 'arc'; x: number; y: number; r: number } | null =
-    null;
-  private style = { globalAlpha: 1, strokeStyle: '#000000', fillStyle: '#000000', lineWidth: 1, lineCap: 'butt' };
+  private path:
+    { kind: 'line'; from: Point; to: Point } | { kind: 'arc'; x: number; y: number; r: number } | null = null;
+  private style = {
+    globalAlpha: 1,
+    strokeStyle: '#000000',
+    fillStyle: '#000000',
+    lineWidth: 1,
+    lineCap: 'butt',
+  };
 
   get globalAlpha() {
     return this.style.globalAlpha;
@@ -133,7 +139,8 @@ export class RecordingContext {
     for (const value of values) this.primitive(value);
   }
   private primitive<T>(value: T): T {
-    if ((typeof value === 'object' && value !== null) || typeof value === 'function') this.objectsPassed.push(value);
+    if ((typeof value === 'object' && value !== null) || typeof value === 'function')
+      this.objectsPassed.push(value);
     return value;
   }
 }

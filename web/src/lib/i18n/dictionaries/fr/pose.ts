@@ -8,7 +8,7 @@ export default {
       wither: 'Garrot',
       back: 'Dos',
       croup: 'Croupe',
-      midshoulder: 'Milieu de l\'épaule',
+      midshoulder: "Milieu de l'épaule",
       shoulder: 'Épaule',
       elbow: 'Coude',
       knee: 'Genou',
