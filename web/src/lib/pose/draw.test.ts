@@ -66,19 +66,18 @@ describe('drawPoseFrame trail', () => {
     ]);
   });
 
-  it('holds the ground trail where the ground was while the picture follows the horse', () => {
-    const doc = poseDocument({
+  // A still head in a picture that moves 4 px right and 1 px down a row across the ground.
+  const following = (cropEntries: number) =>
+    poseDocument({
       bodyparts: ['head'],
       points: stillRows(4, 100, 50),
-      crop: [
-        [0, 0],
-        [4, 1],
-        [8, 2],
-        [12, 3],
-      ],
+      crop: [0, 1, 2, 3].slice(0, cropEntries).map((r): [number, number] => [4 * r, r]),
     });
-    const at = (x: number, y: number) => [5 + x * 2, 7 + y * 3];
-    expect(draw(doc, 3, { trail: 'ground' }).lines.map((line) => [line.from, line.to])).toEqual([
+  const at = (x: number, y: number) => [5 + x * 2, 7 + y * 3];
+  const ends = (ctx: RecordingContext) => ctx.lines.map((line) => [line.from, line.to]);
+
+  it('holds the ground trail where the ground was while the picture follows the horse', () => {
+    expect(ends(draw(following(4), 3, { trail: 'ground' }))).toEqual([
       [at(100 - 12, 50 - 3), at(100 - 8, 50 - 2)],
       [at(100 - 8, 50 - 2), at(100 - 4, 50 - 1)],
       [at(100 - 4, 50 - 1), at(100, 50)],
@@ -86,18 +85,9 @@ describe('drawPoseFrame trail', () => {
   });
 
   it('ignores a crop list one entry short, so the ground trail follows the picture', () => {
-    const doc = poseDocument({
-      bodyparts: ['head'],
-      points: stillRows(4, 100, 50),
-      crop: [
-        [0, 0],
-        [4, 1],
-        [8, 2],
-      ],
-    });
-    const lines = draw(doc, 3, { trail: 'ground' }).lines;
-    expect(lines).toHaveLength(3);
-    expect(lines.every((line) => [...line.from, ...line.to].join() === '205,157,205,157')).toBe(true);
+    expect(ends(draw(following(3), 3, { trail: 'ground' }))).toEqual(
+      Array(3).fill([at(100, 50), at(100, 50)]),
+    );
   });
 
   it('draws the horse trail relative to the body centre and skips rows without one', () => {

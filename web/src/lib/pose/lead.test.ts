@@ -1,5 +1,13 @@
 import { describe, expect, it } from 'vitest';
-import { leadMs, leadPlatform, parseLeadOverride, readLeadSettings, type LeadSettings } from './lead';
+import {
+  LEAD_OVERRIDE_KEY,
+  leadMs,
+  leadPlatform,
+  leadSettingsOfThisRun,
+  parseLeadOverride,
+  readLeadSettings,
+  type LeadSettings,
+} from './lead';
 
 const agents = {
   mac: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko)',
@@ -64,5 +72,15 @@ describe('platform lead', () => {
       overrideMs: 7,
     });
     expect(readLeadSettings(agents.windowsChrome, 0, null).webkitFamily).toBe(false);
+  });
+
+  it('reads the stored override once per run', () => {
+    expect(LEAD_OVERRIDE_KEY).toBe('pelmora.poseOverlayLeadMs');
+    localStorage.setItem(LEAD_OVERRIDE_KEY, '5');
+    const settings = leadSettingsOfThisRun();
+    localStorage.setItem(LEAD_OVERRIDE_KEY, '9');
+    expect(leadSettingsOfThisRun()).toBe(settings);
+    expect(settings.overrideMs).toBe(5);
+    localStorage.removeItem(LEAD_OVERRIDE_KEY);
   });
 });

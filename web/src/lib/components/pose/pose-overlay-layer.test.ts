@@ -206,6 +206,15 @@ describe('pose-overlay-layer', () => {
     expect(context.lines).toEqual([]);
   });
 
+  it('draws a new document at once at the same time', async () => {
+    const { context, video, rerender } = setUp();
+    video.currentTime = 10 / 30;
+    video.dispatchEvent(new Event('seeked'));
+    const shifted = { ...overlay, points: overlay.points.map(([x, ...rest]) => [x! + 100, ...rest]) };
+    await rerender({ overlay: shifted });
+    expect(context.dots[0]!.x).toBe(2 * (10 + 10 + 100));
+  });
+
   it('leaves nothing behind when removed', async () => {
     const { context, video, unmount } = setUp();
     video.state.paused = false;
