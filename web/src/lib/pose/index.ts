@@ -48,5 +48,6 @@ export {
   type PoseOverlay,
   type SourceRange,
 } from './overlay';
+export { TAP_LABEL_MS, watchPointers, type PointerFeedback } from './pointerFeedback';
 export { preparePoseOverlay, SMOOTHING_WEIGHTS, type PreparedPoseOverlay } from './prepare';
 export { rowAt, rowNear } from './rows';
