@@ -174,8 +174,8 @@ export class PoseFrameSync {
     this.lastProgressAt = now;
     // Stepping while paused: the reported picture is the one on screen.
     if (video.paused && !video.seeking) this.drawIfChanged(row);
-    // WebKit's expected display time does not say when the picture really shows, so its latency
-    // is not measured; the platform lead covers it.
+    // In WebKit the platform lead stands for the presentation latency, so its expected display
+    // times are not measured.
     if (!this.lead.webkitFamily && frame.expectedDisplayTime !== undefined) {
       const delay = frame.expectedDisplayTime - now;
       if (delay >= 0 && delay < LATENCY_MAX_MS) {

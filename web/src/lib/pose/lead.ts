@@ -6,7 +6,7 @@ export type LeadPlatform = 'macos-webkit' | 'other-webkit' | 'windows-chromium' 
 
 export interface LeadSettings {
   platform: LeadPlatform;
-  // WebKit reports no usable expected display time, so no presentation latency is measured there.
+  // In WebKit the platform lead stands for the presentation latency, which is not measured there.
   webkitFamily: boolean;
   // The stored override in ms; null when none is set.
   overrideMs: number | null;
