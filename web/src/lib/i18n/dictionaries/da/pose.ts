@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Næse',
+      eye: 'Øje',
+      head: 'Hoved',
+      neck: 'Hals',
+      wither: 'Manke',
+      back: 'Ryg',
+      croup: 'Kryds',
+      midshoulder: 'Midt på boven',
+      shoulder: 'Bov',
+      elbow: 'Albue',
+      knee: 'Forknæ',
+      frontfetlock: 'Kode for',
+      frontfoot: 'Hov for',
+      hip: 'Hofte',
+      ischium: 'Sædeben',
+      stifle: 'Knæled',
+      hock: 'Has',
+      hindfetlock: 'Kode bag',
+      hindfoot: 'Hov bag',
+    },
+    fetlockComparison: { left: 'Venstre', right: 'Højre' },
+    watchTag: 'Bør undersøges',
+  },
+};

@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nase',
+      eye: 'Auge',
+      head: 'Kopf',
+      neck: 'Hals',
+      wither: 'Widerrist',
+      back: 'Rücken',
+      croup: 'Kruppe',
+      midshoulder: 'Schultermitte',
+      shoulder: 'Schulter',
+      elbow: 'Ellbogen',
+      knee: 'Vorderfußwurzel',
+      frontfetlock: 'Fesselgelenk vorne',
+      frontfoot: 'Huf vorne',
+      hip: 'Hüfte',
+      ischium: 'Sitzbein',
+      stifle: 'Knie',
+      hock: 'Sprunggelenk',
+      hindfetlock: 'Fesselgelenk hinten',
+      hindfoot: 'Huf hinten',
+    },
+    fetlockComparison: { left: 'Links', right: 'Rechts' },
+    watchTag: 'Genauer ansehen',
+  },
+};

@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nose',
+      eye: 'Eye',
+      head: 'Head',
+      neck: 'Neck',
+      wither: 'Wither',
+      back: 'Back',
+      croup: 'Croup',
+      midshoulder: 'Mid-shoulder',
+      shoulder: 'Shoulder',
+      elbow: 'Elbow',
+      knee: 'Knee',
+      frontfetlock: 'Front fetlock',
+      frontfoot: 'Front foot',
+      hip: 'Hip',
+      ischium: 'Ischium',
+      stifle: 'Stifle',
+      hock: 'Hock',
+      hindfetlock: 'Hind fetlock',
+      hindfoot: 'Hind foot',
+    },
+    fetlockComparison: { left: 'Left', right: 'Right' },
+    watchTag: 'To look into',
+  },
+};

@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nariz',
+      eye: 'Ojo',
+      head: 'Cabeza',
+      neck: 'Cuello',
+      wither: 'Cruz',
+      back: 'Dorso',
+      croup: 'Grupa',
+      midshoulder: 'Centro del hombro',
+      shoulder: 'Hombro',
+      elbow: 'Codo',
+      knee: 'Rodilla',
+      frontfetlock: 'Menudillo anterior',
+      frontfoot: 'Casco anterior',
+      hip: 'Cadera',
+      ischium: 'Isquion',
+      stifle: 'Babilla',
+      hock: 'Corvejón',
+      hindfetlock: 'Menudillo posterior',
+      hindfoot: 'Casco posterior',
+    },
+    fetlockComparison: { left: 'Izquierda', right: 'Derecha' },
+    watchTag: 'A revisar',
+  },
+};

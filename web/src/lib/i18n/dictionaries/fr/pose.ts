@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nez',
+      eye: 'Œil',
+      head: 'Tête',
+      neck: 'Encolure',
+      wither: 'Garrot',
+      back: 'Dos',
+      croup: 'Croupe',
+      midshoulder: "Milieu de l'épaule",
+      shoulder: 'Épaule',
+      elbow: 'Coude',
+      knee: 'Genou',
+      frontfetlock: 'Boulet antérieur',
+      frontfoot: 'Pied antérieur',
+      hip: 'Hanche',
+      ischium: 'Pointe de la fesse',
+      stifle: 'Grasset',
+      hock: 'Jarret',
+      hindfetlock: 'Boulet postérieur',
+      hindfoot: 'Pied postérieur',
+    },
+    fetlockComparison: { left: 'Gauche', right: 'Droite' },
+    watchTag: 'À examiner',
+  },
+};

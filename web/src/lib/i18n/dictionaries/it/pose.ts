@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Naso',
+      eye: 'Occhio',
+      head: 'Testa',
+      neck: 'Collo',
+      wither: 'Garrese',
+      back: 'Dorso',
+      croup: 'Groppa',
+      midshoulder: 'Metà spalla',
+      shoulder: 'Spalla',
+      elbow: 'Gomito',
+      knee: 'Ginocchio',
+      frontfetlock: 'Nodello anteriore',
+      frontfoot: 'Piede anteriore',
+      hip: 'Anca',
+      ischium: 'Ischio',
+      stifle: 'Grassella',
+      hock: 'Garretto',
+      hindfetlock: 'Nodello posteriore',
+      hindfoot: 'Piede posteriore',
+    },
+    fetlockComparison: { left: 'Sinistra', right: 'Destra' },
+    watchTag: 'Da approfondire',
+  },
+};

@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Neus',
+      eye: 'Oog',
+      head: 'Hoofd',
+      neck: 'Hals',
+      wither: 'Schoft',
+      back: 'Rug',
+      croup: 'Kruis',
+      midshoulder: 'Midden van de schouder',
+      shoulder: 'Schouder',
+      elbow: 'Elleboog',
+      knee: 'Voorknie',
+      frontfetlock: 'Kogel voor',
+      frontfoot: 'Hoef voor',
+      hip: 'Heup',
+      ischium: 'Zitbeen',
+      stifle: 'Knie',
+      hock: 'Spronggewricht',
+      hindfetlock: 'Kogel achter',
+      hindfoot: 'Hoef achter',
+    },
+    fetlockComparison: { left: 'Links', right: 'Rechts' },
+    watchTag: 'Nader bekijken',
+  },
+};

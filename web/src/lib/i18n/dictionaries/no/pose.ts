@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nese',
+      eye: 'Øye',
+      head: 'Hode',
+      neck: 'Hals',
+      wither: 'Manke',
+      back: 'Rygg',
+      croup: 'Kryss',
+      midshoulder: 'Midt på bogen',
+      shoulder: 'Bog',
+      elbow: 'Albue',
+      knee: 'Framkne',
+      frontfetlock: 'Kode fram',
+      frontfoot: 'Hov fram',
+      hip: 'Hofte',
+      ischium: 'Setebein',
+      stifle: 'Kneledd',
+      hock: 'Hase',
+      hindfetlock: 'Kode bak',
+      hindfoot: 'Hov bak',
+    },
+    fetlockComparison: { left: 'Venstre', right: 'Høyre' },
+    watchTag: 'Bør undersøkes',
+  },
+};

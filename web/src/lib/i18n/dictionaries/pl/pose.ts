@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nos',
+      eye: 'Oko',
+      head: 'Głowa',
+      neck: 'Szyja',
+      wither: 'Kłąb',
+      back: 'Grzbiet',
+      croup: 'Zad',
+      midshoulder: 'Środek łopatki',
+      shoulder: 'Łopatka',
+      elbow: 'Łokieć',
+      knee: 'Nadgarstek',
+      frontfetlock: 'Staw pęcinowy przedni',
+      frontfoot: 'Kopyto przednie',
+      hip: 'Biodro',
+      ischium: 'Guz kulszowy',
+      stifle: 'Staw kolanowy',
+      hock: 'Staw skokowy',
+      hindfetlock: 'Staw pęcinowy tylny',
+      hindfoot: 'Kopyto tylne',
+    },
+    fetlockComparison: { left: 'Lewa', right: 'Prawa' },
+    watchTag: 'Do sprawdzenia',
+  },
+};

@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nariz',
+      eye: 'Olho',
+      head: 'Cabeça',
+      neck: 'Pescoço',
+      wither: 'Cernelha',
+      back: 'Dorso',
+      croup: 'Garupa',
+      midshoulder: 'Meio do ombro',
+      shoulder: 'Ombro',
+      elbow: 'Cotovelo',
+      knee: 'Joelho',
+      frontfetlock: 'Boleto anterior',
+      frontfoot: 'Casco anterior',
+      hip: 'Anca',
+      ischium: 'Ísquio',
+      stifle: 'Soldra',
+      hock: 'Jarrete',
+      hindfetlock: 'Boleto posterior',
+      hindfoot: 'Casco posterior',
+    },
+    fetlockComparison: { left: 'Esquerda', right: 'Direita' },
+    watchTag: 'A analisar',
+  },
+};

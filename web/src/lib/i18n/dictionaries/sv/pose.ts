@@ -1,0 +1,27 @@
+export default {
+  analysisComponents: {
+    bodyParts: {
+      nose: 'Nos',
+      eye: 'Öga',
+      head: 'Huvud',
+      neck: 'Hals',
+      wither: 'Manke',
+      back: 'Rygg',
+      croup: 'Kors',
+      midshoulder: 'Mitt på bogen',
+      shoulder: 'Bog',
+      elbow: 'Armbåge',
+      knee: 'Framknä',
+      frontfetlock: 'Kota fram',
+      frontfoot: 'Hov fram',
+      hip: 'Höft',
+      ischium: 'Sittben',
+      stifle: 'Knäled',
+      hock: 'Has',
+      hindfetlock: 'Kota bak',
+      hindfoot: 'Hov bak',
+    },
+    fetlockComparison: { left: 'Vänster', right: 'Höger' },
+    watchTag: 'Att undersöka',
+  },
+};
