@@ -13,7 +13,7 @@ import {
 } from './thresholds';
 import type { GaitAnalysis, Severity, Side } from './types';
 
-interface BobbingConfig {
+export interface BobbingConfig {
   chartKey: 'headBobbingY' | 'croupBobbingY';
   part: 'head' | 'croup';
   leftFoot: string;
@@ -26,7 +26,7 @@ interface BobbingConfig {
   pushOffAloneMax: Severity | null;
 }
 
-const HEAD: BobbingConfig = {
+export const HEAD_BOBBING: BobbingConfig = {
   chartKey: 'headBobbingY',
   part: 'head',
   leftFoot: 'Leftfrontfoot',
@@ -37,7 +37,7 @@ const HEAD: BobbingConfig = {
   pushOffAloneMax: null,
 };
 
-const PELVIS: BobbingConfig = {
+export const PELVIS_BOBBING: BobbingConfig = {
   chartKey: 'croupBobbingY',
   part: 'croup',
   leftFoot: 'Lefthindfoot',
@@ -127,7 +127,7 @@ function smooth(values: Map<number, number>): Map<number, number> {
   return smoothed;
 }
 
-interface StepWindow {
+export interface StepWindow {
   t0: number;
   low: number;
   top: number | null;
@@ -149,7 +149,7 @@ function valuesIn(series: Map<number, number>, from: number, to: number): { fram
  * The windows of one step: the lowest point around impact, the step's vertical range and the
  * highest point between the low and the other foot's next start (the push-off).
  */
-function stepWindow(
+export function stepWindow(
   series: Map<number, number>,
   [t0, t1, t2]: [number, number, number],
   otherStarts: readonly number[],
@@ -204,7 +204,8 @@ interface Accepted {
   drop: number;
 }
 
-interface Collected {
+/** The drops and rises of the accepted steps of all passes, and the right-minus-left stride pairs. */
+export interface Collected {
   drops: Record<Side, number[]>;
   rises: Record<Side, number[]>;
   strides: number[];
@@ -281,17 +282,8 @@ function computePushOff(
   };
 }
 
-function computeBobbing(
-  analysis: GaitAnalysis | null | undefined,
-  config: BobbingConfig,
-): BobbingResult | null {
-  const record = analysis ?? {};
-  const collected: Collected = {
-    drops: { left: [], right: [] },
-    rises: { left: [], right: [] },
-    strides: [],
-  };
-  for (const pass of verticalSeries(record, config)) collectPass(record, config, pass, collected);
+/** The result from the collected steps; null with too few steps on either side. */
+export function summariseBobbing(collected: Collected, config: BobbingConfig, gait: unknown): BobbingResult | null {
   const { drops } = collected;
   if (drops.left.length < 2 || drops.right.length < 2) return null;
   if (config.strideByStride && collected.strides.length < 2) return null;
@@ -299,11 +291,11 @@ function computeBobbing(
   const leftDrop = mean(drops.left);
   const rightDrop = mean(drops.right);
   const signed = config.strideByStride ? median(collected.strides) : rightDrop - leftDrop;
-  const severity = config.impact(Math.abs(signed), record.gait);
+  const severity = config.impact(Math.abs(signed), gait);
   // A right drop larger than the left one means the left foot is the one the horse spares.
   const dropsLessSide: Side | null = severity === 'none' ? null : signed > 0 ? 'left' : 'right';
 
-  const pushOff = computePushOff(collected.rises, config, record.gait);
+  const pushOff = computePushOff(collected.rises, config, gait);
   let counted: Severity = pushOff?.severity ?? 'none';
   if (
     config.pushOffAloneMax !== null &&
@@ -331,12 +323,19 @@ function computeBobbing(
   };
 }
 
+function computeBobbing(analysis: GaitAnalysis | null | undefined, config: BobbingConfig): BobbingResult | null {
+  const record = analysis ?? {};
+  const collected: Collected = { drops: { left: [], right: [] }, rises: { left: [], right: [] }, strides: [] };
+  for (const pass of verticalSeries(record, config)) collectPass(record, config, pass, collected);
+  return summariseBobbing(collected, config, record.gait);
+}
+
 /** The head's vertical movement over the front feet; null when it cannot be measured. */
 export function headBobbing(analysis: GaitAnalysis | null | undefined): BobbingResult | null {
-  return computeBobbing(analysis, HEAD);
+  return computeBobbing(analysis, HEAD_BOBBING);
 }
 
 /** The pelvis's vertical movement over the hind feet, judged stride by stride; null when not measurable. */
 export function pelvisBobbing(analysis: GaitAnalysis | null | undefined): BobbingResult | null {
-  return computeBobbing(analysis, PELVIS);
+  return computeBobbing(analysis, PELVIS_BOBBING);
 }
