@@ -74,3 +74,54 @@ export function frontHeadAnalysis(angles: [number, number] | null, dips: [number
     stepPositions: bobbing?.stepPositions,
   };
 }
+
+const UPPER_KEYS = ['shoulder', 'elbow', 'carpus', 'hip', 'stifle', 'hock'];
+const FETLOCK_KEYS = ['leftFrontFetlock', 'rightFrontFetlock', 'leftHindFetlock', 'rightHindFetlock'];
+
+export interface JointAnalysisOptions {
+  /** Mean angle of an upper joint's key (`elbow`, ...) on the left and right side; 150° by default. */
+  left?: Record<string, number>;
+  right?: Record<string, number>;
+  /** Mean angle of a fetlock key (`leftFrontFetlock`, ...) in every pass; 200° by default. */
+  fetlocks?: Record<string, number>;
+  directions?: string[];
+}
+
+// One pass of 100 frames per direction. Every leg makes five strides per pass (stance 12 frames,
+// swing 8), and every angle swings ±20° around its mean once per stride, so each stride opens to
+// mean + 20, closes to mean − 20 and has a range of 40. A pass right to left shows the left side.
+export function jointAnalysis({
+  left = {},
+  right = {},
+  fetlocks = {},
+  directions = ['right_to_left', 'left_to_right'],
+}: JointAnalysisOptions = {}): GaitAnalysis {
+  const passes = directions.map((direction, k) => ({ startFrame: 100 * k, endFrame: 100 * k + 99, direction }));
+  const chartData: NonNullable<GaitAnalysis['chartData']> = {};
+  passes.forEach((pass, k) => {
+    const shown = pass.direction === 'right_to_left' ? left : right;
+    chartData[String(k)] = {
+      angles: Array.from({ length: 100 }, (_, frame) => {
+        const swing = 20 * Math.sin((2 * Math.PI * frame) / 20);
+        const row: Record<string, number> = { frame };
+        for (const key of UPPER_KEYS) row[key] = (shown[key] ?? 150) + swing;
+        for (const key of FETLOCK_KEYS) row[key] = (fetlocks[key] ?? 200) + swing;
+        return row;
+      }),
+    };
+  });
+  const phases: Phase[] = passes.flatMap((pass) =>
+    [0, 20, 40, 60, 80].flatMap((offset) => {
+      const s = pass.startFrame + offset;
+      return [
+        { type: 'stance', start: s, end: s + 11 },
+        { type: 'swing', start: s + 12, end: s + 19 },
+      ];
+    }),
+  );
+  return {
+    passes,
+    chartData,
+    stanceSwingPhases: { leftFront: phases, rightFront: phases, leftHind: phases, rightHind: phases },
+  };
+}
