@@ -26,7 +26,12 @@ describe('headBobbing', () => {
       overallFrom: 'impact',
       strideByStride: false,
     });
-    expect(result?.pushOff).toMatchObject({ leftRise: 100, rightRise: 100, severity: 'none', risesLessSide: null });
+    expect(result?.pushOff).toMatchObject({
+      leftRise: 100,
+      rightRise: 100,
+      severity: 'none',
+      risesLessSide: null,
+    });
   });
 
   it('names the left side when the right steps drop more', () => {

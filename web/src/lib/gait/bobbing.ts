@@ -283,7 +283,11 @@ function computePushOff(
 }
 
 /** The result from the collected steps; null with too few steps on either side. */
-export function summariseBobbing(collected: Collected, config: BobbingConfig, gait: unknown): BobbingResult | null {
+export function summariseBobbing(
+  collected: Collected,
+  config: BobbingConfig,
+  gait: unknown,
+): BobbingResult | null {
   const { drops } = collected;
   if (drops.left.length < 2 || drops.right.length < 2) return null;
   if (config.strideByStride && collected.strides.length < 2) return null;
@@ -323,9 +327,16 @@ export function summariseBobbing(collected: Collected, config: BobbingConfig, ga
   };
 }
 
-function computeBobbing(analysis: GaitAnalysis | null | undefined, config: BobbingConfig): BobbingResult | null {
+function computeBobbing(
+  analysis: GaitAnalysis | null | undefined,
+  config: BobbingConfig,
+): BobbingResult | null {
   const record = analysis ?? {};
-  const collected: Collected = { drops: { left: [], right: [] }, rises: { left: [], right: [] }, strides: [] };
+  const collected: Collected = {
+    drops: { left: [], right: [] },
+    rises: { left: [], right: [] },
+    strides: [],
+  };
   for (const pass of verticalSeries(record, config)) collectPass(record, config, pass, collected);
   return summariseBobbing(collected, config, record.gait);
 }

@@ -16,7 +16,11 @@ describe('frontHeadFinding', () => {
       verticalCapped: true,
       conflicting: true,
     });
-    expect(finding.angle).toMatchObject({ severity: 'moderate', rightFrontAffected: true, leftFrontAffected: false });
+    expect(finding.angle).toMatchObject({
+      severity: 'moderate',
+      rightFrontAffected: true,
+      leftFrontAffected: false,
+    });
   });
 
   it('takes the side from the vertical movement without an angle finding', () => {
@@ -43,7 +47,12 @@ describe('frontHeadFinding', () => {
   it('is measured with an even angle alone, both legs sound', () => {
     const finding = frontHeadFinding(frontHeadAnalysis([10, 10], null));
     expect(finding.angle.rangePct).toBe(0);
-    expect(finding).toMatchObject({ measured: true, severity: 'none', side: null, legs: { left: 'none', right: 'none' } });
+    expect(finding).toMatchObject({
+      measured: true,
+      severity: 'none',
+      side: null,
+      legs: { left: 'none', right: 'none' },
+    });
   });
 
   it('is not measured without data', () => {

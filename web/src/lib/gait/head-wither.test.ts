@@ -50,12 +50,16 @@ describe('headWitherAngleSeries', () => {
     ];
     const chartData: ChartData = { '1': { headWitherAngles: [{ frame: 2, angle: 31 }] } };
     const positions = tracks(Array.from({ length: 30 }, () => HEAD_ABOVE_WITHERS));
-    expect(headWitherAngleSeries(positions, undefined, chartData, passes)).toEqual([{ frame: 12, angle: 31 }]);
+    expect(headWitherAngleSeries(positions, undefined, chartData, passes)).toEqual([
+      { frame: 12, angle: 31 },
+    ]);
   });
 
   it('reads the first pass of the chart data without passes', () => {
     const chartData: ChartData = { '0': { headWitherAngles: [{ frame: 4, angle: 20 }] } };
-    expect(headWitherAngleSeries(undefined, undefined, chartData, undefined)).toEqual([{ frame: 4, angle: 20 }]);
+    expect(headWitherAngleSeries(undefined, undefined, chartData, undefined)).toEqual([
+      { frame: 4, angle: 20 },
+    ]);
   });
 
   it('computes the angle from positions with y upwards, skipping unusable frames', () => {
@@ -78,7 +82,9 @@ describe('headWitherAngleSeries', () => {
 
   it('keeps only frames inside a pass, on the concatenated axis', () => {
     const frames = Array.from({ length: 12 }, () => HEAD_ABOVE_WITHERS);
-    const series = headWitherAngleSeries(tracks(frames), undefined, undefined, [{ startFrame: 8, endFrame: 9 }]);
+    const series = headWitherAngleSeries(tracks(frames), undefined, undefined, [
+      { startFrame: 8, endFrame: 9 },
+    ]);
     expect(series.map((s) => s.frame)).toEqual([0, 1]);
   });
 });
@@ -95,7 +101,9 @@ describe('footLowFrames', () => {
   });
 
   it('finds nothing on a flat or short track', () => {
-    expect(footLowFrames(Array.from({ length: 50 }, (_, i) => ({ x: i, y: 10 + (i % 2) * 0.5 })))).toEqual(new Set());
+    expect(footLowFrames(Array.from({ length: 50 }, (_, i) => ({ x: i, y: 10 + (i % 2) * 0.5 })))).toEqual(
+      new Set(),
+    );
     expect(footLowFrames(Array.from({ length: 9 }, (_, i) => ({ x: i, y: i * 10 })))).toEqual(new Set());
   });
 

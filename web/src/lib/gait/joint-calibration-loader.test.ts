@@ -126,7 +126,11 @@ describe('refreshJointCalibration', () => {
       [JOINT_CALIBRATION_KEY]: JSON.stringify(document('stored')),
       [JOINT_CALIBRATION_ETAG_KEY]: '"r6"',
     });
-    await refreshJointCalibration({ apiBaseUrl: BASE, fetch: answer(200, JSON.stringify(document('fresh'))), storage });
+    await refreshJointCalibration({
+      apiBaseUrl: BASE,
+      fetch: answer(200, JSON.stringify(document('fresh'))),
+      storage,
+    });
     expect(jointCalibrationRule(null).id).toBe('fresh');
     expect(storage.getItem(JOINT_CALIBRATION_ETAG_KEY)).toBeNull();
   });
@@ -144,7 +148,9 @@ describe('refreshJointCalibration', () => {
       },
     };
     const fetch = answer(200, JSON.stringify(document('fresh')));
-    await expect(refreshJointCalibration({ apiBaseUrl: BASE, fetch, storage: broken })).resolves.toBeUndefined();
+    await expect(
+      refreshJointCalibration({ apiBaseUrl: BASE, fetch, storage: broken }),
+    ).resolves.toBeUndefined();
     expect(fetch).toHaveBeenCalledTimes(1);
   });
 });

@@ -41,7 +41,9 @@ describe('the built-in calibration', () => {
     expect(DEFAULT_JOINT_CALIBRATION.rules).toHaveLength(1);
     expect(rule.id).toBe('base-2026-11-16');
     const table = JOINT_NAMES.map((joint) =>
-      JOINT_METRICS.map((metric) => `${rule.joints[joint][metric].offset}/${rule.joints[joint][metric].sessionSd}`),
+      JOINT_METRICS.map(
+        (metric) => `${rule.joints[joint][metric].offset}/${rule.joints[joint][metric].sessionSd}`,
+      ),
     );
     expect(table).toEqual([
       ['0.4/5.6', '-1/4.6', '1.9/3.3'],

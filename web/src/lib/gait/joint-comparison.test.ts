@@ -37,7 +37,9 @@ describe('strides', () => {
   it('counts only strides wholly inside the pass', () => {
     const angles = Array.from({ length: 100 }, (_, i) => 100 + (i % 7));
     expect(strideValues(pass(angles), [{ start: 90, end: 109 }], 'hock')).toEqual([]);
-    expect(strideValues(pass(angles), [{ start: 0, end: 9 }], 'hock')).toEqual([{ open: 106, closed: 100, range: 6 }]);
+    expect(strideValues(pass(angles), [{ start: 0, end: 9 }], 'hock')).toEqual([
+      { open: 106, closed: 100, range: 6 },
+    ]);
   });
 });
 
@@ -116,9 +118,36 @@ describe('jointComparison', () => {
       joint: 'Elbow',
       pair: 'front',
       metrics: {
-        open: { left: 141.5, right: 158.5, diff: -17, measuredDiff: -20, se: 0, usualRange: 11.5, beyondUsual: true, side: 'left' },
-        closed: { left: 102.7, right: 117.4, diff: -14.7, measuredDiff: -20, se: 0, usualRange: 10.8, beyondUsual: true, side: 'right' },
-        range: { left: 38.4, right: 41.6, diff: -3.2, measuredDiff: 0, se: 0, usualRange: 14.8, beyondUsual: false, side: 'left' },
+        open: {
+          left: 141.5,
+          right: 158.5,
+          diff: -17,
+          measuredDiff: -20,
+          se: 0,
+          usualRange: 11.5,
+          beyondUsual: true,
+          side: 'left',
+        },
+        closed: {
+          left: 102.7,
+          right: 117.4,
+          diff: -14.7,
+          measuredDiff: -20,
+          se: 0,
+          usualRange: 10.8,
+          beyondUsual: true,
+          side: 'right',
+        },
+        range: {
+          left: 38.4,
+          right: 41.6,
+          diff: -3.2,
+          measuredDiff: 0,
+          se: 0,
+          usualRange: 14.8,
+          beyondUsual: false,
+          side: 'left',
+        },
       },
       beyond: 'open',
       side: 'left',
@@ -130,7 +159,12 @@ describe('jointComparison', () => {
     const analysis = jointAnalysis({ fetlocks: { leftFrontFetlock: 210, rightFrontFetlock: 200 } });
     const fetlock = jointComparison(analysis).items.find((item) => item.joint === 'FrontFetlock');
     // Open: 10 − 1.1 = 8.9 against 2.5 × 3.3 = 8.25.
-    expect(fetlock?.metrics.open).toMatchObject({ diff: 8.9, usualRange: 8.3, beyondUsual: true, side: 'left' });
+    expect(fetlock?.metrics.open).toMatchObject({
+      diff: 8.9,
+      usualRange: 8.3,
+      beyondUsual: true,
+      side: 'left',
+    });
     expect(fetlock?.beyond).toBe('open');
   });
 
@@ -147,7 +181,10 @@ describe('jointAngleValues', () => {
     // The left elbow opens to 170 in five strides; the right side was not filmed.
     expect(values.Elbow.open).toEqual({ left: { value: 171.5, steps: 5 }, right: { value: null, steps: 0 } });
     // Fetlocks are seen on both legs in every pass: 220 − 1.1 / 2 and 220 + 1.1 / 2.
-    expect(values.FrontFetlock.open).toEqual({ left: { value: 219.5, steps: 5 }, right: { value: 220.6, steps: 5 } });
+    expect(values.FrontFetlock.open).toEqual({
+      left: { value: 219.5, steps: 5 },
+      right: { value: 220.6, steps: 5 },
+    });
   });
 });
 

@@ -45,7 +45,10 @@ describe('positionOutlierMasks', () => {
   });
 
   it('marks a jump away from the neighbourhood', () => {
-    const track: ({ x: number; y: number } | null)[] = Array.from({ length: 30 }, (_, i) => ({ x: i * 4, y: 50 }));
+    const track: ({ x: number; y: number } | null)[] = Array.from({ length: 30 }, (_, i) => ({
+      x: i * 4,
+      y: 50,
+    }));
     track[12] = { x: 48, y: 120 };
     track[20] = null;
     const mask = positionOutlierMasks({ hoof: track }, ['hoof']).hoof!;

@@ -2,7 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { legReachSummary, limbSwingAsymmetry, meanMaxAngle, pairReach } from './reach';
 import type { GaitAnalysis, SwingStep } from './types';
 
-const retraction = (...values: number[]): SwingStep[] => values.map((r) => ({ retraction: r, protraction: r + 10 }));
+const retraction = (...values: number[]): SwingStep[] =>
+  values.map((r) => ({ retraction: r, protraction: r + 10 }));
 const openings = (...values: number[]) => values.map((maxAngle) => ({ maxAngle }));
 
 describe('limbSwingAsymmetry', () => {
@@ -12,7 +13,9 @@ describe('limbSwingAsymmetry', () => {
     [[10, 10], [13, 13], 'moderate', 'left'],
     [[20, 20], [13, 13], 'severe', 'right'],
   ] as const)('grades %j against %j as %s', (left, right, severity, side) => {
-    const record = limbSwingAsymmetry({ limbSwing: { leftFront: retraction(...left), rightFront: retraction(...right) } });
+    const record = limbSwingAsymmetry({
+      limbSwing: { leftFront: retraction(...left), rightFront: retraction(...right) },
+    });
     expect(record?.front).toMatchObject({ metric: 'retraction', severity, side });
     expect(record?.hind).toBeNull();
   });
@@ -42,7 +45,9 @@ describe('limbSwingAsymmetry', () => {
   });
 
   it('needs two steps with the metric on each side', () => {
-    expect(limbSwingAsymmetry({ limbSwing: { leftFront: retraction(10), rightFront: retraction(12, 13) } })).toBeNull();
+    expect(
+      limbSwingAsymmetry({ limbSwing: { leftFront: retraction(10), rightFront: retraction(12, 13) } }),
+    ).toBeNull();
     expect(limbSwingAsymmetry({})).toBeNull();
   });
 });
@@ -63,7 +68,12 @@ describe('pairReach', () => {
       'front',
     );
     expect(reach.opening).toEqual({ left: 4.6, right: 1.6, diff: 3, severity: 'moderate', side: 'right' });
-    expect(reach).toMatchObject({ severity: 'moderate', side: 'right', openingCounted: 'moderate', measured: true });
+    expect(reach).toMatchObject({
+      severity: 'moderate',
+      side: 'right',
+      openingCounted: 'moderate',
+      measured: true,
+    });
   });
 
   it('caps an opening that points to the other leg than the swing at moderate', () => {
@@ -83,7 +93,9 @@ describe('pairReach', () => {
   });
 
   it('counts an opening in full without a swing record', () => {
-    const analysis: GaitAnalysis = { rearLegAngles: { leftHindFoot: openings(40), rightHindFoot: openings(30) } };
+    const analysis: GaitAnalysis = {
+      rearLegAngles: { leftHindFoot: openings(40), rightHindFoot: openings(30) },
+    };
     expect(pairReach(analysis, 'hind')).toMatchObject({
       severity: 'severe',
       side: 'right',
@@ -95,7 +107,9 @@ describe('pairReach', () => {
   });
 
   it('takes the side from an even swing when the opening counts nothing', () => {
-    const analysis: GaitAnalysis = { limbSwing: { leftFront: retraction(10, 10), rightFront: retraction(11, 11) } };
+    const analysis: GaitAnalysis = {
+      limbSwing: { leftFront: retraction(10, 10), rightFront: retraction(11, 11) },
+    };
     expect(pairReach(analysis, 'front')).toMatchObject({ severity: 'none', side: 'left', opening: null });
   });
 

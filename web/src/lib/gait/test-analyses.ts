@@ -26,7 +26,8 @@ export function bobbingAnalysis(
     return { frame, [part]: 10 - (dip?.depth ?? 0) };
   });
   const steps = (list: Step[]) => list.map((s) => [s.start, s.mark ?? s.start + 15, s.end ?? s.start + 26]);
-  const [leftFoot, rightFoot] = part === 'head' ? ['Leftfrontfoot', 'Rightfrontfoot'] : ['Lefthindfoot', 'Righthindfoot'];
+  const [leftFoot, rightFoot] =
+    part === 'head' ? ['Leftfrontfoot', 'Rightfrontfoot'] : ['Lefthindfoot', 'Righthindfoot'];
   return {
     gait,
     passes: [{ startFrame: 0, endFrame: frames - 1, direction: 'left_to_right' }],
@@ -49,7 +50,13 @@ export function strideAnalysis(leftAngle: number, rightAngle: number) {
   const inStance = (starts: number[], f: number) => starts.some((s) => f >= s && f <= s + 4);
   const angles = Array.from({ length: 60 }, (_, frame) => ({
     frame,
-    angle: inStance(leftStances, frame) ? leftAngle : inStance(rightStances, frame) ? rightAngle : frame % 2 ? 8 : 12,
+    angle: inStance(leftStances, frame)
+      ? leftAngle
+      : inStance(rightStances, frame)
+        ? rightAngle
+        : frame % 2
+          ? 8
+          : 12,
   }));
   return {
     passes: [{ startFrame: 0, endFrame: 59 }],
@@ -58,12 +65,14 @@ export function strideAnalysis(leftAngle: number, rightAngle: number) {
   };
 }
 
-
 /**
  * The head–withers angles of `strideAnalysis` (left and right stance angles) together with the
  * head bobbing of `bobbingAnalysis` (left and right dip depths at the usual step starts).
  */
-export function frontHeadAnalysis(angles: [number, number] | null, dips: [number, number] | null): GaitAnalysis {
+export function frontHeadAnalysis(
+  angles: [number, number] | null,
+  dips: [number, number] | null,
+): GaitAnalysis {
   const stride = angles ? strideAnalysis(...angles) : null;
   const bobbing = dips ? bobbingAnalysis('head', at(LEFT, dips[0]), at(RIGHT, dips[1])) : null;
   return {
@@ -96,7 +105,11 @@ export function jointAnalysis({
   fetlocks = {},
   directions = ['right_to_left', 'left_to_right'],
 }: JointAnalysisOptions = {}): GaitAnalysis {
-  const passes = directions.map((direction, k) => ({ startFrame: 100 * k, endFrame: 100 * k + 99, direction }));
+  const passes = directions.map((direction, k) => ({
+    startFrame: 100 * k,
+    endFrame: 100 * k + 99,
+    direction,
+  }));
   const chartData: NonNullable<GaitAnalysis['chartData']> = {};
   passes.forEach((pass, k) => {
     const shown = pass.direction === 'right_to_left' ? left : right;

@@ -51,7 +51,12 @@ describe('countFindings and overallVerdict', () => {
     ['a moderate head finding', frontHeadAnalysis([10, 10], [4, 3]), 1, 'watch'],
     ['a backend "orange" joint verdict', { findings: { jointVerdict: 'orange' } }, 0, 'watch'],
     ['a backend "red" joint verdict', { findings: '{"jointVerdict":"red"}' }, 1, 'detected'],
-    ['a severe vertical head finding alone, counted as moderate', frontHeadAnalysis([10, 10], [2, 4]), 1, 'watch'],
+    [
+      'a severe vertical head finding alone, counted as moderate',
+      frontHeadAnalysis([10, 10], [2, 4]),
+      1,
+      'watch',
+    ],
     ['a severe head–withers finding', frontHeadAnalysis([10, 12], null), 1, 'detected'],
   ] as [string, GaitAnalysis, number, string][])('%s', (_, analysis, count, verdict) => {
     expect(countFindings(analysis)).toBe(count);

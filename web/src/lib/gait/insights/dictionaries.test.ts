@@ -59,7 +59,8 @@ describe('the insight texts', () => {
         '{name} lifts the head somewhat more when {leg} is on the ground. It may be a sign of discomfort in that leg, but it is not certain: worth looking into.',
       'head.frontValue':
         'Left-right difference: {diff}° in the head-wither angle ({leftValue}° in left front stance, {rightValue}° in right front stance).',
-      'head.frontValuePct': 'Left-right difference: {si}% of how much the head-wither angle changes in each stride.',
+      'head.frontValuePct':
+        'Left-right difference: {si}% of how much the head-wither angle changes in each stride.',
       'head.verticalOther':
         "The head's up-and-down movement points rather to the {leg}: record again to see which repeats.",
       'head.hindValue': "Left-right difference: {si}% of the pelvis's up-and-down movement.",
@@ -113,8 +114,21 @@ describe('every key the insights produce', () => {
   const pelvis = bobbingAnalysis('croup', at(LEFT, 10), at(RIGHT, 9));
   const analyses: [GaitAnalysis, string | null][] = [
     [{}, null],
-    [{ gait: 'canter', warmUp: 'cold', surface: 'soft', shoeing: 'due', nerveBlock: true, flexionTest: true }, 'Duna'],
-    [{ gait: 'unknown', warmUp: 'warm', surface: 'hard', shoeing: 'fresh', videoQualityLabel: 'poor' }, 'Duna'],
+    [
+      {
+        gait: 'canter',
+        warmUp: 'cold',
+        surface: 'soft',
+        shoeing: 'due',
+        nerveBlock: true,
+        flexionTest: true,
+      },
+      'Duna',
+    ],
+    [
+      { gait: 'unknown', warmUp: 'warm', surface: 'hard', shoeing: 'fresh', videoQualityLabel: 'poor' },
+      'Duna',
+    ],
     [frontHeadAnalysis([10, 12], [2, 4]), ''],
     [frontHeadAnalysis([10, 11], [4, 3]), 'Duna'],
     [frontHeadAnalysis([10, 10], [4, 3]), 'Duna'],

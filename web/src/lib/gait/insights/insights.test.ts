@@ -9,7 +9,11 @@ const k = (path: string) => P + path;
 const leg = (name: string) => ({ key: k(`legs.${name}`) });
 const NAME = 'Duna';
 
-function insights(analysis: GaitAnalysis, overrides: Partial<InsightInput> = {}, horseName: string | null = NAME) {
+function insights(
+  analysis: GaitAnalysis,
+  overrides: Partial<InsightInput> = {},
+  horseName: string | null = NAME,
+) {
   return buildInsights({ ...buildInsightInput(analysis, horseName), ...overrides });
 }
 
@@ -36,7 +40,10 @@ describe('the head and pelvis section', () => {
   it('names a horse without a name "your horse"', () => {
     const result = insights(frontHeadAnalysis([10, 11], null), {}, '   ');
     const yourHorse = { key: k('yourHorse') };
-    expect(result.sections.headBobbing.lines[0]).toMatchObject({ key: k('head.front.moderate'), params: { name: yourHorse } });
+    expect(result.sections.headBobbing.lines[0]).toMatchObject({
+      key: k('head.front.moderate'),
+      params: { name: yourHorse },
+    });
     expect(result.summary.nextSteps.at(-1)?.params).toEqual({ name: yourHorse });
   });
 
@@ -44,7 +51,11 @@ describe('the head and pelvis section', () => {
     const { lines } = insights(frontHeadAnalysis([10, 11], null)).sections.headBobbing;
     expect(lines.slice(0, 2)).toEqual([
       { key: k('head.front.moderate'), params: { name: NAME, leg: leg('rightFront') }, severity: 'moderate' },
-      { key: k('head.frontValue'), params: { diff: '1.0', leftValue: '10.0', rightValue: '11.0' }, detail: true },
+      {
+        key: k('head.frontValue'),
+        params: { diff: '1.0', leftValue: '10.0', rightValue: '11.0' },
+        detail: true,
+      },
     ]);
   });
 
@@ -70,7 +81,11 @@ describe('the head and pelvis section', () => {
       ...pelvisAt('walk'),
       anomalies: [
         { anomalyType: 'knee_action' },
-        { anomalyType: 'Head_Wither_Angle_Asymmetry', severity: 'mild', details: { angleDifferenceDeg: 2.25 } },
+        {
+          anomalyType: 'Head_Wither_Angle_Asymmetry',
+          severity: 'mild',
+          details: { angleDifferenceDeg: 2.25 },
+        },
       ],
     };
     const { lines } = insights(analysis).sections.headBobbing;
@@ -137,7 +152,9 @@ describe('the head and pelvis section', () => {
 
 describe('the leg reach section', () => {
   it('gives only the measured pair, and the cross line after it', () => {
-    const analysis: GaitAnalysis = { frontLegAngles: { leftFrontFoot: openings(30), rightFrontFoot: openings(30.5) } };
+    const analysis: GaitAnalysis = {
+      frontLegAngles: { leftFrontFoot: openings(30), rightFrontFoot: openings(30.5) },
+    };
     const result = insights(analysis);
     expect(result.sections.legReach.lines).toEqual([
       { key: k('reach.frontEven'), severity: 'none' },
@@ -152,7 +169,9 @@ describe('the leg reach section', () => {
   });
 
   it('reports an opening difference with the values', () => {
-    const analysis: GaitAnalysis = { rearLegAngles: { leftHindFoot: openings(30), rightHindFoot: openings(34.55) } };
+    const analysis: GaitAnalysis = {
+      rearLegAngles: { leftHindFoot: openings(30), rightHindFoot: openings(34.55) },
+    };
     expect(insights(analysis).sections.legReach.lines.slice(0, 2)).toEqual([
       {
         key: k('reach.uneven.moderate'),
@@ -186,7 +205,11 @@ describe('the leg reach section', () => {
       rearLegAngles: { leftHindFoot: openings(30), rightHindFoot: openings(40) },
     };
     expect(insights(analysis).sections.legReach.lines.slice(0, 4)).toEqual([
-      { key: k('reach.swing.hind.moderate'), params: { leg: leg('rightHind'), diff: 5 }, severity: 'moderate' },
+      {
+        key: k('reach.swing.hind.moderate'),
+        params: { leg: leg('rightHind'), diff: 5 },
+        severity: 'moderate',
+      },
       { key: k('reach.swing.hindValues'), params: { leftValue: 30, rightValue: 25 }, detail: true },
       { key: k('reach.swing.hindTrot'), detail: true },
       { key: k('reach.openingOther'), params: { leg: leg('leftHind'), diff: 10 }, detail: true },
@@ -221,7 +244,9 @@ describe('the joint angles section', () => {
   it('recalls the dates on which a joint finding was seen before', () => {
     const analysis: GaitAnalysis = {
       ...jointAnalysis({ left: { elbow: 120 }, right: { elbow: 140 } }),
-      findings: { history: { joints: [{ joint: 'Elbow', metric: 'open', side: 'left', dates: ['2026-02-01'] }] } },
+      findings: {
+        history: { joints: [{ joint: 'Elbow', metric: 'open', side: 'left', dates: ['2026-02-01'] }] },
+      },
     };
     expect(keys(insights(analysis).sections.joints.lines)).toEqual([
       'joints.measured',
@@ -267,7 +292,11 @@ describe('the joint angles section', () => {
 
   it('marks a backend "grey" verdict neutral', () => {
     const result = insights({ ...jointAnalysis(), findings: { jointVerdict: 'grey' } });
-    expect(result.sections.joints.lines[0]).toEqual({ key: k('joints.measured'), params: { name: NAME }, neutral: true });
+    expect(result.sections.joints.lines[0]).toEqual({
+      key: k('joints.measured'),
+      params: { name: NAME },
+      neutral: true,
+    });
     expect(result.summary.areas[2]).toMatchObject({ neutral: true, severity: 'none' });
     expect(keys(result.summary.areas[2]!.lines)).toEqual(['report.jointsUsual', 'report.jointsNeutral']);
   });
@@ -344,7 +373,10 @@ describe('next steps', () => {
         'nextSteps.repeatEven',
       ],
     ],
-    [{ warmUp: 'warm', nerveBlock: false, shoeing: 'due' }, ['nextSteps.conditions.alsoCold', 'nextSteps.conditions.shoeingDue', 'nextSteps.repeatEven']],
+    [
+      { warmUp: 'warm', nerveBlock: false, shoeing: 'due' },
+      ['nextSteps.conditions.alsoCold', 'nextSteps.conditions.shoeingDue', 'nextSteps.repeatEven'],
+    ],
   ] as [GaitAnalysis, string[]][])('follow the recording conditions %j', (conditions, expected) => {
     expect(keys(insights(conditions).summary.nextSteps)).toEqual(expected);
   });
@@ -361,7 +393,9 @@ describe('next steps', () => {
     const analysis = { ...frontHeadAnalysis([10, 12], null), analysisId: 'a-17' };
     const first = insights(analysis);
     expect(first.summary.severity).toBe('severe');
-    expect(first.summary.nextSteps[0]!.key).toMatch(/^analysisDetails\.insights\.nextSteps\.vet(Two|Three)?$/);
+    expect(first.summary.nextSteps[0]!.key).toMatch(
+      /^analysisDetails\.insights\.nextSteps\.vet(Two|Three)?$/,
+    );
     expect(insights(analysis)).toEqual(first);
   });
 });
@@ -379,6 +413,8 @@ describe('the choice of wordings', () => {
     const ids = ['a1', 'a2', 'a3', 'a4', 'a5', 'a6'];
     expect(new Set(ids.map(curiosity)).size).toBeGreaterThan(1);
     expect(ids.map(curiosity)).toEqual(ids.map(curiosity));
-    expect(insights({}).sections.joints.curiosity.key).toBe(k(`curiosity.joints.${pickVariant(['one', 'two', 'three'], ':joints')}`));
+    expect(insights({}).sections.joints.curiosity.key).toBe(
+      k(`curiosity.joints.${pickVariant(['one', 'two', 'three'], ':joints')}`),
+    );
   });
 });
