@@ -41,8 +41,9 @@ function frontLines(facts: InsightFacts): InsightLine[] {
 function pelvisLines(facts: InsightFacts): InsightLine[] {
   const { pelvis, name } = facts;
   const result = facts.input.pelvis;
-  if (pelvis.severity === 'none' || !pelvis.side || !result)
+  if (pelvis.severity === 'none' || !pelvis.side || !result) {
     return [line('head.hindSound', undefined, { severity: 'none' })];
+  }
   const lines = [
     line(
       `head.hind.${pelvis.severity}`,

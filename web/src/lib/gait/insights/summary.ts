@@ -14,15 +14,17 @@ function headArea(facts: InsightFacts): InsightArea {
   const frontHead = facts.input.frontHead;
   // The legs involved, each with its own level.
   const involved: { leg: { key: string }; level: Finding }[] = [];
-  if (front.severity !== 'none' && front.side)
+  if (front.severity !== 'none' && front.side) {
     involved.push({ leg: legParam(front.side, 'front'), level: front.severity });
+  }
   const verticalSide = frontHead.vertical?.overallSide;
   const verticalLevel = displayLevel(frontHead.verticalCounted);
   if (frontHead.conflicting && verticalSide && verticalLevel !== 'none') {
     involved.push({ leg: legParam(verticalSide, 'front'), level: verticalLevel });
   }
-  if (pelvis.severity !== 'none' && pelvis.side)
+  if (pelvis.severity !== 'none' && pelvis.side) {
     involved.push({ leg: legParam(pelvis.side, 'hind'), level: pelvis.severity });
+  }
 
   const lines: InsightLine[] = [];
   if (level === 'none') {
