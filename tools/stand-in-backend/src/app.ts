@@ -8,14 +8,26 @@ import { BlobStore } from './blob.js';
 import type { Context, Settings, StandInOptions } from './context.js';
 import { Control } from './control.js';
 import { ApiError, errorBody } from './errors.js';
+import { FileSigner } from './files.js';
+import { DemoFixtures } from './fixtures.js';
 import { NotificationHub } from './hub.js';
+import { analysisFileRoutes } from './routes/analysis-files.js';
+import { analysisRoutes } from './routes/analyses.js';
 import { authRoutes } from './routes/auth.js';
 import { blogRoutes } from './routes/blog.js';
+import { calibrationRoutes } from './routes/calibration.js';
 import { controlRoutes } from './routes/control.js';
+import { diaryRoutes } from './routes/diaries.js';
+import { fileRoutes } from './routes/files.js';
+import { horseOfTheWeekRoutes } from './routes/horse-of-the-week.js';
+import { horseShareRoutes } from './routes/horse-shares.js';
+import { horseRoutes } from './routes/horses.js';
 import { miscRoutes } from './routes/misc.js';
 import { notificationRoutes } from './routes/notifications.js';
-import { recordRoutes } from './routes/records.js';
+import { pictureRoutes } from './routes/pictures.js';
+import { transferRoutes } from './routes/transfers.js';
 import { uploadRoutes } from './routes/uploads.js';
+import { userRoutes } from './routes/users.js';
 import { seedStore } from './seed.js';
 import { Store } from './store.js';
 import { Timeline } from './timeline.js';
@@ -51,9 +63,10 @@ function correlationOf(request: FastifyRequest): string {
 
 export async function createStandIn(options: StandInOptions, log: (line: string) => void = () => {}): Promise<StandIn> {
   const store = new Store();
+  const fixtures = new DemoFixtures(options.fixturesDir);
   const tokens = new Tokens(options.accessTokenSeconds, options.refreshTokenSeconds);
   const hub = new NotificationHub(options.hubPath, (t) => tokens.verifyHub(t), options.hubPingMs);
-  const timeline = new Timeline(store, hub, options.queueMs, options.processingMs);
+  const timeline = new Timeline(store, hub, fixtures, options.queueMs, options.processingMs);
   const control = new Control();
   const blob = new BlobStore(options.blob);
   const initialSettings = (): Settings => ({
@@ -70,6 +83,8 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     hub,
     control,
     timeline,
+    files: new FileSigner(),
+    fixtures,
     reset() {
       timeline.stopAll();
       hub.closeAll();
@@ -77,11 +92,11 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
       control.reset();
       ctx.settings = initialSettings();
       tokens.setAccessTtl(ctx.settings.accessTokenSeconds);
-      for (const map of [store.users, store.horses, store.analyses, store.notifications, store.uploadSessions]) map.clear();
-      seedStore(store, options.demo);
+      store.clear();
+      seedStore(store, options, fixtures);
     },
   };
-  seedStore(store, options.demo);
+  seedStore(store, options, fixtures);
 
   const app = Fastify({ logger: false, bodyLimit: 1024 * 1024, return503OnClosing: false });
 
@@ -169,13 +184,27 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     return reply.code(404).send(errorBody(err, correlationOf(request)));
   });
 
-  authRoutes(app, ctx);
-  miscRoutes(app, ctx);
-  recordRoutes(app, ctx);
-  uploadRoutes(app, ctx);
-  notificationRoutes(app, ctx);
-  blogRoutes(app);
-  controlRoutes(app, ctx);
+  // One family of endpoints per module.
+  const families = [
+    authRoutes,
+    miscRoutes,
+    userRoutes,
+    horseRoutes,
+    horseShareRoutes,
+    transferRoutes,
+    pictureRoutes,
+    diaryRoutes,
+    horseOfTheWeekRoutes,
+    analysisRoutes,
+    analysisFileRoutes,
+    uploadRoutes,
+    notificationRoutes,
+    calibrationRoutes,
+    fileRoutes,
+    blogRoutes,
+    controlRoutes,
+  ];
+  for (const register of families) register(app, ctx);
 
   app.server.on('upgrade', (request, socket, head) => {
     if (!hub.handleUpgrade(request, socket, head)) socket.destroy();

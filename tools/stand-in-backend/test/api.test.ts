@@ -89,8 +89,9 @@ describe('conventions of every call', () => {
       const stale = await call(`${s.api}${path}`, { token, headers: { 'If-None-Match': '"old"' } });
       assert.equal(stale.status, 200);
     }
+    // The demo rider's seven analyses and one of a horse shared with them.
     const list = await call(`${s.api}/analyses`, { token });
-    assert.equal(list.headers.get('x-total-count'), '3');
+    assert.equal(list.headers.get('x-total-count'), '8');
     const horse = [...s.ctx.store.horses.values()][0]!;
     const before = (await call(`${s.api}/horses`, { token })).headers.get('etag')!;
     horse.name = 'Renamed';

@@ -66,7 +66,7 @@ describe('control surface', () => {
     const after = await signIn(s.api);
     const horses = await call(`${s.api}/horses`, { token: after.token });
     assert.equal(horses.status, 200);
-    assert.equal(horses.body.length, 3);
+    assert.deepEqual(horses.body.map((h: { name: string }) => h.name), ['Aurora', 'Brisko', 'Cometa', 'Eolo']);
   });
 
   it('changes the access-token lifetime and block size until a reset', async () => {

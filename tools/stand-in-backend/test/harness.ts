@@ -77,10 +77,14 @@ export interface Running extends StandIn {
 }
 
 export const DEMO = { email: 'demo@pelmora.test', username: 'demo', password: 'demo-password-1' };
+export const LENA = { email: 'lena@pelmora.test', username: 'lena', password: 'lena-password-1' };
+export const ADMIN = { email: 'admin@pelmora.test', username: 'admin', password: 'admin-password-1' };
 
 export async function startStandIn(overrides: Partial<StandInOptions> = {}, blob?: BlobService): Promise<Running> {
   const options: StandInOptions = {
     demo: DEMO,
+    lena: LENA,
+    admin: ADMIN,
     accessTokenSeconds: 900,
     refreshTokenSeconds: 3600,
     minClientVersion: '1.4.0',
