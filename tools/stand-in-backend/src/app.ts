@@ -1,7 +1,7 @@
 // Builds the stand-in: the HTTP server with every route, the hub on the same port, the blob store
 // client and the seeded records.
 import { randomUUID } from 'node:crypto';
-import Fastify, { type FastifyError, type FastifyInstance, type FastifyRequest } from 'fastify';
+import Fastify, { type FastifyError, type FastifyInstance, type FastifyReply, type FastifyRequest } from 'fastify';
 import cors from '@fastify/cors';
 import multipart from '@fastify/multipart';
 import { BlobStore } from './blob.js';
@@ -98,7 +98,17 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
   };
   seedStore(store, options, fixtures);
 
-  const app = Fastify({ logger: false, bodyLimit: 1024 * 1024, return503OnClosing: false });
+  const app = Fastify({
+    logger: false,
+    bodyLimit: 1024 * 1024,
+    return503OnClosing: false,
+    // An address the router cannot read (a broken percent-encoding in an id, say) gets the usual
+    // error body too.
+    frameworkErrors: (error, request, reply: FastifyReply) => {
+      const err = new ApiError(400, 'BAD_REQUEST', `The request cannot be read: ${error.message}`);
+      void reply.code(400).send(errorBody(err, correlationOf(request)));
+    },
+  });
 
   // An empty JSON body (a POST without payload that still names JSON) counts as no body.
   app.removeContentTypeParser('application/json');

@@ -52,9 +52,9 @@ export async function sendFile(request: FastifyRequest, reply: FastifyReply, sou
   if (Array.isArray(ranges) && ranges.type === 'bytes' && ranges.length === 1) {
     const { start, end } = ranges[0]!;
     reply.code(206).header('content-range', `bytes ${start}-${end}/${size}`).header('content-length', String(end - start + 1));
-    return reply.send(request.method === 'HEAD' ? undefined : await body(source, blob, start, end));
+    return reply.send(await body(source, blob, start, end));
   }
+  // HEAD requests send the same body; the server drops it and keeps the length.
   reply.header('content-length', String(size));
-  if (request.method === 'HEAD' || size === 0) return reply.send();
-  return reply.send(await body(source, blob, 0, size - 1));
+  return reply.send(size === 0 ? Buffer.alloc(0) : await body(source, blob, 0, size - 1));
 }

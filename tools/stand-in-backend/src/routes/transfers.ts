@@ -94,7 +94,8 @@ export function transferRoutes(app: FastifyInstance, ctx: Context): void {
 
   app.post<{ Params: { id: string } }>('/api/horses/:id/transfer/accept', async (request) => {
     const user = await requireUser(ctx, request);
-    const keep = keepAccess(asObject(request.body ?? {}));
+    // A call without a body keeps the defaults.
+    const keep = keepAccess(request.body === undefined ? {} : asObject(request.body));
     const transfer = store.pendingTransferOf(request.params.id);
     if (!transfer || !addressedTo(transfer, user)) throw notFound('No transfer of this horse is waiting for you.');
     return complete(transfer, user, keep);
