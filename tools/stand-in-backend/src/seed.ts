@@ -9,6 +9,7 @@ import { DAY_MS, dayText, isoWeekNumber, mondayOf } from './dates.js';
 import type { DemoFixtures } from './fixtures.js';
 import { blankAnalysis, completeAnalysis, type ResultOptions } from './results.js';
 import {
+  blankHorse,
   hashPassword,
   horseOfTheWeekSnapshot,
   type Analysis,
@@ -89,26 +90,13 @@ export function seedStore(store: Store, accounts: SeedAccounts, fixtures: DemoFi
   for (const u of [demo, lena, admin]) store.users.set(u.userId, u);
 
   // --- Horses
-  const horse = (key: (typeof HORSES)[number], owner: User, daysAgo: number, fields: Partial<Horse>): Horse => ({
-    horseId: SEED_IDS.horses[key],
-    ownerId: owner.userId,
-    name: '',
-    gender: null,
-    breed: null,
-    color: null,
-    dateOfBirth: null,
-    ueln: null,
-    microchip: null,
-    ownerName: `${owner.firstName} ${owner.lastName}`,
-    disease: null,
-    description: null,
-    horseOfTheWeekConsent: true,
-    isActive: true,
-    createdAt: ago(daysAgo),
-    updatedAt: ago(daysAgo),
-    picture: null,
-    ...fields,
-  });
+  const horse = (key: (typeof HORSES)[number], owner: User, daysAgo: number, fields: Partial<Horse>): Horse =>
+    blankHorse(owner.userId, ago(daysAgo), {
+      horseId: SEED_IDS.horses[key],
+      ownerName: `${owner.firstName} ${owner.lastName}`,
+      horseOfTheWeekConsent: true,
+      ...fields,
+    });
   const aurora = horse('aurora', demo, 300, {
     name: 'Aurora',
     gender: 'mare',

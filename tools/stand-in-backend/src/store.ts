@@ -48,6 +48,30 @@ export interface Horse extends Record<HorseTextField, string | null> {
   picture: FileSource | null;
 }
 
+// A horse as the service creates it: no optional field filled, not offered as horse of the week.
+export function blankHorse(ownerId: string, createdAt: string, fields: Partial<Horse> = {}): Horse {
+  return {
+    horseId: newId(),
+    ownerId,
+    name: '',
+    gender: null,
+    breed: null,
+    color: null,
+    dateOfBirth: null,
+    ueln: null,
+    microchip: null,
+    ownerName: null,
+    disease: null,
+    description: null,
+    horseOfTheWeekConsent: false,
+    isActive: true,
+    createdAt,
+    updatedAt: createdAt,
+    picture: null,
+    ...fields,
+  };
+}
+
 export interface HorseShare {
   shareId: string;
   horseId: string;

@@ -1,24 +1,15 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { SEED_IDS } from '../src/seed.js';
-import { ADMIN, LENA, assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { assertErrorBody, call, seededStandIn, type Running } from './harness.js';
 
 const A = SEED_IDS.analyses;
 const H = SEED_IDS.horses;
 
 describe('analysis records', () => {
-  let s: Running;
-  let demo: string;
-  let lena: string;
-  before(async () => {
-    s = await startStandIn();
-  });
-  beforeEach(async () => {
-    await call(`${s.base}/__control/reset`, { method: 'POST' });
-    demo = (await signIn(s.api)).token;
-    lena = (await signIn(s.api, LENA)).token;
-  });
-  after(() => s.stop());
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string;
+  beforeEach(() => ({ s, demo, lena } = seeded));
 
   const list = (query = '', token = demo) => call(`${s.api}/analyses${query}`, { token });
   const analysis = (id: string, token = demo) => call(`${s.api}/analyses/${encodeURIComponent(id)}`, { token });
@@ -117,7 +108,7 @@ describe('analysis records', () => {
       assertErrorBody(answer.body, 'NOT_FOUND');
     }
     // Administrators read any analysis.
-    const admin = (await signIn(s.api, ADMIN)).token;
+    const { admin } = seeded;
     assert.equal((await analysis(A.dunaLinked, admin)).status, 200);
     assert.equal((await list('', admin)).body.totalCount, 0);
   });
@@ -151,7 +142,7 @@ describe('analysis records', () => {
         assert.ok(answer.body.validationErrors[field], JSON.stringify(answer.body.validationErrors));
       }
     }
-    const admin = (await signIn(s.api, ADMIN)).token;
+    const { admin } = seeded;
     assert.equal((await note({ note: 'Checked by the vet team' }, admin, A.dunaLinked)).status, 200);
   });
 

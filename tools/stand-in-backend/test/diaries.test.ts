@@ -1,24 +1,15 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { SEED_IDS } from '../src/seed.js';
-import { LENA, assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { assertErrorBody, call, seededStandIn, type Running } from './harness.js';
 
 const { aurora, brisko, cometa, duna } = SEED_IDS.horses;
 const FIELDS = Array.from({ length: 10 }, (_, i) => `field${i + 1}`);
 
 describe('diary entries', () => {
-  let s: Running;
-  let demo: string;
-  let lena: string;
-  before(async () => {
-    s = await startStandIn();
-  });
-  beforeEach(async () => {
-    await call(`${s.base}/__control/reset`, { method: 'POST' });
-    demo = (await signIn(s.api)).token;
-    lena = (await signIn(s.api, LENA)).token;
-  });
-  after(() => s.stop());
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string;
+  beforeEach(() => ({ s, demo, lena } = seeded));
 
   const diaries = (horseId: string, token = demo, query = '') => call(`${s.api}/horses/${horseId}/diaries${query}`, { token });
   const entry = (horseId: string, diaryId: string, method: string, token = demo, body?: unknown) => call(`${s.api}/horses/${horseId}/diaries/${diaryId}`, { method, token, body });

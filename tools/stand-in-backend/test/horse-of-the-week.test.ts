@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { SEED_IDS } from '../src/seed.js';
-import { ADMIN, assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { assertErrorBody, call, seededStandIn, type Running } from './harness.js';
 
 const DAY = 86_400_000;
 const day = (ms: number) => new Date(ms).toISOString().slice(0, 10);
@@ -11,16 +11,9 @@ const mondayOf = (ms: number) => {
 };
 
 describe('horse of the week', () => {
-  let s: Running;
-  let admin: string;
-  before(async () => {
-    s = await startStandIn();
-  });
-  beforeEach(async () => {
-    await call(`${s.base}/__control/reset`, { method: 'POST' });
-    admin = (await signIn(s.api, ADMIN)).token;
-  });
-  after(() => s.stop());
+  const seeded = seededStandIn();
+  let s: Running, demo: string, admin: string;
+  beforeEach(() => ({ s, demo, admin } = seeded));
 
   const select = (body: unknown, token = admin) => call(`${s.api}/manual-select-horse-of-the-week`, { token, body });
 
@@ -37,15 +30,14 @@ describe('horse of the week', () => {
     assert.equal(picture.status, 200);
     assert.equal(picture.headers.get('content-type'), 'image/jpeg');
     // The home page's picture stays what it was when the horse was chosen.
-    const demo = (await signIn(s.api)).token;
     await call(`${s.api}/horses/${SEED_IDS.horses.aurora}/image`, { method: 'DELETE', token: demo });
     assert.equal((await fetch(data.horseImagePath)).status, 200);
   });
 
   it('lets an administrator choose a horse for a week, checking the requirements', async () => {
     const nextMonday = day(mondayOf(Date.now()) + 7 * DAY);
-    const cases: { body: unknown; token?: () => Promise<string>; status: number; code: string }[] = [
-      { body: { horseId: SEED_IDS.horses.aurora, weekStartDate: nextMonday }, token: async () => (await signIn(s.api)).token, status: 403, code: 'FORBIDDEN' },
+    const cases: { body: unknown; token?: () => string; status: number; code: string }[] = [
+      { body: { horseId: SEED_IDS.horses.aurora, weekStartDate: nextMonday }, token: () => demo, status: 403, code: 'FORBIDDEN' },
       { body: { horseId: 'not-a-guid', weekStartDate: nextMonday }, status: 400, code: 'VALIDATION_ERROR' },
       { body: { horseId: SEED_IDS.horses.aurora, weekStartDate: day(mondayOf(Date.now()) + 8 * DAY) }, status: 400, code: 'VALIDATION_ERROR' },
       { body: { horseId: SEED_IDS.horses.aurora, weekStartDate: '2026-02-30' }, status: 400, code: 'VALIDATION_ERROR' },
@@ -55,7 +47,7 @@ describe('horse of the week', () => {
       { body: { horseId: SEED_IDS.horses.cometa, weekStartDate: nextMonday }, status: 400, code: 'BAD_REQUEST' },
     ];
     for (const c of cases) {
-      const answer = await select(c.body, c.token ? await c.token() : admin);
+      const answer = await select(c.body, c.token?.() ?? admin);
       assert.equal(answer.status, c.status, JSON.stringify(c.body));
       assertErrorBody(answer.body, c.code);
     }
@@ -68,7 +60,6 @@ describe('horse of the week', () => {
     assert.equal(chosen.body.data.weekEndDate, day(Date.parse(nextMonday) + 6 * DAY));
     assert.equal(typeof chosen.body.data.weekNumber, 'number');
     assert.equal(chosen.body.message, `Horse selected for week ${chosen.body.data.weekNumber}.`);
-    const demo = (await signIn(s.api)).token;
     assert.equal((await call(`${s.api}/horses/${SEED_IDS.horses.aurora}`, { token: demo })).body.horseOfTheWeek.weekStartDate, nextMonday);
     // This week's choice still stands.
     assert.equal((await call(`${s.api}/get-current-horse-of-the-week`)).body.data.weekStartDate, day(mondayOf(Date.now())));
@@ -82,7 +73,6 @@ describe('horse of the week', () => {
   });
 
   it('answers success false when no horse was chosen for this week', async () => {
-    const demo = (await signIn(s.api)).token;
     await call(`${s.api}/horses/${SEED_IDS.horses.aurora}`, { method: 'DELETE', token: demo });
     assert.deepEqual((await call(`${s.api}/get-current-horse-of-the-week`)).body, { success: false, data: null, message: 'No horse of the week has been chosen for this week.' });
   });

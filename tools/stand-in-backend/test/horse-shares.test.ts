@@ -1,23 +1,14 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { SEED_IDS } from '../src/seed.js';
-import { ADMIN, LENA, assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { assertErrorBody, call, seededStandIn, type Running } from './harness.js';
 
 const { brisko, cometa } = SEED_IDS.horses;
 
 describe('horse shares', () => {
-  let s: Running;
-  let demo: string;
-  let admin: string;
-  before(async () => {
-    s = await startStandIn();
-  });
-  beforeEach(async () => {
-    await call(`${s.base}/__control/reset`, { method: 'POST' });
-    demo = (await signIn(s.api)).token;
-    admin = (await signIn(s.api, ADMIN)).token;
-  });
-  after(() => s.stop());
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string, admin: string;
+  beforeEach(() => ({ s, demo, lena, admin } = seeded));
 
   const shares = (id = brisko, token = demo) => call(`${s.api}/horses/${id}/shares`, { token });
   const share = (body: unknown, id = brisko) => call(`${s.api}/horses/${id}/shares`, { token: demo, body });
@@ -46,7 +37,6 @@ describe('horse shares', () => {
     assert.deepEqual(second.body.map((x: any) => [x.sharedWithUsername, x.permission]), [['lena', 'analyze'], ['admin', 'view']]);
     assert.deepEqual(second.body[1].access, { info: 'view', analyses: 'view', diary: 'view', finance: 'none', files: 'none' });
     // The horse now shows up for Lena, with that access.
-    const lena = (await signIn(s.api, LENA)).token;
     const seen = (await call(`${s.api}/horses/${brisko}`, { token: lena })).body;
     assert.equal(seen.isShared, true);
     assert.equal(seen.access.analyses, 'edit');

@@ -1,24 +1,15 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { SEED_IDS } from '../src/seed.js';
-import { LENA, assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { assertErrorBody, call, seededStandIn, type Running } from './harness.js';
 
 const { aurora, brisko, cometa, duna } = SEED_IDS.horses;
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==', 'base64');
 
 describe('horse and profile pictures', () => {
-  let s: Running;
-  let demo: string;
-  let lena: string;
-  before(async () => {
-    s = await startStandIn();
-  });
-  beforeEach(async () => {
-    await call(`${s.base}/__control/reset`, { method: 'POST' });
-    demo = (await signIn(s.api)).token;
-    lena = (await signIn(s.api, LENA)).token;
-  });
-  after(() => s.stop());
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string;
+  beforeEach(() => ({ s, demo, lena } = seeded));
 
   const upload = (path: string, token: string, bytes: Uint8Array = PNG, type = 'image/png', field = 'file') => {
     const form = new FormData();

@@ -1,23 +1,14 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { SEED_IDS } from '../src/seed.js';
-import { ADMIN, LENA, assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
+import { ADMIN, assertErrorBody, call, seededStandIn, type Running } from './harness.js';
 
 const { aurora, brisko, duna } = SEED_IDS.horses;
 
 describe('horse transfers', () => {
-  let s: Running;
-  let demo: string;
-  let lena: string;
-  before(async () => {
-    s = await startStandIn();
-  });
-  beforeEach(async () => {
-    await call(`${s.base}/__control/reset`, { method: 'POST' });
-    demo = (await signIn(s.api)).token;
-    lena = (await signIn(s.api, LENA)).token;
-  });
-  after(() => s.stop());
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string;
+  beforeEach(() => ({ s, demo, lena } = seeded));
 
   const transfer = (id: string, token: string, method = 'GET', body?: unknown) => call(`${s.api}/horses/${id}/transfer`, { method, token, body });
   const tokenOf = async (horseId: string) => (await call(`${s.base}/__control/transfers?horseId=${horseId}`)).body.transfers[0]?.token as string | undefined;
@@ -82,7 +73,7 @@ describe('horse transfers', () => {
   it('accepts by the link token for the addressed account only', async () => {
     const token = (await tokenOf(duna))!;
     assert.match(token, /^[0-9a-f]{64}$/);
-    const admin = (await signIn(s.api, ADMIN)).token;
+    const { admin } = seeded;
     const byToken = (who: string, body: unknown) => call(`${s.api}/transfer/accept-by-token`, { token: who, body });
     const unknown = await byToken(demo, { token: 'f'.repeat(64) });
     assert.equal(unknown.status, 404);

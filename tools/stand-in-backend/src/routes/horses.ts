@@ -5,7 +5,7 @@ import { horseView, requireOwner, requireSection, visibleHorse } from '../access
 import type { Context } from '../context.js';
 import { ApiError, Validator, asObject } from '../errors.js';
 import { requireUser, sendWithEtag } from '../http.js';
-import { HORSE_TEXT_FIELDS, newId, type Horse, type HorseTextField } from '../store.js';
+import { HORSE_TEXT_FIELDS, blankHorse, type Horse, type HorseTextField } from '../store.js';
 import { publicHorse } from '../views.js';
 
 const GENDERS = new Set(['stallion', 'mare', 'gelding', 'unknown']);
@@ -64,27 +64,7 @@ export function horseRoutes(app: FastifyInstance, ctx: Context): void {
   app.post('/api/horses', async (request, reply) => {
     const user = await requireUser(ctx, request);
     const changes = horseChanges(asObject(request.body), true);
-    const now = new Date().toISOString();
-    const horse: Horse = {
-      horseId: newId(),
-      ownerId: user.userId,
-      name: '',
-      gender: null,
-      breed: null,
-      color: null,
-      dateOfBirth: null,
-      ueln: null,
-      microchip: null,
-      ownerName: null,
-      disease: null,
-      description: null,
-      horseOfTheWeekConsent: false,
-      isActive: true,
-      createdAt: now,
-      updatedAt: now,
-      picture: null,
-      ...changes,
-    };
+    const horse = blankHorse(user.userId, new Date().toISOString(), changes);
     ctx.store.horses.set(horse.horseId, horse);
     return reply.code(201).send(publicHorse(ctx.store, horseView(ctx.store, horse, user)!));
   });
