@@ -22,7 +22,11 @@ export const userPicturePath = (user: User): string => `users/${user.userId}/pic
 
 export function publicHorse(store: Store, view: HorseView): Record<string, unknown> {
   const { picture, ...horse } = view.horse;
-  const weeks = [...store.horsesOfTheWeek.values()].filter((w) => w.horseId === horse.horseId).sort((a, b) => b.weekStartDate.localeCompare(a.weekStartDate));
+  // This week's choice when the horse has one, else its latest.
+  const today = new Date().toISOString().slice(0, 10);
+  const weeks = [...store.horsesOfTheWeek.values()]
+    .filter((w) => w.horseId === horse.horseId)
+    .sort((a, b) => Number(b.weekStartDate <= today && today <= b.weekEndDate) - Number(a.weekStartDate <= today && today <= a.weekEndDate) || b.weekStartDate.localeCompare(a.weekStartDate));
   const out: Record<string, unknown> = {
     ...horse,
     age: ageOf(horse.dateOfBirth),

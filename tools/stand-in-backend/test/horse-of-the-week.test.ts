@@ -60,9 +60,16 @@ describe('horse of the week', () => {
     assert.equal(chosen.body.data.weekEndDate, day(Date.parse(nextMonday) + 6 * DAY));
     assert.equal(typeof chosen.body.data.weekNumber, 'number');
     assert.equal(chosen.body.message, `Horse selected for week ${chosen.body.data.weekNumber}.`);
-    assert.equal((await call(`${s.api}/horses/${SEED_IDS.horses.aurora}`, { token: demo })).body.horseOfTheWeek.weekStartDate, nextMonday);
-    // This week's choice still stands.
+    // This week's choice still stands, and the horse's record names it.
     assert.equal((await call(`${s.api}/get-current-horse-of-the-week`)).body.data.weekStartDate, day(mondayOf(Date.now())));
+    assert.equal((await call(`${s.api}/horses/${SEED_IDS.horses.aurora}`, { token: demo })).body.horseOfTheWeek.weekStartDate, day(mondayOf(Date.now())));
+    const brisko = SEED_IDS.horses.brisko;
+    await call(`${s.api}/horses/${brisko}`, { method: 'PUT', token: demo, body: { horseOfTheWeekConsent: true } });
+    const png = new FormData();
+    png.append('file', new Blob([new Uint8Array([0x89, 0x50, 0x4e, 0x47])], { type: 'image/png' }), 'brisko.png');
+    await fetch(`${s.api}/horses/${brisko}/image`, { method: 'POST', headers: { authorization: `Bearer ${demo}` }, body: png });
+    assert.equal((await select({ horseId: brisko, weekStartDate: nextMonday })).status, 200);
+    assert.equal((await call(`${s.api}/horses/${brisko}`, { token: demo })).body.horseOfTheWeek.weekStartDate, nextMonday);
   });
 
   it('numbers weeks as ISO 8601 does, across year ends', async () => {
