@@ -1,21 +1,33 @@
 // Builds the stand-in: the HTTP server with every route, the hub on the same port, the blob store
 // client and the seeded records.
 import { randomUUID } from 'node:crypto';
-import Fastify, { type FastifyError, type FastifyInstance, type FastifyRequest } from 'fastify';
+import Fastify, { type FastifyError, type FastifyInstance, type FastifyReply, type FastifyRequest } from 'fastify';
 import cors from '@fastify/cors';
 import multipart from '@fastify/multipart';
 import { BlobStore } from './blob.js';
 import type { Context, Settings, StandInOptions } from './context.js';
 import { Control } from './control.js';
 import { ApiError, errorBody } from './errors.js';
+import { FileSigner } from './files.js';
+import { DemoFixtures } from './fixtures.js';
 import { NotificationHub } from './hub.js';
+import { analysisFileRoutes } from './routes/analysis-files.js';
+import { analysisRoutes } from './routes/analyses.js';
 import { authRoutes } from './routes/auth.js';
 import { blogRoutes } from './routes/blog.js';
+import { calibrationRoutes } from './routes/calibration.js';
 import { controlRoutes } from './routes/control.js';
+import { diaryRoutes } from './routes/diaries.js';
+import { fileRoutes } from './routes/files.js';
+import { horseOfTheWeekRoutes } from './routes/horse-of-the-week.js';
+import { horseShareRoutes } from './routes/horse-shares.js';
+import { horseRoutes } from './routes/horses.js';
 import { miscRoutes } from './routes/misc.js';
 import { notificationRoutes } from './routes/notifications.js';
-import { recordRoutes } from './routes/records.js';
+import { pictureRoutes } from './routes/pictures.js';
+import { transferRoutes } from './routes/transfers.js';
 import { uploadRoutes } from './routes/uploads.js';
+import { userRoutes } from './routes/users.js';
 import { seedStore } from './seed.js';
 import { Store } from './store.js';
 import { Timeline } from './timeline.js';
@@ -51,9 +63,10 @@ function correlationOf(request: FastifyRequest): string {
 
 export async function createStandIn(options: StandInOptions, log: (line: string) => void = () => {}): Promise<StandIn> {
   const store = new Store();
+  const fixtures = new DemoFixtures(options.fixturesDir);
   const tokens = new Tokens(options.accessTokenSeconds, options.refreshTokenSeconds);
   const hub = new NotificationHub(options.hubPath, (t) => tokens.verifyHub(t), options.hubPingMs);
-  const timeline = new Timeline(store, hub, options.queueMs, options.processingMs);
+  const timeline = new Timeline(store, hub, fixtures, options.queueMs, options.processingMs);
   const control = new Control();
   const blob = new BlobStore(options.blob);
   const initialSettings = (): Settings => ({
@@ -70,6 +83,8 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     hub,
     control,
     timeline,
+    files: new FileSigner(),
+    fixtures,
     reset() {
       timeline.stopAll();
       hub.closeAll();
@@ -77,13 +92,23 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
       control.reset();
       ctx.settings = initialSettings();
       tokens.setAccessTtl(ctx.settings.accessTokenSeconds);
-      for (const map of [store.users, store.horses, store.analyses, store.notifications, store.uploadSessions]) map.clear();
-      seedStore(store, options.demo);
+      store.clear();
+      seedStore(store, options, fixtures);
     },
   };
-  seedStore(store, options.demo);
+  seedStore(store, options, fixtures);
 
-  const app = Fastify({ logger: false, bodyLimit: 1024 * 1024, return503OnClosing: false });
+  const app = Fastify({
+    logger: false,
+    bodyLimit: 1024 * 1024,
+    return503OnClosing: false,
+    // An address the router cannot read (a broken percent-encoding in an id, say) gets the usual
+    // error body too.
+    frameworkErrors: (error, request, reply: FastifyReply) => {
+      const err = new ApiError(400, 'BAD_REQUEST', `The request cannot be read: ${error.message}`);
+      void reply.code(400).send(errorBody(err, correlationOf(request)));
+    },
+  });
 
   // An empty JSON body (a POST without payload that still names JSON) counts as no body.
   app.removeContentTypeParser('application/json');
@@ -169,13 +194,27 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     return reply.code(404).send(errorBody(err, correlationOf(request)));
   });
 
-  authRoutes(app, ctx);
-  miscRoutes(app, ctx);
-  recordRoutes(app, ctx);
-  uploadRoutes(app, ctx);
-  notificationRoutes(app, ctx);
-  blogRoutes(app);
-  controlRoutes(app, ctx);
+  // One family of endpoints per module.
+  const families = [
+    authRoutes,
+    miscRoutes,
+    userRoutes,
+    horseRoutes,
+    horseShareRoutes,
+    transferRoutes,
+    pictureRoutes,
+    diaryRoutes,
+    horseOfTheWeekRoutes,
+    analysisRoutes,
+    analysisFileRoutes,
+    uploadRoutes,
+    notificationRoutes,
+    calibrationRoutes,
+    fileRoutes,
+    blogRoutes,
+    controlRoutes,
+  ];
+  for (const register of families) register(app, ctx);
 
   app.server.on('upgrade', (request, socket, head) => {
     if (!hub.handleUpgrade(request, socket, head)) socket.destroy();

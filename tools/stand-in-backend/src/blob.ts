@@ -92,6 +92,13 @@ export class BlobStore {
     return props.contentLength ?? 0;
   }
 
+  // A part of a committed blob, `count` bytes from `offset`.
+  async download(blobName: string, offset: number, count: number): Promise<NodeJS.ReadableStream> {
+    const answer = await this.containerClient.getBlockBlobClient(blobName).download(offset, count);
+    if (!answer.readableStreamBody) throw new Error(`The blob store sent no body for ${blobName}`);
+    return answer.readableStreamBody;
+  }
+
   async uploadStream(blobName: string, stream: Readable): Promise<void> {
     await this.ensureContainer();
     await this.containerClient.getBlockBlobClient(blobName).uploadStream(stream, 4 * 1024 * 1024, 4, {

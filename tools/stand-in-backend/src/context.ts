@@ -1,13 +1,15 @@
 import type { BlobStore } from './blob.js';
 import type { Control } from './control.js';
+import type { FileSigner } from './files.js';
+import type { DemoFixtures } from './fixtures.js';
 import type { NotificationHub } from './hub.js';
-import type { DemoAccount } from './seed.js';
+import type { SeedAccount, SeedAccounts } from './seed.js';
 import type { Store } from './store.js';
 import type { Timeline } from './timeline.js';
 import type { Tokens } from './tokens.js';
 
-export interface StandInOptions {
-  demo: DemoAccount;
+export interface StandInOptions extends SeedAccounts {
+  demo: SeedAccount;
   accessTokenSeconds: number;
   refreshTokenSeconds: number;
   minClientVersion: string;
@@ -19,6 +21,8 @@ export interface StandInOptions {
   // `publicEndpoint`: the address that upload URLs name instead of `endpoint` (a proxy in front of
   // the blob store, for instance); the signature covers the path only, so both work.
   blob: { endpoint: string; accountName: string; accountKey: string; container: string; publicEndpoint?: string };
+  // The repository's fixtures folder (the demo analysis files); the checkout's own by default.
+  fixturesDir?: string;
 }
 
 // What a test may change at run time through the control surface; a reset restores the values
@@ -38,6 +42,8 @@ export interface Context {
   hub: NotificationHub;
   control: Control;
   timeline: Timeline;
+  files: FileSigner;
+  fixtures: DemoFixtures;
   // Rebuilds the seeded records and forgets tokens, sessions and scripted rules.
   reset(): void;
 }

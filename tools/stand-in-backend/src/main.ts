@@ -1,5 +1,7 @@
 // Command line entry: `node dist/src/main.js [--host H] [--port P] ...`. The blob account key comes
-// from the environment (STANDIN_BLOB_ACCOUNT_KEY) so that it never shows in a process list.
+// from the environment (STANDIN_BLOB_ACCOUNT_KEY) so that it never shows in a process list; so do
+// the seeded accounts' passwords (STANDIN_DEMO_PASSWORD, STANDIN_LENA_PASSWORD,
+// STANDIN_ADMIN_PASSWORD), each with a development default.
 import { parseArgs } from 'node:util';
 import { createStandIn } from './app.js';
 import type { StandInOptions } from './context.js';
@@ -20,6 +22,7 @@ const { values } = parseArgs({
     'processing-ms': { type: 'string', default: '6000' },
     'demo-email': { type: 'string', default: 'demo@pelmora.test' },
     'demo-username': { type: 'string', default: 'demo' },
+    fixtures: { type: 'string' },
     quiet: { type: 'boolean', default: false },
   },
   strict: true,
@@ -46,6 +49,9 @@ const options: StandInOptions = {
     username: values['demo-username'] as string,
     password: process.env.STANDIN_DEMO_PASSWORD || 'pelmora-demo',
   },
+  lena: { email: 'lena@pelmora.test', username: 'lena', password: process.env.STANDIN_LENA_PASSWORD || 'pelmora-lena' },
+  admin: { email: 'admin@pelmora.test', username: 'admin', password: process.env.STANDIN_ADMIN_PASSWORD || 'pelmora-admin' },
+  ...(values.fixtures ? { fixturesDir: values.fixtures as string } : {}),
   accessTokenSeconds: positiveInt('access-token-seconds'),
   refreshTokenSeconds: positiveInt('refresh-token-seconds'),
   minClientVersion: values['min-client-version'] as string,

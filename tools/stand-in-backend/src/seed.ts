@@ -1,114 +1,257 @@
-// The demo account and its horses, analyses and notifications, rebuilt at start and at every
-// control reset. Dates are relative to the moment of seeding so that lists look current.
-import { hashPassword, newId, type Analysis, type Horse, type Notification, Store } from './store.js';
+// The one demo data set, rebuilt at start and at every control reset: three accounts (the demo
+// rider, Lena who shares horses with the demo rider, and an administrator), their horses, shares
+// and a pending transfer, diary entries, the horse of the week, nine analyses with their results,
+// analysis links and two notifications. Dates are relative to the moment of seeding so that lists
+// look current; ids are fixed so that tests and bookmarks find the same records after a reset.
+import { createHash, randomBytes } from 'node:crypto';
+import { DEFAULT_SHARE_ACCESS, permissionFromAccess } from './access.js';
+import { DAY_MS, dayText, isoWeekNumber, mondayOf } from './dates.js';
+import type { DemoFixtures } from './fixtures.js';
+import { blankAnalysis, completeAnalysis, type ResultOptions } from './results.js';
+import {
+  blankHorse,
+  hashPassword,
+  horseOfTheWeekSnapshot,
+  type Analysis,
+  type DiaryEntry,
+  type Horse,
+  type HorseAccess,
+  type Notification,
+  type Store,
+  type User,
+} from './store.js';
 
-export interface DemoAccount {
+export interface SeedAccount {
   email: string;
   username: string;
   password: string;
 }
 
-const DAY_MS = 86_400_000;
-
-export function demoResult(analysis: Pick<Analysis, 'gait' | 'direction'>): Record<string, unknown> {
-  return {
-    gait: analysis.gait,
-    direction: analysis.direction,
-    frameRate: 30,
-    passes: 2,
-    metrics: {
-      headBobbing: { value: 6.2, unit: 'mm', level: 'low' },
-      croupBobbing: { value: 3.1, unit: 'mm', level: 'none' },
-      headWitherAsymmetry: { value: 2.4, unit: 'deg', level: 'low' },
-      strideLengthAsymmetry: { value: 4.8, unit: '%', level: 'none' },
-      stanceDuration: { left: 0.41, right: 0.43, unit: 's' },
-    },
-    summary: 'Demo result of the local stand-in backend.',
-  };
+export interface SeedAccounts {
+  demo: SeedAccount;
+  lena: SeedAccount;
+  admin: SeedAccount;
 }
 
-export function seedStore(store: Store, demo: DemoAccount, now = Date.now()): void {
-  const userId = newId();
-  store.users.set(userId, {
-    userId,
-    username: demo.username,
-    email: demo.email,
-    firstName: 'Demo',
-    lastName: 'Rider',
+// A GUID made from a label: the same label gives the same id at every seeding.
+export function seedId(label: string): string {
+  const h = createHash('sha256').update(`pelmora-seed:${label}`).digest('hex');
+  const variant = (8 | (Number.parseInt(h[16]!, 16) & 3)).toString(16);
+  return `${h.slice(0, 8)}-${h.slice(8, 12)}-4${h.slice(13, 16)}-${variant}${h.slice(17, 20)}-${h.slice(20, 32)}`;
+}
+
+const USERS = ['demo', 'lena', 'admin'] as const;
+const HORSES = ['aurora', 'brisko', 'cometa', 'duna', 'eolo', 'testHorse'] as const;
+const ANALYSES = [
+  'auroraHeadAndHindReach',
+  'auroraSound',
+  'auroraPelvis',
+  'auroraFewSteps',
+  'auroraTooDark',
+  'briskoTimedOut',
+  'briskoLowQuality',
+  'cometaNoLegAngles',
+  'dunaLinked',
+] as const;
+
+export const SEED_IDS = {
+  users: Object.fromEntries(USERS.map((k) => [k, seedId(`user:${k}`)])) as Record<(typeof USERS)[number], string>,
+  horses: Object.fromEntries(HORSES.map((k) => [k, seedId(`horse:${k}`)])) as Record<(typeof HORSES)[number], string>,
+  analyses: Object.fromEntries(ANALYSES.map((k) => [k, seedId(`analysis:${k}`)])) as Record<(typeof ANALYSES)[number], string>,
+};
+
+export function seedStore(store: Store, accounts: SeedAccounts, fixtures: DemoFixtures, now = Date.now()): void {
+  const ago = (days: number, minutes = 0) => new Date(now - days * DAY_MS + minutes * 60_000).toISOString();
+  const day = (days: number) => dayText(now - days * DAY_MS);
+
+  // --- Accounts
+  const user = (key: (typeof USERS)[number], account: SeedAccount, fields: Partial<User>): User => ({
+    userId: SEED_IDS.users[key],
+    username: account.username,
+    email: account.email,
+    firstName: '',
+    lastName: '',
     isEmailVerified: true,
     requiresUsername: false,
-    passwordHash: hashPassword(demo.password),
+    passwordHash: hashPassword(account.password),
+    isActive: true,
+    createdAt: ago(420),
+    lastLoginAt: ago(1),
+    roles: [],
+    preferredCurrency: 'EUR',
+    preferredLanguage: null,
+    timeZone: null,
+    picture: null,
+    ...fields,
   });
+  const demo = user('demo', accounts.demo, { firstName: 'Demo', lastName: 'Rider', picture: fixtures.picture('rider') });
+  const lena = user('lena', accounts.lena, { firstName: 'Lena', lastName: 'Moretti', createdAt: ago(380), preferredCurrency: 'CHF', preferredLanguage: 'it' });
+  const admin = user('admin', accounts.admin, { firstName: 'Ada', lastName: 'Keller', createdAt: ago(700), roles: ['Admin'] });
+  for (const u of [demo, lena, admin]) store.users.set(u.userId, u);
 
-  const horse = (name: string, breed: string, age: number, color: string, gender: string, daysAgo: number, isShared = false): Horse => ({
-    horseId: newId(),
-    ownerId: userId,
-    name,
-    breed,
-    age,
-    color,
-    gender,
-    createdAt: new Date(now - daysAgo * DAY_MS).toISOString(),
-    isShared,
+  // --- Horses
+  const horse = (key: (typeof HORSES)[number], owner: User, daysAgo: number, fields: Partial<Horse>): Horse =>
+    blankHorse(owner.userId, ago(daysAgo), {
+      horseId: SEED_IDS.horses[key],
+      ownerName: `${owner.firstName} ${owner.lastName}`,
+      horseOfTheWeekConsent: true,
+      ...fields,
+    });
+  const aurora = horse('aurora', demo, 300, {
+    name: 'Aurora',
+    gender: 'mare',
+    breed: 'hanoverian',
+    color: 'bay',
+    dateOfBirth: '2016-04-18',
+    ueln: '276009160012345',
+    microchip: '276098100234567',
+    description: 'Dressage mare with a big trot. Loves long hacks in the woods.',
+    picture: fixtures.picture('horse'),
   });
-  const horses = [
-    horse('Aurora', 'hanoverian', 9, 'bay', 'mare', 120),
-    horse('Brisko', 'lusitano', 12, 'grey', 'gelding', 60),
-    horse('Cometa', 'haflinger', 6, 'chestnut', 'mare', 20, true),
-  ];
-  for (const h of horses) store.horses.set(h.horseId, h);
+  const brisko = horse('brisko', demo, 200, {
+    name: 'Brisko',
+    gender: 'gelding',
+    breed: 'lusitano',
+    color: 'gray',
+    dateOfBirth: '2013-06-02',
+    ueln: '620001130098765',
+    microchip: '620098100765432',
+    description: 'Retired from show jumping, now in light work.',
+  });
+  const cometa = horse('cometa', lena, 150, {
+    name: 'Cometa',
+    gender: 'mare',
+    breed: 'haflinger',
+    color: 'chestnut',
+    dateOfBirth: '2019-03-11',
+    ueln: '756001190004321',
+    microchip: '756098100112233',
+    description: 'Young haflinger mare, started under saddle last spring.',
+    horseOfTheWeekConsent: false,
+  });
+  const duna = horse('duna', lena, 120, { name: 'Duna', gender: 'mare', breed: 'pura raza española', color: 'gray', dateOfBirth: '2015-05-27' });
+  const eolo = horse('eolo', lena, 90, { name: 'Eolo', gender: 'gelding', breed: 'italian saddle horse', color: 'dark bay', dateOfBirth: '2017-08-09' });
+  const testHorse = horse('testHorse', admin, 400, { name: 'Test Horse', gender: 'gelding', breed: 'other', description: 'Administrators\' horse for recomputed analyses.', horseOfTheWeekConsent: false });
+  for (const h of [aurora, brisko, cometa, duna, eolo, testHorse]) store.horses.set(h.horseId, h);
 
-  const analysis = (h: Horse, status: Analysis['status'], daysAgo: number, extra: Partial<Analysis> = {}): Analysis => {
-    const created = new Date(now - daysAgo * DAY_MS).toISOString();
-    const base: Analysis = {
-      analysisId: newId(),
-      ownerId: userId,
+  // --- Shares and the pending transfer
+  const share = (h: Horse, withUser: User, daysAgo: number, access: HorseAccess | null, permission?: 'view' | 'analyze') => {
+    const shareId = seedId(`share:${h.horseId}:${withUser.userId}`);
+    store.horseShares.set(shareId, {
+      shareId,
       horseId: h.horseId,
-      horseName: h.name,
-      status,
-      createdAt: created,
-      updatedAt: created,
-      gait: 'walk',
-      direction: 'unknown',
-      fileName: 'demo.mp4',
-      videoLength: 18.4,
-      errorMessage: null,
-      anomalies: [],
-      anomaliesDetected: 0,
-      findingLevel: 'none',
-      note: null,
-      steps: { detection: 0.97, tracking: 0.93 },
-      result: null,
-      queuedAt: null,
-      finishedAt: now - daysAgo * DAY_MS,
-      ...extra,
-    };
-    if (status === 'completed' || status === 'warning') base.result = demoResult(base);
-    return base;
+      userId: withUser.userId,
+      access,
+      permission: permission ?? permissionFromAccess(access!),
+      createdAt: ago(daysAgo),
+    });
   };
-  const analyses = [
-    analysis(horses[0]!, 'completed', 30, { anomalies: ['head_bobbing'], anomaliesDetected: 1, findingLevel: 'low' }),
-    analysis(horses[1]!, 'warning', 10, { gait: 'trot', findingLevel: 'moderate', anomalies: ['stride_length'], anomaliesDetected: 1 }),
-    analysis(horses[0]!, 'failed', 5, {
-      errorMessage: 'E_PASS_SINGLE: only one pass was detected.',
-      steps: null,
-      findingLevel: null,
-    }),
-  ];
-  for (const a of analyses) store.analyses.set(a.analysisId, a);
-
-  const note = (n: Omit<Notification, 'notificationId' | 'ownerId'>): Notification => ({
-    notificationId: newId(),
-    ownerId: userId,
-    ...n,
+  share(aurora, lena, 100, { ...DEFAULT_SHARE_ACCESS });
+  share(cometa, demo, 60, { info: 'view', analyses: 'view', diary: 'edit', finance: 'none', files: 'view' });
+  share(eolo, demo, 45, null, 'analyze');
+  const transferId = seedId('transfer:duna');
+  store.transfers.set(transferId, {
+    transferId,
+    horseId: duna.horseId,
+    fromUserId: lena.userId,
+    toUserId: demo.userId,
+    toEmail: demo.email,
+    token: randomBytes(32).toString('hex'),
+    createdAt: ago(2),
+    expiresAt: ago(-12),
   });
-  const first = analyses[0]!;
+
+  // --- Diary
+  const diary = (label: string, h: Horse, by: User, daysAgo: number, category: string, fields: Record<string, string>) => {
+    const entry: DiaryEntry = { diaryId: seedId(`diary:${label}`), horseId: h.horseId, category, fields, createdAt: ago(daysAgo), updatedAt: ago(daysAgo), createdByUserId: by.userId };
+    store.diaries.set(entry.diaryId, entry);
+  };
+  diary('aurora-vet', aurora, demo, 30, 'veterinary', { field1: day(30), field2: 'Dr. Keller', field3: 'Yearly check', field4: 'Teeth, heart and lungs checked; all fine.', field7: '120', field5: day(-335) });
+  diary('aurora-feed', aurora, demo, 90, 'feed', { field1: 'pellets', field2: '2', field3: 'kg', field4: '2', field5: 'Stable mix', field7: '85' });
+  diary('brisko-shoeing', brisko, demo, 38, 'shoeing', { field1: 'normal', field2: day(38), field3: day(-4), field4: 'Marco Bianchi', field5: '95' });
+  diary('cometa-vaccination', cometa, lena, 20, 'vaccinations', { field1: 'influenza', field2: day(20), field3: day(-345), field4: 'Dr. Frei', field6: '85' });
+  diary('cometa-trimming', cometa, demo, 10, 'shoeing', { field1: 'trimming', field2: day(10), field4: 'Marco Bianchi', field5: '45', field6: 'Trimmed while Lena was away.' });
+
+  // --- Horse of the week: Aurora, this week
+  const monday = mondayOf(now);
+  store.horsesOfTheWeek.set(dayText(monday), {
+    horseId: aurora.horseId,
+    snapshot: horseOfTheWeekSnapshot(aurora),
+    weekStartDate: dayText(monday),
+    weekEndDate: dayText(monday + 6 * DAY_MS),
+    weekNumber: isoWeekNumber(monday),
+    notes: 'A reader favourite this season.',
+    selectedByUserId: admin.userId,
+    selectedAt: new Date(monday - DAY_MS).toISOString(),
+  });
+
+  // --- Analyses
+  const completed = (preset: string, fields: Partial<ResultOptions> = {}): ResultOptions => ({
+    preset,
+    video: { source: fixtures.processedVideo, videoType: 'processed' },
+    cleanVideo: true,
+    ...fields,
+  });
+  const analysis = (key: (typeof ANALYSES)[number], h: Horse, by: User, daysAgo: number, fields: Partial<Analysis>, result?: ResultOptions): Analysis => {
+    const a = blankAnalysis(by.userId, h, ago(daysAgo), {
+      analysisId: SEED_IDS.analyses[key],
+      status: 'failed',
+      fileName: `${h.name.toLowerCase()}-${day(daysAgo)}.mp4`,
+      fps: 30,
+      finishedAt: now - daysAgo * DAY_MS,
+      ...fields,
+    });
+    if (result) completeAnalysis(a, fixtures, result, now - daysAgo * DAY_MS + 4 * 60_000);
+    store.analyses.set(a.analysisId, a);
+    return a;
+  };
+  const first = analysis('auroraHeadAndHindReach', aurora, demo, 40, { surface: 'hard', warmUp: 'warm', shoeing: 'mid' }, completed('head-and-hind-reach'));
+  analysis(
+    'auroraSound',
+    aurora,
+    demo,
+    12,
+    { resultVersion: 2, surface: 'soft', nerveBlock: true, note: 'Low four-point block on the right front, ten minutes before the video.' },
+    completed('sound-positions'),
+  );
+  const pelvis = analysis(
+    'auroraPelvis',
+    aurora,
+    demo,
+    2,
+    {},
+    completed('pelvis-severe', {
+      overrides: {
+        findings: {
+          jointVerdict: 'red',
+          history: { head: [], pelvis: [day(33), day(61)], reachFront: [], reachHind: [], joints: [{ joint: 'Hock', metric: 'closed', side: 'left', dates: [day(33)] }] },
+        },
+      },
+    }),
+  );
+  analysis('auroraFewSteps', aurora, demo, 20, { gait: 'walk' }, completed('walk-few-steps'));
+  analysis('auroraTooDark', aurora, demo, 5, { errorMessage: 'E_VIDEO_TOO_DARK: the video is too dark to track the horse.' });
+  analysis('briskoTimedOut', brisko, demo, 8, { errorMessage: 'Processing timed out after 900 s' });
+  analysis('briskoLowQuality', brisko, demo, 15, { gait: 'walk', fps: 30 }, completed('walk-low-quality', { video: null, cleanVideo: false }));
+  analysis('cometaNoLegAngles', cometa, lena, 6, {}, completed('no-leg-angles'));
+  const linked = analysis('dunaLinked', duna, lena, 9, {}, completed('left-front-head'));
+
+  // --- Analysis links
+  const link = (a: Analysis, owner: User, daysAgo: number, viewers: { userId: string; lastViewedAt: string }[], anonymousViews: number, receivedBy: string[]) => {
+    const shareId = seedId(`analysis-share:${a.analysisId}`);
+    store.analysisShares.set(shareId, { shareId, analysisId: a.analysisId, ownerId: owner.userId, token: randomBytes(32).toString('hex'), createdAt: ago(daysAgo), expiresAt: ago(daysAgo - 30), viewers, anonymousViews, receivedBy });
+  };
+  link(pelvis, demo, 1, [{ userId: lena.userId, lastViewedAt: ago(0, -180) }], 2, [lena.userId]);
+  link(linked, lena, 7, [{ userId: demo.userId, lastViewedAt: ago(6) }], 0, [demo.userId]);
+
+  // --- Notifications
+  const note = (n: Omit<Notification, 'notificationId' | 'ownerId'>): Notification => ({ notificationId: seedId(`notification:${n.type}:${n.createdAt}`), ownerId: demo.userId, ...n });
   for (const n of [
     note({
       type: 'analysis_completed',
       title: 'Analysis completed',
       message: `The analysis of ${first.horseName} is ready.`,
-      createdAt: new Date(now - 30 * DAY_MS + 60_000).toISOString(),
+      createdAt: ago(40, 5),
       isRead: true,
       analysisId: first.analysisId,
       horseId: first.horseId,
@@ -118,13 +261,13 @@ export function seedStore(store: Store, demo: DemoAccount, now = Date.now()): vo
     note({
       type: 'diary_reminder',
       title: 'Farrier visit',
-      message: `Brisko is due for the farrier this week.`,
-      createdAt: new Date(now - 1 * DAY_MS).toISOString(),
+      message: `${brisko.name} is due for the farrier this week.`,
+      createdAt: ago(1),
       isRead: false,
       analysisId: null,
-      horseId: horses[1]!.horseId,
-      horseName: horses[1]!.name,
-      actionUrl: `/app/horses/${horses[1]!.horseId}`,
+      horseId: brisko.horseId,
+      horseName: brisko.name,
+      actionUrl: `/app/horses/${brisko.horseId}`,
     }),
   ]) {
     store.notifications.set(n.notificationId, n);

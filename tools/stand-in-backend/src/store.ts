@@ -2,6 +2,13 @@
 // control reset) and is rebuilt from the seed.
 import { randomBytes, randomUUID, scryptSync, timingSafeEqual } from 'node:crypto';
 
+// Where the bytes of a stored file come from: a file of the repository's fixtures, bytes a client
+// uploaded, or a blob of the blob store.
+export type FileSource =
+  | { kind: 'disk'; path: string; contentType: string }
+  | { kind: 'memory'; bytes: Buffer; contentType: string }
+  | { kind: 'blob'; blobName: string; contentType: string };
+
 export interface User {
   userId: string;
   username: string;
@@ -11,25 +18,138 @@ export interface User {
   isEmailVerified: boolean;
   requiresUsername: boolean;
   passwordHash: string;
+  isActive: boolean;
+  createdAt: string;
+  lastLoginAt: string | null;
+  roles: string[];
+  preferredCurrency: string | null;
+  preferredLanguage: string | null;
+  timeZone: string | null;
+  picture: FileSource | null;
 }
 
-export interface Horse {
+export type AccessLevel = 'none' | 'view' | 'edit';
+export const SHARE_SECTIONS = ['info', 'analyses', 'diary', 'finance', 'files'] as const;
+export type ShareSection = (typeof SHARE_SECTIONS)[number];
+export type HorseAccess = Record<ShareSection, AccessLevel>;
+
+// The horse fields that owners write; the stand-in keeps them as sent.
+export const HORSE_TEXT_FIELDS = ['name', 'gender', 'breed', 'color', 'dateOfBirth', 'ueln', 'microchip', 'ownerName', 'disease', 'description'] as const;
+export type HorseTextField = (typeof HORSE_TEXT_FIELDS)[number];
+
+export interface Horse extends Record<HorseTextField, string | null> {
   horseId: string;
   ownerId: string;
   name: string;
-  breed: string | null;
-  age: number | null;
-  color: string | null;
-  gender: string | null;
+  horseOfTheWeekConsent: boolean;
+  isActive: boolean;
   createdAt: string;
-  isShared: boolean;
+  updatedAt: string;
+  picture: FileSource | null;
+}
+
+// A horse as the service creates it: no optional field filled, not offered as horse of the week.
+export function blankHorse(ownerId: string, createdAt: string, fields: Partial<Horse> = {}): Horse {
+  return {
+    horseId: newId(),
+    ownerId,
+    name: '',
+    gender: null,
+    breed: null,
+    color: null,
+    dateOfBirth: null,
+    ueln: null,
+    microchip: null,
+    ownerName: null,
+    disease: null,
+    description: null,
+    horseOfTheWeekConsent: false,
+    isActive: true,
+    createdAt,
+    updatedAt: createdAt,
+    picture: null,
+    ...fields,
+  };
+}
+
+export interface HorseShare {
+  shareId: string;
+  horseId: string;
+  userId: string;
+  // Shares of the older kind carry only a permission.
+  access: HorseAccess | null;
+  permission: 'view' | 'analyze';
+  createdAt: string;
+}
+
+export interface HorseTransfer {
+  transferId: string;
+  horseId: string;
+  fromUserId: string;
+  toUserId: string | null;
+  toEmail: string | null;
+  token: string;
+  createdAt: string;
+  expiresAt: string;
+}
+
+export interface DiaryEntry {
+  diaryId: string;
+  horseId: string;
+  category: string;
+  fields: Record<string, string | null>;
+  createdAt: string;
+  updatedAt: string;
+  createdByUserId: string;
+}
+
+// A choice of the horse of the week, with the public part of the horse as it was when chosen.
+export interface HorseOfTheWeek {
+  horseId: string;
+  snapshot: { horseName: string; breed: string | null; color: string | null; gender: string | null; dateOfBirth: string | null; picture: FileSource | null };
+  weekStartDate: string;
+  weekEndDate: string;
+  weekNumber: number;
+  notes: string | null;
+  selectedByUserId: string;
+  selectedAt: string;
+}
+
+export const horseOfTheWeekSnapshot = (h: Horse): HorseOfTheWeek['snapshot'] => ({
+  horseName: h.name,
+  breed: h.breed,
+  color: h.color,
+  gender: h.gender,
+  dateOfBirth: h.dateOfBirth,
+  picture: h.picture,
+});
+
+export interface AnalysisShare {
+  shareId: string;
+  analysisId: string;
+  ownerId: string;
+  token: string;
+  createdAt: string;
+  expiresAt: string;
+  viewers: { userId: string; lastViewedAt: string }[];
+  anonymousViews: number;
+  // Users who keep the link in their "shared with you" list.
+  receivedBy: string[];
 }
 
 export type AnalysisStatus = 'pending' | 'in_queue' | 'processing' | 'completed' | 'warning' | 'failed';
 
+export interface Anomaly {
+  anomalyType: string;
+  severity: string;
+  affectedLeg: string;
+  details: Record<string, unknown>;
+}
+
 export interface Analysis {
   analysisId: string;
-  ownerId: string;
+  // Who made the analysis.
+  userId: string;
   horseId: string;
   horseName: string;
   status: AnalysisStatus;
@@ -39,16 +159,38 @@ export interface Analysis {
   direction: string;
   fileName: string | null;
   videoLength: number | null;
+  fps: number | null;
   errorMessage: string | null;
-  anomalies: string[];
+  analysisWarning: string | null;
+  anomalies: Anomaly[];
   anomaliesDetected: number;
-  findingLevel: string | null;
-  note: string | null;
+  findingLevel: 'none' | 'watch' | 'detected' | null;
+  analysisQualityScore: number | null;
+  analysisQualityLabel: string | null;
+  resultVersion: number;
+  jsonFilePath: string | null;
   steps: Record<string, number> | null;
-  result: Record<string, unknown> | null;
-  // When the video arrived: the processing timeline runs from here.
+  note: string | null;
+  surface: string | null;
+  warmUp: string | null;
+  shoeing: string | null;
+  nerveBlock: boolean | null;
+  flexionTest: boolean | null;
+  // What the service keeps beside the record: the result document as it is downloaded, the
+  // videos, whether pose points and angle pictures exist, and the processing times.
+  stored: {
+    result: Buffer | null;
+    video: { source: FileSource; videoType: string } | null;
+    cleanVideo: FileSource | null;
+    pose: boolean;
+    // Per foot, how many angle pictures exist; null when none were made.
+    angleImages: Record<string, number> | null;
+    // Angle pictures answered as an address of their own (else clients fetch the endpoint itself).
+    angleImageAddresses: boolean;
+  };
   queuedAt: number | null;
   finishedAt: number | null;
+  viewedAt: string | null;
 }
 
 export interface Notification {
@@ -103,9 +245,18 @@ export const newId = (): string => randomUUID();
 export class Store {
   users = new Map<string, User>();
   horses = new Map<string, Horse>();
+  horseShares = new Map<string, HorseShare>();
+  transfers = new Map<string, HorseTransfer>();
+  diaries = new Map<string, DiaryEntry>();
+  horsesOfTheWeek = new Map<string, HorseOfTheWeek>();
   analyses = new Map<string, Analysis>();
+  analysisShares = new Map<string, AnalysisShare>();
   notifications = new Map<string, Notification>();
   uploadSessions = new Map<string, UploadSession>();
+
+  clear(): void {
+    for (const map of Object.values(this)) if (map instanceof Map) map.clear();
+  }
 
   userByEmail(email: string): User | undefined {
     const wanted = email.trim().toLowerCase();
@@ -119,12 +270,22 @@ export class Store {
     return undefined;
   }
 
-  horsesOf(userId: string): Horse[] {
-    return [...this.horses.values()].filter((h) => h.ownerId === userId);
+  sharesOfHorse(horseId: string): HorseShare[] {
+    return [...this.horseShares.values()].filter((s) => s.horseId === horseId).sort((a, b) => a.createdAt.localeCompare(b.createdAt));
   }
 
-  analysesOf(userId: string): Analysis[] {
-    return [...this.analyses.values()].filter((a) => a.ownerId === userId);
+  shareOf(horseId: string, userId: string): HorseShare | undefined {
+    for (const s of this.horseShares.values()) if (s.horseId === horseId && s.userId === userId) return s;
+    return undefined;
+  }
+
+  pendingTransferOf(horseId: string, now = Date.now()): HorseTransfer | undefined {
+    for (const t of this.transfers.values()) if (t.horseId === horseId && Date.parse(t.expiresAt) > now) return t;
+    return undefined;
+  }
+
+  analysesOfHorse(horseId: string): Analysis[] {
+    return [...this.analyses.values()].filter((a) => a.horseId === horseId);
   }
 
   notificationsOf(userId: string): Notification[] {
@@ -138,5 +299,20 @@ export class Store {
       if (s.ownerId === userId && s.clientUploadId === clientUploadId) return s;
     }
     return undefined;
+  }
+
+  // Removes a horse with everything that hangs on it.
+  deleteHorse(horseId: string): void {
+    this.horses.delete(horseId);
+    for (const [id, s] of this.horseShares) if (s.horseId === horseId) this.horseShares.delete(id);
+    for (const [id, t] of this.transfers) if (t.horseId === horseId) this.transfers.delete(id);
+    for (const [id, d] of this.diaries) if (d.horseId === horseId) this.diaries.delete(id);
+    for (const [week, w] of this.horsesOfTheWeek) if (w.horseId === horseId) this.horsesOfTheWeek.delete(week);
+    for (const a of this.analysesOfHorse(horseId)) this.deleteAnalysis(a.analysisId);
+  }
+
+  deleteAnalysis(analysisId: string): void {
+    this.analyses.delete(analysisId);
+    for (const [id, s] of this.analysisShares) if (s.analysisId === analysisId) this.analysisShares.delete(id);
   }
 }

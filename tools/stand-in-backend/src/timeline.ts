@@ -1,8 +1,11 @@
 // Moves an analysis whose video has arrived through "in_queue" and "processing" to "completed",
-// in a few seconds, and announces the end as a live notification.
-import { demoResult } from './seed.js';
-import { newId, type Analysis, type Notification, type Store } from './store.js';
+// in a few seconds, and announces the end as a live notification. A finished upload gets the demo
+// result and keeps its own video.
+import type { DemoFixtures } from './fixtures.js';
 import type { NotificationHub } from './hub.js';
+import { UPLOAD_PRESET, completeAnalysis } from './results.js';
+import { newId, type Analysis, type Notification, type Store } from './store.js';
+import { publicNotification } from './views.js';
 
 export interface ProgressRecord {
   analysisId: string;
@@ -18,6 +21,7 @@ export class Timeline {
   constructor(
     private readonly store: Store,
     private readonly hub: NotificationHub,
+    private readonly fixtures: DemoFixtures,
     private readonly queueMs: number,
     private readonly processingMs: number,
     private readonly now: () => number = Date.now,
@@ -75,14 +79,15 @@ export class Timeline {
     if (analysis.status !== 'in_queue' && analysis.status !== 'processing') return;
     // The record may have been dropped by a reset while its timers were pending.
     if (this.store.analyses.get(analysis.analysisId) !== analysis) return;
-    analysis.status = 'completed';
-    analysis.finishedAt = this.now();
-    analysis.updatedAt = new Date(analysis.finishedAt).toISOString();
-    analysis.result = demoResult(analysis);
-    analysis.steps = { detection: 0.96, tracking: 0.94 };
+    completeAnalysis(
+      analysis,
+      this.fixtures,
+      { preset: UPLOAD_PRESET, video: analysis.stored.video ?? { source: this.fixtures.processedVideo, videoType: 'processed' }, cleanVideo: true },
+      this.now(),
+    );
     const notification: Notification = {
       notificationId: newId(),
-      ownerId: analysis.ownerId,
+      ownerId: analysis.userId,
       type: 'analysis_completed',
       title: 'Analysis completed',
       message: `The analysis of ${analysis.horseName} is ready.`,
@@ -94,16 +99,6 @@ export class Timeline {
       actionUrl: `/app/analyses/${analysis.analysisId}`,
     };
     this.store.notifications.set(notification.notificationId, notification);
-    this.hub.push(analysis.ownerId, publicNotification(notification));
+    this.hub.push(analysis.userId, publicNotification(notification));
   }
-}
-
-export function publicNotification(n: Notification): Omit<Notification, 'ownerId'> {
-  const { ownerId: _ownerId, ...rest } = n;
-  return rest;
-}
-
-export function publicAnalysis(a: Analysis): Record<string, unknown> {
-  const { ownerId: _o, queuedAt: _q, finishedAt: _f, ...rest } = a;
-  return rest;
 }

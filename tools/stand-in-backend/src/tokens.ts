@@ -21,7 +21,7 @@ interface RefreshRecord {
 }
 
 export class Tokens {
-  private readonly key = randomBytes(32);
+  private key = randomBytes(32);
   private refresh = new Map<string, RefreshRecord>();
 
   constructor(
@@ -51,8 +51,10 @@ export class Tokens {
     for (const [token, record] of this.refresh) if (record.userId === userId) this.refresh.delete(token);
   }
 
+  // Forgets refresh tokens and signs with a new key, so that no token issued before still works.
   reset(): void {
     this.refresh = new Map();
+    this.key = randomBytes(32);
   }
 
   // Applies to the access tokens issued from now on.

@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
+import { SEED_IDS } from '../src/seed.js';
 import { assertErrorBody, call, signIn, startStandIn, type Running } from './harness.js';
 
 describe('conventions of every call', () => {
@@ -45,12 +46,24 @@ describe('conventions of every call', () => {
   });
 
   it('answers every endpoint given malformed bodies with a refusal, never a fault', async () => {
+    const { aurora, brisko } = SEED_IDS.horses;
+    const demoId = SEED_IDS.users.demo;
+    const analysisId = SEED_IDS.analyses.auroraSound;
     const endpoints = [
       'POST /login-with-email', 'POST /login-with-username', 'POST /login-external', 'POST /register', 'POST /refresh-token',
       'POST /errors', 'POST /telemetry/client', 'POST /telemetry/analysis-funnel', 'POST /analyses/upload-sessions',
       'POST /analyses/upload-sessions/x/complete', 'POST /analyses/upload-video', 'POST /notifications/x/read',
       'DELETE /notifications/x',
+      `POST /horses`, `POST /horses/${aurora}/shares`, `PATCH /horses/${aurora}/shares/x`,
+      `POST /horses/${brisko}/transfer`, `POST /horses/${brisko}/transfer/accept`, 'POST /transfer/accept-by-token',
+      `PUT /horses/${aurora}/diaries/x`, `POST /horses/${aurora}/image`,
+      `POST /users/${demoId}/profile-image`, 'POST /manual-select-horse-of-the-week',
+      `PATCH /analyses/${analysisId}/note`, `PATCH /analyses/${analysisId}/details`,
     ];
+    // These take an object whose members they do not know as "no change" (a diary entry without
+    // category is a general one), or need no body.
+    const tolerant = new Set([`PUT /horses/${aurora}`, `POST /horses/${aurora}/diaries`, `POST /analyses/${analysisId}/viewed`]);
+    endpoints.push(...tolerant);
     const bodies = ['{"a":', '[]', 'null', '42', '"text"', '{"email":7,"password":[],"fileSize":"big","events":{},"refreshToken":1}'];
     for (const endpoint of endpoints) {
       const [method, path] = endpoint.split(' ') as [string, string];
@@ -63,6 +76,7 @@ describe('conventions of every call', () => {
             headers: { 'content-type': 'application/json' },
           });
           const what = `${endpoint} ${withToken ? 'signed in' : 'signed out'} ${rawBody}`;
+          if (tolerant.has(endpoint) && answer.status < 400) continue;
           assert.ok(answer.status >= 400 && answer.status < 500 || answer.status === 501, `${what}: ${answer.status}`);
           assertErrorBody(answer.body, answer.body?.code);
         }
@@ -89,8 +103,9 @@ describe('conventions of every call', () => {
       const stale = await call(`${s.api}${path}`, { token, headers: { 'If-None-Match': '"old"' } });
       assert.equal(stale.status, 200);
     }
+    // The demo rider's seven analyses and one of a horse shared with them.
     const list = await call(`${s.api}/analyses`, { token });
-    assert.equal(list.headers.get('x-total-count'), '3');
+    assert.equal(list.headers.get('x-total-count'), '8');
     const horse = [...s.ctx.store.horses.values()][0]!;
     const before = (await call(`${s.api}/horses`, { token })).headers.get('etag')!;
     horse.name = 'Renamed';

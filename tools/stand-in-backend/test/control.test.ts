@@ -66,7 +66,7 @@ describe('control surface', () => {
     const after = await signIn(s.api);
     const horses = await call(`${s.api}/horses`, { token: after.token });
     assert.equal(horses.status, 200);
-    assert.equal(horses.body.length, 3);
+    assert.deepEqual(horses.body.map((h: { name: string }) => h.name), ['Aurora', 'Brisko', 'Cometa', 'Eolo']);
   });
 
   it('changes the access-token lifetime and block size until a reset', async () => {
@@ -89,6 +89,54 @@ describe('control surface', () => {
     await call(`${s.base}/__control/reset`, { method: 'POST' });
     assert.deepEqual((await settings()).body, { accessTokenSeconds: 900, chunkSizeBytes: 1024, blobPublicEndpoint: null });
     assert.equal(await lifetime(), 900);
+  });
+
+  it('names the seeded accounts and records for tests', async () => {
+    const seed = (await call(`${s.base}/__control/seed`)).body;
+    assert.deepEqual(Object.keys(seed.accounts), ['demo', 'lena', 'admin']);
+    for (const account of Object.values<any>(seed.accounts)) {
+      const answer = await call(`${s.api}/login-with-email`, { body: { email: account.email, password: account.password } });
+      assert.equal(answer.body.userId, account.userId);
+    }
+    const { token } = await signIn(s.api);
+    assert.equal((await call(`${s.api}/horses/${seed.horses.aurora}`, { token })).body.name, 'Aurora');
+    assert.equal((await call(`${s.api}/analyses/${seed.analyses.auroraPelvis}`, { token })).status, 200);
+    // The ids stay the same across resets.
+    await call(`${s.base}/__control/reset`, { method: 'POST' });
+    assert.deepEqual((await call(`${s.base}/__control/seed`)).body.horses, seed.horses);
+  });
+
+  it('adds an analysis in any status', async () => {
+    const { token } = await signIn(s.api);
+    const seed = (await call(`${s.base}/__control/seed`)).body;
+    const add = (body: object) => call(`${s.base}/__control/analyses`, { body: { horseId: seed.horses.brisko, ...body } });
+    for (const status of ['pending', 'in_queue', 'processing', 'completed', 'warning', 'failed']) {
+      const added = await add({ status, gait: 'walk' });
+      assert.equal(added.status, 201, status);
+      const record = (await call(`${s.api}/analyses/${added.body.analysis.analysisId}`, { token })).body;
+      assert.equal(record.status, status);
+      assert.equal(record.gait, 'walk');
+      const result = await call(`${s.api}/analyses/${record.analysisId}/download/result`, { token });
+      assert.equal(result.status, status === 'completed' || status === 'warning' ? 200 : 404, status);
+    }
+    assert.equal((await add({ status: 'failed', errorMessage: 'E_FRAMING: no horse.' })).body.analysis.errorMessage, 'E_FRAMING: no horse.');
+    const lena = await call(`${s.base}/__control/analyses`, { body: { email: 'lena@pelmora.test', horseId: seed.horses.cometa, status: 'completed', preset: 'left-front-head' } });
+    assert.equal(lena.body.analysis.findingLevel, 'watch');
+    for (const body of [{ status: 'done' }, { preset: 'Nope!' }, { status: 'completed', preset: 'missing' }, { createdAt: 'soon' }]) {
+      const refused = await add(body);
+      assert.equal(refused.status, 400, JSON.stringify(body));
+      assertErrorBody(refused.body, 'VALIDATION_ERROR');
+    }
+    assert.equal((await add({ horseId: seed.horses.duna })).status, 404);
+  });
+
+  it('answers the link tokens of pending transfers', async () => {
+    const seed = (await call(`${s.base}/__control/seed`)).body;
+    const { transfers } = (await call(`${s.base}/__control/transfers?horseId=${seed.horses.duna}`)).body;
+    assert.equal(transfers.length, 1);
+    assert.equal(transfers[0].toUserId, seed.accounts.demo.userId);
+    assert.match(transfers[0].token, /^[0-9a-f]{64}$/);
+    assert.deepEqual((await call(`${s.base}/__control/transfers?horseId=${seed.horses.aurora}`)).body.transfers, []);
   });
 
   it('refuses malformed rules with the error body', async () => {

@@ -5,6 +5,7 @@ import { randomBytes } from 'node:crypto';
 import { createServer } from 'node:net';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
+import { after, before, beforeEach } from 'node:test';
 import { createStandIn, type StandIn } from '../src/app.js';
 import type { StandInOptions } from '../src/context.js';
 
@@ -77,10 +78,14 @@ export interface Running extends StandIn {
 }
 
 export const DEMO = { email: 'demo@pelmora.test', username: 'demo', password: 'demo-password-1' };
+export const LENA = { email: 'lena@pelmora.test', username: 'lena', password: 'lena-password-1' };
+export const ADMIN = { email: 'admin@pelmora.test', username: 'admin', password: 'admin-password-1' };
 
 export async function startStandIn(overrides: Partial<StandInOptions> = {}, blob?: BlobService): Promise<Running> {
   const options: StandInOptions = {
     demo: DEMO,
+    lena: LENA,
+    admin: ADMIN,
     accessTokenSeconds: 900,
     refreshTokenSeconds: 3600,
     minClientVersion: '1.4.0',
@@ -101,6 +106,30 @@ export async function startStandIn(overrides: Partial<StandInOptions> = {}, blob
   const port = typeof address === 'object' && address ? address.port : 0;
   const base = `http://127.0.0.1:${port}`;
   return { ...standIn, base, api: `${base}/api`, stop: () => standIn.app.close() };
+}
+
+export interface Seeded {
+  s: Running;
+  demo: string;
+  lena: string;
+  admin: string;
+}
+
+// One stand-in for a test file, back at the seed before each test, with fresh sign-ins of the
+// three seeded accounts. Read the members inside the tests: they change at every test.
+export function seededStandIn(): Seeded {
+  const seeded = {} as Seeded;
+  before(async () => {
+    seeded.s = await startStandIn();
+  });
+  beforeEach(async () => {
+    await call(`${seeded.s.base}/__control/reset`, { method: 'POST' });
+    seeded.demo = (await signIn(seeded.s.api, DEMO)).token;
+    seeded.lena = (await signIn(seeded.s.api, LENA)).token;
+    seeded.admin = (await signIn(seeded.s.api, ADMIN)).token;
+  });
+  after(() => seeded.s.stop());
+  return seeded;
 }
 
 export interface Answer {

@@ -118,7 +118,18 @@ describe('video uploads', () => {
     assert.equal(last.progress, 100);
     const analysis = (await call(`${s.api}/analyses/${session.analysisId}`, { token })).body;
     assert.equal(analysis.status, 'completed');
-    assert.equal(typeof analysis.result.metrics, 'object');
+    // The record names its result; the document itself is downloaded.
+    assert.equal(analysis.result, undefined);
+    assert.ok(Object.values(analysis.steps).every((n) => Number.isInteger(n) && (n as number) > 0));
+    const result = (await call(`${s.api}/analyses/${session.analysisId}/download/result`, { token })).body;
+    assert.equal((await call(result.downloadUrl)).body.analysisId, session.analysisId);
+    // The finished upload keeps its own video, served from the blob store, a range at a time.
+    const own = (await call(`${s.api}/analyses/${session.analysisId}/video`, { token })).body;
+    assert.equal(own.videoType, 'original');
+    const part = await fetch(own.downloadUrl, { headers: { range: 'bytes=100-199' } });
+    assert.equal(part.status, 206);
+    assert.equal(part.headers.get('content-range'), 'bytes 100-199/700');
+    assert.deepEqual(Buffer.from(await part.arrayBuffer()), video.subarray(100, 200));
     const check = (await call(`${s.api}/analyses/active/check`, { token })).body;
     assert.deepEqual(check, { hasActive: false, recentlyCompletedId: session.analysisId, recentlyCompletedStatus: 'completed' });
   });

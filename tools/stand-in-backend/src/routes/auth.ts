@@ -8,6 +8,7 @@ const EMAIL_PATTERN = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
 async function signInAnswer(ctx: Context, user: User) {
   const pair = await ctx.tokens.issuePair(user);
+  user.lastLoginAt = new Date().toISOString();
   return {
     ...pair,
     userId: user.userId,
@@ -85,6 +86,14 @@ export function authRoutes(app: FastifyInstance, ctx: Context): void {
       isEmailVerified: false,
       requiresUsername: false,
       passwordHash: hashPassword(password),
+      isActive: true,
+      createdAt: new Date().toISOString(),
+      lastLoginAt: null,
+      roles: [],
+      preferredCurrency: null,
+      preferredLanguage: null,
+      timeZone: null,
+      picture: null,
     };
     ctx.store.users.set(user.userId, user);
     return reply.code(201).send({

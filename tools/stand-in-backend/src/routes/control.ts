@@ -1,10 +1,15 @@
 // The test scripting surface under /__control/, answered only to loopback callers.
 import type { FastifyInstance } from 'fastify';
+import { analysisView, horseView } from '../access.js';
 import type { Context } from '../context.js';
 import { ApiError, Validator, asObject, notFound } from '../errors.js';
 import { queryText } from '../http.js';
-import { newId, type Notification } from '../store.js';
-import { publicNotification } from '../timeline.js';
+import { blankAnalysis, completeAnalysis, UPLOAD_PRESET } from '../results.js';
+import { SEED_IDS } from '../seed.js';
+import { newId, type AnalysisStatus, type Notification } from '../store.js';
+import { publicAnalysis, publicNotification } from '../views.js';
+
+const STATUSES = new Set<AnalysisStatus>(['pending', 'in_queue', 'processing', 'completed', 'warning', 'failed']);
 
 const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
 
@@ -88,6 +93,63 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
     });
 
     scope.get('/__control/demo', async () => ({ ...ctx.options.demo }));
+
+    // The seeded accounts with their sign-in and ids, and the ids of the seeded horses and analyses.
+    scope.get('/__control/seed', async () => ({
+      accounts: Object.fromEntries(
+        (['demo', 'lena', 'admin'] as const).map((key) => [key, { ...ctx.options[key], userId: SEED_IDS.users[key] }]),
+      ),
+      horses: SEED_IDS.horses,
+      analyses: SEED_IDS.analyses,
+    }));
+
+    // Adds an analysis in any status for a user (the demo account by default) on one of the horses
+    // they may add analyses to. A finished one gets the demo result (`preset`, the upload's by
+    // default); a failed one its `errorMessage`.
+    scope.post('/__control/analyses', async (request, reply) => {
+      const body = asObject(request.body);
+      const v = new Validator();
+      const horseId = v.requireString(body, 'horseId', 'Horse');
+      const status = (body.status ?? 'pending') as AnalysisStatus;
+      if (!STATUSES.has(status)) v.add('status', `Status must be one of ${[...STATUSES].join(', ')}.`);
+      const preset = typeof body.preset === 'string' ? body.preset : UPLOAD_PRESET;
+      if (!/^[a-z-]+$/.test(preset)) v.add('preset', 'Preset must name a result document.');
+      const createdAt = body.createdAt ?? new Date().toISOString();
+      if (typeof createdAt !== 'string' || Number.isNaN(Date.parse(createdAt))) v.add('createdAt', 'createdAt must be a date-time.');
+      v.done();
+      const user = ctx.store.userByEmail(typeof body.email === 'string' ? body.email : ctx.options.demo.email);
+      if (!user) throw notFound('No such user.');
+      const horse = ctx.store.horses.get(horseId);
+      if (!horse || horseView(ctx.store, horse, user)?.access.analyses !== 'edit') throw notFound('No such horse of this user.');
+      const text = (key: string, fallback: string) => (typeof body[key] === 'string' ? (body[key] as string) : fallback);
+      const analysis = blankAnalysis(user.userId, horse, new Date(createdAt as string).toISOString(), {
+        status,
+        gait: text('gait', 'trot'),
+        direction: text('direction', 'left_to_right'),
+        fileName: text('fileName', 'video.mp4'),
+      });
+      if (status === 'completed' || status === 'warning') {
+        try {
+          completeAnalysis(analysis, ctx.fixtures, { preset, video: { source: ctx.fixtures.processedVideo, videoType: 'processed' }, cleanVideo: true }, Date.parse(analysis.createdAt));
+        } catch {
+          throw new ApiError(400, 'VALIDATION_ERROR', `No result document named ${preset}.`, { validationErrors: { preset: ['Unknown preset.'] } });
+        }
+        analysis.status = status;
+      }
+      if (status === 'failed') analysis.errorMessage = text('errorMessage', 'Processing failed.');
+      ctx.store.analyses.set(analysis.analysisId, analysis);
+      return reply.code(201).send({ analysis: publicAnalysis(analysisView(ctx.store, analysis, user)!) });
+    });
+
+    // Pending horse transfers with their link tokens (which no client answer shows).
+    scope.get('/__control/transfers', async (request) => {
+      const horseId = queryText(request, 'horseId');
+      return {
+        transfers: [...ctx.store.transfers.values()]
+          .filter((t) => !horseId || t.horseId === horseId)
+          .map(({ transferId, horseId: id, toUserId, toEmail, token, expiresAt }) => ({ transferId, horseId: id, toUserId, toEmail, token, expiresAt })),
+      };
+    });
 
     // Changes what later calls see: the lifetime of access tokens issued from now on, the block size
     // of new upload sessions, the address that upload URLs name (null: the blob store's own).

@@ -1,8 +1,13 @@
-// Health, error reports and telemetry.
+// Health, the internet probes, error reports and telemetry.
 import type { FastifyInstance } from 'fastify';
 import type { Context } from '../context.js';
 import { Validator, asObject } from '../errors.js';
 import { requireUser } from '../http.js';
+
+// The two addresses that the development profile probes to tell "no internet" from "backend down"
+// (in production two public services outside the backend). They live outside /api so that tests
+// can fail them apart from /health, with a control rule that drops their connections.
+export const INTERNET_PROBES = ['/probes/blob-storage', '/probes/sign-in-token'];
 
 const FUNNEL_EVENTS = new Set(['flow_summaries', 'quiz_result', 'model_failure']);
 const MAX_TELEMETRY_EVENTS = 25;
@@ -13,6 +18,10 @@ export function miscRoutes(app: FastifyInstance, ctx: Context): void {
     minClientVersion: ctx.options.minClientVersion,
     time: new Date().toISOString(),
   }));
+
+  for (const path of INTERNET_PROBES) {
+    app.get(path, async (_request, reply) => reply.code(204).header('cache-control', 'no-store').send());
+  }
 
   // Reports arrive signed in or signed out; a token, when sent, is not checked.
   app.post('/api/errors', async (request, reply) => {

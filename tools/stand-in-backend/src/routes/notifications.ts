@@ -3,7 +3,7 @@ import type { FastifyInstance } from 'fastify';
 import type { Context } from '../context.js';
 import { notFound, unauthorized } from '../errors.js';
 import { queryText, requireUser } from '../http.js';
-import { publicNotification } from '../timeline.js';
+import { publicNotification } from '../views.js';
 
 export function notificationRoutes(app: FastifyInstance, ctx: Context): void {
   app.get('/api/notifications', async (request) => {

@@ -5,7 +5,9 @@ import { Transform } from 'node:stream';
 import type { Context } from '../context.js';
 import { ApiError, Validator, asObject, badRequest, notFound } from '../errors.js';
 import { requireUser } from '../http.js';
-import { newId, type Analysis, type UploadSession, type User } from '../store.js';
+import { horseView } from '../access.js';
+import { blankAnalysis } from '../results.js';
+import { newId, type Analysis, type Horse, type UploadSession, type User } from '../store.js';
 
 const UPLOAD_URL_VALID_MS = 24 * 3600_000;
 const MAX_FILE_BYTES = 4 * 1024 ** 3;
@@ -30,36 +32,25 @@ async function withBlob<T>(run: () => Promise<T>): Promise<T> {
   }
 }
 
-function newAnalysis(user: User, horse: { horseId: string; name: string }, fields: { gait: string; direction: string; fileName: string }): Analysis {
-  const now = new Date().toISOString();
-  return {
-    analysisId: newId(),
-    ownerId: user.userId,
-    horseId: horse.horseId,
-    horseName: horse.name,
-    status: 'pending',
-    createdAt: now,
-    updatedAt: now,
+// A new analysis waiting for its uploaded video, which it keeps as its own video.
+function newAnalysis(user: User, horse: Horse, fields: { gait: string; direction: string; fileName: string; fps: unknown }): Analysis {
+  const analysis = blankAnalysis(user.userId, horse, new Date().toISOString(), {
     gait: fields.gait,
     direction: fields.direction,
     fileName: fields.fileName,
-    videoLength: null,
-    errorMessage: null,
-    anomalies: [],
-    anomaliesDetected: 0,
-    findingLevel: null,
-    note: null,
-    steps: null,
-    result: null,
-    queuedAt: null,
-    finishedAt: null,
-  };
+    fps: typeof fields.fps === 'number' && Number.isFinite(fields.fps) && fields.fps > 0 ? fields.fps : null,
+  });
+  analysis.stored.video = { source: { kind: 'blob', blobName: `${analysis.analysisId}.mp4`, contentType: 'video/mp4' }, videoType: 'original' };
+  return analysis;
 }
 
-function ownedHorse(ctx: Context, user: User, horseId: string, v: Validator) {
+// The horse must be the user's or shared with them with the right to add analyses.
+function analysableHorse(ctx: Context, user: User, horseId: string, v: Validator): Horse | undefined {
   const horse = ctx.store.horses.get(horseId);
+  const view = horse ? horseView(ctx.store, horse, user) : null;
   // Never 404 here: clients read 404 on the create call as "sessions not offered".
-  if (horseId && (!horse || horse.ownerId !== user.userId)) v.add('horseId', 'Unknown horse.');
+  if (horseId && !view) v.add('horseId', 'Unknown horse.');
+  else if (view && view.access.analyses !== 'edit') v.add('horseId', 'You cannot add analyses to this horse.');
   return horse;
 }
 
@@ -95,7 +86,7 @@ export function uploadRoutes(app: FastifyInstance, ctx: Context): void {
       v.add('fileSize', `File size must be a whole number of bytes from 1 to ${MAX_FILE_BYTES}.`);
     }
     if (clientUploadId.length > 200) v.add('clientUploadId', 'Client upload id is too long.');
-    const horse = ownedHorse(ctx, user, horseId, v);
+    const horse = analysableHorse(ctx, user, horseId, v);
     v.done();
 
     // The same client upload id continues the same session, whatever else the request says.
@@ -104,7 +95,7 @@ export function uploadRoutes(app: FastifyInstance, ctx: Context): void {
 
     const size = fileSize as number;
     const chunk = ctx.settings.chunkSizeBytes;
-    const analysis = newAnalysis(user, { horseId, name: horse!.name }, { gait, direction, fileName });
+    const analysis = newAnalysis(user, horse!, { gait, direction, fileName, fps: body.fps });
     const session: UploadSession = {
       uploadSessionId: newId(),
       ownerId: user.userId,
@@ -217,15 +208,17 @@ export function uploadRoutes(app: FastifyInstance, ctx: Context): void {
     }
     const horseId = typeof data.horseId === 'string' ? data.horseId : '';
     if (dataText !== null && !horseId) v.add('horseId', 'Horse is required.');
-    const horse = ownedHorse(ctx, user, horseId, v);
+    const horse = analysableHorse(ctx, user, horseId, v);
     v.done();
 
-    const analysis = newAnalysis(user, { horseId, name: horse!.name }, {
+    const analysis = newAnalysis(user, horse!, {
       gait: typeof data.gait === 'string' ? data.gait : 'walk',
       direction: typeof data.direction === 'string' ? data.direction : 'unknown',
       fileName: videoName,
+      fps: data.fps,
     });
     analysis.analysisId = analysisId;
+    analysis.stored.video = { source: { kind: 'blob', blobName, contentType: 'video/mp4' }, videoType: 'original' };
     ctx.store.analyses.set(analysisId, analysis);
     ctx.timeline.start(analysis);
     return reply.code(201).send({

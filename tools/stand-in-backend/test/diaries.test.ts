@@ -1,0 +1,76 @@
+import assert from 'node:assert/strict';
+import { beforeEach, describe, it } from 'node:test';
+import { SEED_IDS } from '../src/seed.js';
+import { assertErrorBody, call, seededStandIn, type Running } from './harness.js';
+
+const { aurora, brisko, cometa, duna } = SEED_IDS.horses;
+const FIELDS = Array.from({ length: 10 }, (_, i) => `field${i + 1}`);
+
+describe('diary entries', () => {
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string;
+  beforeEach(() => ({ s, demo, lena } = seeded));
+
+  const diaries = (horseId: string, token = demo, query = '') => call(`${s.api}/horses/${horseId}/diaries${query}`, { token });
+  const entry = (horseId: string, diaryId: string, method: string, token = demo, body?: unknown) => call(`${s.api}/horses/${horseId}/diaries/${diaryId}`, { method, token, body });
+
+  it('lists a horse\'s entries newest first, whole, with a category filter and entity tags', async () => {
+    const list = await diaries(aurora);
+    assert.equal(list.status, 200);
+    assert.deepEqual(list.body.map((d: any) => d.category), ['veterinary', 'feed']);
+    for (const d of list.body) {
+      assert.deepEqual(Object.keys(d).sort(), ['category', 'createdAt', 'createdByUserId', 'diaryId', 'horseId', 'updatedAt', ...FIELDS].sort());
+      assert.equal(d.horseId, aurora);
+    }
+    assert.equal(list.body[0].field2, 'Dr. Keller');
+    assert.equal(list.body[0].field6, null);
+    assert.deepEqual((await diaries(aurora, demo, '?category=feed')).body.map((d: any) => d.category), ['feed']);
+    const again = await call(`${s.api}/horses/${aurora}/diaries`, { token: demo, headers: { 'If-None-Match': list.headers.get('etag')! } });
+    assert.equal(again.status, 304);
+    assert.equal((await diaries(aurora, lena)).status, 200);
+    assert.equal((await diaries(duna)).status, 404);
+  });
+
+  it('creates, changes and deletes entries', async () => {
+    const created = await call(`${s.api}/horses/${brisko}/diaries`, { token: demo, body: { horseId: brisko, category: 'dentist', field1: '2026-01-10', field4: 150, field6: '  ', field2: null } });
+    assert.equal(created.status, 201);
+    assert.match(created.body.diaryId, /^[0-9a-f-]{36}$/);
+    assert.equal(created.body.field4, '150');
+    assert.equal(created.body.field6, null);
+    assert.equal(created.body.createdByUserId, SEED_IDS.users.demo);
+    const general = await call(`${s.api}/horses/${brisko}/diaries`, { token: demo, body: { field1: 'Note' } });
+    assert.equal(general.body.category, 'general');
+
+    const changed = await entry(brisko, created.body.diaryId, 'PUT', demo, { field4: '160', field5: '2026-07-10', fieldsVersion: 2 });
+    assert.equal(changed.status, 200);
+    assert.equal(changed.body.field1, '2026-01-10');
+    assert.equal(changed.body.field4, '160');
+    assert.equal(changed.body.field5, '2026-07-10');
+    assert.equal((await entry(brisko, created.body.diaryId, 'DELETE')).status, 200);
+    assert.equal((await entry(brisko, created.body.diaryId, 'DELETE')).status, 404);
+    assert.equal((await diaries(brisko)).body.length, 2);
+
+    for (const body of [{ category: 'racing' }, { category: 'feed', field1: { a: 1 } }, { category: 'feed', field3: 'x'.repeat(4001) }]) {
+      const refused = await call(`${s.api}/horses/${brisko}/diaries`, { token: demo, body });
+      assert.equal(refused.status, 400, JSON.stringify(body).slice(0, 80));
+      assertErrorBody(refused.body, 'VALIDATION_ERROR');
+    }
+  });
+
+  it('follows the diary access of a shared horse, and its author for changes', async () => {
+    const [trimming, vaccination] = (await diaries(cometa)).body;
+    assert.equal(trimming.createdByUserId, SEED_IDS.users.demo);
+    assert.equal(vaccination.createdByUserId, SEED_IDS.users.lena);
+    const cases: { what: string; run: () => Promise<{ status: number }>; status: number }[] = [
+      { what: 'an editor adds', run: () => call(`${s.api}/horses/${cometa}/diaries`, { token: demo, body: { category: 'feed', field1: 'grain' } }), status: 201 },
+      { what: 'an editor changes their own entry', run: () => entry(cometa, trimming.diaryId, 'PUT', demo, { field6: 'Done' }), status: 200 },
+      { what: 'an editor changes the owner\'s entry', run: () => entry(cometa, vaccination.diaryId, 'PUT', demo, { field6: '90' }), status: 403 },
+      { what: 'an editor deletes the owner\'s entry', run: () => entry(cometa, vaccination.diaryId, 'DELETE', demo), status: 403 },
+      { what: 'the owner changes any entry', run: () => entry(cometa, trimming.diaryId, 'PUT', lena, { field5: '50' }), status: 200 },
+      { what: 'a reader adds', run: () => call(`${s.api}/horses/${aurora}/diaries`, { token: lena, body: { category: 'feed' } }), status: 403 },
+      { what: 'an entry of another horse', run: () => entry(brisko, trimming.diaryId, 'PUT', demo, {}), status: 404 },
+      { what: 'a horse not shared', run: () => call(`${s.api}/horses/${duna}/diaries`, { token: demo, body: { category: 'feed' } }), status: 404 },
+    ];
+    for (const c of cases) assert.equal((await c.run()).status, c.status, c.what);
+  });
+});
