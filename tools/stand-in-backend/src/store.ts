@@ -227,6 +227,17 @@ export interface UploadSession {
   createdAt: string;
 }
 
+// A token that an e-mail carries: it verifies an address, resets a password or confirms a change
+// of address. Each works once and expires.
+export interface AccountToken {
+  kind: 'verify-email' | 'password-reset' | 'email-change';
+  userId: string;
+  // The address an e-mail change moves to.
+  newEmail: string | null;
+  createdAtMs: number;
+  expiresAtMs: number;
+}
+
 export function hashPassword(password: string): string {
   const salt = randomBytes(16);
   return `${salt.toString('hex')}:${scryptSync(password, salt, 32).toString('hex')}`;
@@ -253,6 +264,13 @@ export class Store {
   analysisShares = new Map<string, AnalysisShare>();
   notifications = new Map<string, Notification>();
   uploadSessions = new Map<string, UploadSession>();
+  accountTokens = new Map<string, AccountToken>();
+  // Wrong passwords in a row per user, and until when the account is locked.
+  signInFailures = new Map<string, { count: number; lockedUntilMs: number }>();
+  // When a verification e-mail was last resent, per address in lower case.
+  verificationResends = new Map<string, number>();
+  // Accounts of outside identities, keyed "{provider}:{subject}".
+  externalLogins = new Map<string, string>();
 
   clear(): void {
     for (const map of Object.values(this)) if (map instanceof Map) map.clear();
