@@ -28,6 +28,23 @@ export interface User {
   picture: FileSource | null;
 }
 
+// A new account as sign-up or an outside sign-in makes it: active, without roles, preferences or
+// picture.
+export function newUser(fields: Pick<User, 'username' | 'email' | 'firstName' | 'lastName' | 'isEmailVerified' | 'requiresUsername' | 'passwordHash'>): User {
+  return {
+    userId: newId(),
+    ...fields,
+    isActive: true,
+    createdAt: new Date().toISOString(),
+    lastLoginAt: null,
+    roles: [],
+    preferredCurrency: null,
+    preferredLanguage: null,
+    timeZone: null,
+    picture: null,
+  };
+}
+
 export type AccessLevel = 'none' | 'view' | 'edit';
 export const SHARE_SECTIONS = ['info', 'analyses', 'diary', 'finance', 'files'] as const;
 export type ShareSection = (typeof SHARE_SECTIONS)[number];

@@ -62,6 +62,12 @@ export function analysisShareRoutes(app: FastifyInstance, ctx: Context): void {
     };
   };
 
+  // What the lists say of a link's analysis.
+  const subject = (share: AnalysisShare) => {
+    const analysis = store.analyses.get(share.analysisId)!;
+    return { analysisId: analysis.analysisId, horseName: store.horses.get(analysis.horseId)?.name ?? analysis.horseName, analysisDate: analysis.createdAt, gait: analysis.gait };
+  };
+
   const receivedShare = (user: User, shareId: string): AnalysisShare => {
     const share = store.analysisShares.get(shareId);
     if (!share || !active(share) || !share.receivedBy.includes(user.userId)) throw notFound(UNAVAILABLE);
@@ -97,15 +103,8 @@ export function analysisShareRoutes(app: FastifyInstance, ctx: Context): void {
       .filter((s) => s.ownerId === user.userId && active(s))
       .sort((a, b) => b.createdAt.localeCompare(a.createdAt))
       .map((s) => {
-        const analysis = store.analyses.get(s.analysisId)!;
-        return {
-          shareId: s.shareId,
-          analysisId: s.analysisId,
-          horseName: store.horses.get(analysis.horseId)?.name ?? analysis.horseName,
-          analysisDate: analysis.createdAt,
-          createdAt: s.createdAt,
-          expiresAt: s.expiresAt,
-        };
+        const { analysisId, horseName, analysisDate } = subject(s);
+        return { shareId: s.shareId, analysisId, horseName, analysisDate, createdAt: s.createdAt, expiresAt: s.expiresAt };
       });
   });
 
@@ -161,18 +160,8 @@ export function analysisShareRoutes(app: FastifyInstance, ctx: Context): void {
       .filter((s) => active(s) && s.receivedBy.includes(user.userId))
       .sort((a, b) => b.createdAt.localeCompare(a.createdAt))
       .map((s) => {
-        const analysis = store.analyses.get(s.analysisId)!;
         const owner = store.users.get(s.ownerId);
-        return {
-          shareId: s.shareId,
-          analysisId: s.analysisId,
-          horseName: store.horses.get(analysis.horseId)?.name ?? analysis.horseName,
-          analysisDate: analysis.createdAt,
-          gait: analysis.gait,
-          ownerName: owner ? fullName(owner) : '',
-          ownerUsername: owner?.username ?? '',
-          expiresAt: s.expiresAt,
-        };
+        return { shareId: s.shareId, ...subject(s), ownerName: owner ? fullName(owner) : '', ownerUsername: owner?.username ?? '', expiresAt: s.expiresAt };
       });
   });
 

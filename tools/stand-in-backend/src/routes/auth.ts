@@ -6,7 +6,7 @@ import type { Context } from '../context.js';
 import { ApiError, Validator, asObject, conflict } from '../errors.js';
 import { siteBase } from '../http.js';
 import { PROVIDERS, type ProviderName, type VerifiedIdentity } from '../providers.js';
-import { hashPassword, newId, passwordMatches, type User } from '../store.js';
+import { hashPassword, newUser, passwordMatches, type User } from '../store.js';
 
 export const EMAIL_PATTERN = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
@@ -72,8 +72,7 @@ function accountOf(ctx: Context, identity: VerifiedIdentity & { email: string },
     ctx.store.externalLogins.set(key, byEmail.userId);
     return byEmail;
   }
-  const user: User = {
-    userId: newId(),
+  const user = newUser({
     username: provisionalUsername(ctx),
     email: identity.email,
     firstName: names.firstName ?? identity.firstName ?? '',
@@ -82,15 +81,7 @@ function accountOf(ctx: Context, identity: VerifiedIdentity & { email: string },
     requiresUsername: true,
     // No password signs into this account until its owner sets one through a reset.
     passwordHash: hashPassword(randomBytes(32).toString('hex')),
-    isActive: true,
-    createdAt: new Date().toISOString(),
-    lastLoginAt: null,
-    roles: [],
-    preferredCurrency: null,
-    preferredLanguage: null,
-    timeZone: null,
-    picture: null,
-  };
+  });
   ctx.store.users.set(user.userId, user);
   ctx.store.externalLogins.set(key, user.userId);
   return user;
@@ -154,8 +145,7 @@ export function authRoutes(app: FastifyInstance, ctx: Context): void {
     v.done();
     if (ctx.store.userByEmail(email)) throw conflict('EMAIL_ALREADY_EXISTS', 'An account with this email already exists.');
     if (ctx.store.userByUsername(username)) throw conflict('USERNAME_ALREADY_EXISTS', 'This username is already taken.');
-    const user: User = {
-      userId: newId(),
+    const user = newUser({
       username: username.trim(),
       email: email.trim(),
       firstName: firstName.trim(),
@@ -163,15 +153,7 @@ export function authRoutes(app: FastifyInstance, ctx: Context): void {
       isEmailVerified: false,
       requiresUsername: false,
       passwordHash: hashPassword(password),
-      isActive: true,
-      createdAt: new Date().toISOString(),
-      lastLoginAt: null,
-      roles: [],
-      preferredCurrency: null,
-      preferredLanguage: null,
-      timeZone: null,
-      picture: null,
-    };
+    });
     ctx.store.users.set(user.userId, user);
     sendVerification(ctx, siteBase(ctx, request), user);
     return reply.code(201).send({
