@@ -11,6 +11,10 @@ import { ApiError, errorBody } from './errors.js';
 import { FileSigner } from './files.js';
 import { DemoFixtures } from './fixtures.js';
 import { NotificationHub } from './hub.js';
+import { Outbox } from './outbox.js';
+import { Providers, type ProviderName, type ProviderSettings } from './providers.js';
+import { accountRoutes } from './routes/account.js';
+import { analysisShareRoutes } from './routes/analysis-shares.js';
 import { analysisFileRoutes } from './routes/analysis-files.js';
 import { analysisRoutes } from './routes/analyses.js';
 import { authRoutes } from './routes/auth.js';
@@ -25,6 +29,7 @@ import { horseRoutes } from './routes/horses.js';
 import { miscRoutes } from './routes/misc.js';
 import { notificationRoutes } from './routes/notifications.js';
 import { pictureRoutes } from './routes/pictures.js';
+import { providerRoutes } from './routes/providers.js';
 import { transferRoutes } from './routes/transfers.js';
 import { uploadRoutes } from './routes/uploads.js';
 import { userRoutes } from './routes/users.js';
@@ -54,6 +59,15 @@ const CODES_BY_STATUS: Record<number, string> = {
   503: 'SERVICE_UNAVAILABLE',
 };
 
+// Who signs in at each provider until a test says otherwise: at Google a person without an account
+// (a new account that must choose a user name), at Apple the demo rider (found by the address).
+function defaultProviderSettings(demoEmail: string): Record<ProviderName, ProviderSettings> {
+  return {
+    google: { deny: false, identity: { sub: '108640917265730194552', email: 'nora.lind@example.com', emailVerified: true, firstName: 'Nora', lastName: 'Lind' } },
+    apple: { deny: false, identity: { sub: '001473.8c1d2e9f0a4b4c6d8e0f1a2b3c4d5e6f.1207', email: demoEmail, emailVerified: true, firstName: 'Demo', lastName: 'Rider' } },
+  };
+}
+
 const codeFor = (status: number): string => CODES_BY_STATUS[status] ?? (status >= 500 ? 'INTERNAL_ERROR' : 'BAD_REQUEST');
 
 function correlationOf(request: FastifyRequest): string {
@@ -66,13 +80,21 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
   const fixtures = new DemoFixtures(options.fixturesDir);
   const tokens = new Tokens(options.accessTokenSeconds, options.refreshTokenSeconds);
   const hub = new NotificationHub(options.hubPath, (t) => tokens.verifyHub(t), options.hubPingMs);
-  const timeline = new Timeline(store, hub, fixtures, options.queueMs, options.processingMs);
+  const takeInjectedFailure = () => {
+    const failure = ctx.settings.nextAnalysisFailure;
+    ctx.settings.nextAnalysisFailure = null;
+    return failure;
+  };
+  const timeline = new Timeline(store, hub, fixtures, options.queueMs, options.processingMs, takeInjectedFailure);
   const control = new Control();
   const blob = new BlobStore(options.blob);
+  const providers = new Providers(options.providers, () => defaultProviderSettings(options.demo.email));
+  const outbox = new Outbox();
   const initialSettings = (): Settings => ({
     accessTokenSeconds: options.accessTokenSeconds,
     chunkSizeBytes: options.chunkSizeBytes,
     blobPublicEndpoint: options.blob.publicEndpoint ?? null,
+    nextAnalysisFailure: null,
   });
   const ctx: Context = {
     options,
@@ -85,11 +107,15 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     timeline,
     files: new FileSigner(),
     fixtures,
+    providers,
+    outbox,
     reset() {
       timeline.stopAll();
       hub.closeAll();
       tokens.reset();
       control.reset();
+      providers.reset();
+      outbox.clear();
       ctx.settings = initialSettings();
       tokens.setAccessTtl(ctx.settings.accessTokenSeconds);
       store.clear();
@@ -120,6 +146,10 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     } catch {
       done(new ApiError(400, 'BAD_REQUEST', 'The request body is not valid JSON.'), undefined);
     }
+  });
+  // Forms: the Google token exchange and Apple's form post.
+  app.addContentTypeParser('application/x-www-form-urlencoded', { parseAs: 'string' }, (_request, text, done) => {
+    done(null, Object.fromEntries(new URLSearchParams(String(text))));
   });
   await app.register(multipart, { limits: { fileSize: 4 * 1024 ** 3, files: 2, fields: 10, fieldSize: 64 * 1024 } });
   // Only the hub is called from the page itself (its client's own requests); everything else
@@ -197,6 +227,8 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
   // One family of endpoints per module.
   const families = [
     authRoutes,
+    providerRoutes,
+    accountRoutes,
     miscRoutes,
     userRoutes,
     horseRoutes,
@@ -207,6 +239,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     horseOfTheWeekRoutes,
     analysisRoutes,
     analysisFileRoutes,
+    analysisShareRoutes,
     uploadRoutes,
     notificationRoutes,
     calibrationRoutes,

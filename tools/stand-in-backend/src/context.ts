@@ -3,6 +3,8 @@ import type { Control } from './control.js';
 import type { FileSigner } from './files.js';
 import type { DemoFixtures } from './fixtures.js';
 import type { NotificationHub } from './hub.js';
+import type { Outbox } from './outbox.js';
+import type { Providers, ProviderClients } from './providers.js';
 import type { SeedAccount, SeedAccounts } from './seed.js';
 import type { Store } from './store.js';
 import type { Timeline } from './timeline.js';
@@ -23,6 +25,11 @@ export interface StandInOptions extends SeedAccounts {
   blob: { endpoint: string; accountName: string; accountKey: string; container: string; publicEndpoint?: string };
   // The repository's fixtures folder (the demo analysis files); the checkout's own by default.
   fixturesDir?: string;
+  // The maker's web site that share links and e-mail links name; by default the origin the caller
+  // reached the stand-in on (which also serves the site's blog feed).
+  siteBaseUrl?: string;
+  // The clients registered with the sign-in providers that the stand-in plays.
+  providers: ProviderClients;
 }
 
 // What a test may change at run time through the control surface; a reset restores the values
@@ -31,6 +38,8 @@ export interface Settings {
   accessTokenSeconds: number;
   chunkSizeBytes: number;
   blobPublicEndpoint: string | null;
+  // The failure text that the next analysis to start ends with (taken by that analysis), or null.
+  nextAnalysisFailure: string | null;
 }
 
 export interface Context {
@@ -44,6 +53,8 @@ export interface Context {
   timeline: Timeline;
   files: FileSigner;
   fixtures: DemoFixtures;
+  providers: Providers;
+  outbox: Outbox;
   // Rebuilds the seeded records and forgets tokens, sessions and scripted rules.
   reset(): void;
 }

@@ -71,6 +71,10 @@ export class Validator {
     (this.errors[field] ??= []).push(text);
   }
 
+  has(field: string): boolean {
+    return field in this.errors;
+  }
+
   requireString(body: Record<string, unknown>, field: string, label = field): string {
     const value = body[field];
     if (typeof value !== 'string' || value.trim() === '') {

@@ -3,6 +3,7 @@ import { createHash } from 'node:crypto';
 import type { FastifyReply, FastifyRequest } from 'fastify';
 import type { Context } from './context.js';
 import { unauthorized } from './errors.js';
+import { originOf } from './files.js';
 import type { User } from './store.js';
 
 export async function requireUser(ctx: Context, request: FastifyRequest): Promise<User> {
@@ -12,6 +13,16 @@ export async function requireUser(ctx: Context, request: FastifyRequest): Promis
   const user = userId ? ctx.store.users.get(userId) : undefined;
   if (!user) throw unauthorized('The access token is invalid or has expired.');
   return user;
+}
+
+// The signed-in user when the call carries a bearer token (a bad one is refused), else null.
+export async function optionalUser(ctx: Context, request: FastifyRequest): Promise<User | null> {
+  return request.headers.authorization === undefined ? null : requireUser(ctx, request);
+}
+
+// The maker's web site, where share links and e-mail links point.
+export function siteBase(ctx: Context, request: FastifyRequest): string {
+  return ctx.options.siteBaseUrl ?? originOf(request);
 }
 
 // Answers 304 without a body when the caller's entity tag is current, else the payload with its tag.

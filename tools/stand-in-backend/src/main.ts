@@ -1,7 +1,8 @@
 // Command line entry: `node dist/src/main.js [--host H] [--port P] ...`. The blob account key comes
 // from the environment (STANDIN_BLOB_ACCOUNT_KEY) so that it never shows in a process list; so do
 // the seeded accounts' passwords (STANDIN_DEMO_PASSWORD, STANDIN_LENA_PASSWORD,
-// STANDIN_ADMIN_PASSWORD), each with a development default.
+// STANDIN_ADMIN_PASSWORD) and the Google desktop client's secret (STANDIN_GOOGLE_CLIENT_SECRET),
+// each with a development default that the application's development build knows too.
 import { parseArgs } from 'node:util';
 import { createStandIn } from './app.js';
 import type { StandInOptions } from './context.js';
@@ -23,6 +24,9 @@ const { values } = parseArgs({
     'demo-email': { type: 'string', default: 'demo@pelmora.test' },
     'demo-username': { type: 'string', default: 'demo' },
     fixtures: { type: 'string' },
+    'site-base-url': { type: 'string' },
+    'google-client-id': { type: 'string', default: 'pelmora-desktop-dev.apps.stand-in.test' },
+    'apple-services-id': { type: 'string', default: 'app.pelmora.signin.dev' },
     quiet: { type: 'boolean', default: false },
   },
   strict: true,
@@ -52,6 +56,14 @@ const options: StandInOptions = {
   lena: { email: 'lena@pelmora.test', username: 'lena', password: process.env.STANDIN_LENA_PASSWORD || 'pelmora-lena' },
   admin: { email: 'admin@pelmora.test', username: 'admin', password: process.env.STANDIN_ADMIN_PASSWORD || 'pelmora-admin' },
   ...(values.fixtures ? { fixturesDir: values.fixtures as string } : {}),
+  ...(values['site-base-url'] ? { siteBaseUrl: values['site-base-url'] as string } : {}),
+  providers: {
+    google: {
+      clientId: values['google-client-id'] as string,
+      clientSecret: process.env.STANDIN_GOOGLE_CLIENT_SECRET || 'pelmora-dev-google-client-secret',
+    },
+    apple: { servicesId: values['apple-services-id'] as string },
+  },
   accessTokenSeconds: positiveInt('access-token-seconds'),
   refreshTokenSeconds: positiveInt('refresh-token-seconds'),
   minClientVersion: values['min-client-version'] as string,

@@ -28,6 +28,23 @@ export interface User {
   picture: FileSource | null;
 }
 
+// A new account as sign-up or an outside sign-in makes it: active, without roles, preferences or
+// picture.
+export function newUser(fields: Pick<User, 'username' | 'email' | 'firstName' | 'lastName' | 'isEmailVerified' | 'requiresUsername' | 'passwordHash'>): User {
+  return {
+    userId: newId(),
+    ...fields,
+    isActive: true,
+    createdAt: new Date().toISOString(),
+    lastLoginAt: null,
+    roles: [],
+    preferredCurrency: null,
+    preferredLanguage: null,
+    timeZone: null,
+    picture: null,
+  };
+}
+
 export type AccessLevel = 'none' | 'view' | 'edit';
 export const SHARE_SECTIONS = ['info', 'analyses', 'diary', 'finance', 'files'] as const;
 export type ShareSection = (typeof SHARE_SECTIONS)[number];
@@ -227,6 +244,17 @@ export interface UploadSession {
   createdAt: string;
 }
 
+// A token that an e-mail carries: it verifies an address, resets a password or confirms a change
+// of address. Each works once and expires.
+export interface AccountToken {
+  kind: 'verify-email' | 'password-reset' | 'email-change';
+  userId: string;
+  // The address an e-mail change moves to.
+  newEmail: string | null;
+  createdAtMs: number;
+  expiresAtMs: number;
+}
+
 export function hashPassword(password: string): string {
   const salt = randomBytes(16);
   return `${salt.toString('hex')}:${scryptSync(password, salt, 32).toString('hex')}`;
@@ -253,6 +281,13 @@ export class Store {
   analysisShares = new Map<string, AnalysisShare>();
   notifications = new Map<string, Notification>();
   uploadSessions = new Map<string, UploadSession>();
+  accountTokens = new Map<string, AccountToken>();
+  // Wrong passwords in a row per user, and until when the account is locked.
+  signInFailures = new Map<string, { count: number; lockedUntilMs: number }>();
+  // When a verification e-mail was last resent, per address in lower case.
+  verificationResends = new Map<string, number>();
+  // Accounts of outside identities, keyed "{provider}:{subject}".
+  externalLogins = new Map<string, string>();
 
   clear(): void {
     for (const map of Object.values(this)) if (map instanceof Map) map.clear();

@@ -1,6 +1,7 @@
 // Moves an analysis whose video has arrived through "in_queue" and "processing" to "completed",
 // in a few seconds, and announces the end as a live notification. A finished upload gets the demo
-// result and keeps its own video.
+// result and keeps its own video. A test may make the next analysis to start fail instead, with a
+// failure text of its choice; a failed analysis may run again.
 import type { DemoFixtures } from './fixtures.js';
 import type { NotificationHub } from './hub.js';
 import { UPLOAD_PRESET, completeAnalysis } from './results.js';
@@ -24,10 +25,14 @@ export class Timeline {
     private readonly fixtures: DemoFixtures,
     private readonly queueMs: number,
     private readonly processingMs: number,
+    // Answers, once, the failure text that a test set for the next analysis to start.
+    private readonly takeInjectedFailure: () => string | null = () => null,
     private readonly now: () => number = Date.now,
   ) {}
 
   start(analysis: Analysis): void {
+    // Taken at the start, so that of two analyses running at once the one started first fails.
+    const failure = this.takeInjectedFailure();
     analysis.status = 'in_queue';
     analysis.queuedAt = this.now();
     analysis.updatedAt = new Date(analysis.queuedAt).toISOString();
@@ -36,7 +41,14 @@ export class Timeline {
       analysis.status = 'processing';
       analysis.updatedAt = new Date(this.now()).toISOString();
     });
-    this.after(this.queueMs + this.processingMs, () => this.finish(analysis));
+    this.after(this.queueMs + this.processingMs, () => (failure === null ? this.finish(analysis) : this.fail(analysis, failure)));
+  }
+
+  // Runs a failed analysis again on the video it already has.
+  restart(analysis: Analysis): void {
+    analysis.errorMessage = null;
+    analysis.finishedAt = null;
+    this.start(analysis);
   }
 
   progress(analysis: Analysis): ProgressRecord {
@@ -75,22 +87,39 @@ export class Timeline {
     this.timers.add(timer);
   }
 
+  // The record may have been dropped by a reset while its timers were pending.
+  private running(analysis: Analysis): boolean {
+    return (analysis.status === 'in_queue' || analysis.status === 'processing') && this.store.analyses.get(analysis.analysisId) === analysis;
+  }
+
   private finish(analysis: Analysis): void {
-    if (analysis.status !== 'in_queue' && analysis.status !== 'processing') return;
-    // The record may have been dropped by a reset while its timers were pending.
-    if (this.store.analyses.get(analysis.analysisId) !== analysis) return;
+    if (!this.running(analysis)) return;
     completeAnalysis(
       analysis,
       this.fixtures,
       { preset: UPLOAD_PRESET, video: analysis.stored.video ?? { source: this.fixtures.processedVideo, videoType: 'processed' }, cleanVideo: true },
       this.now(),
     );
+    this.announce(analysis, 'analysis_completed', 'Analysis completed', `The analysis of ${analysis.horseName} is ready.`);
+  }
+
+  private fail(analysis: Analysis, errorMessage: string): void {
+    if (!this.running(analysis)) return;
+    const now = this.now();
+    analysis.status = 'failed';
+    analysis.errorMessage = errorMessage;
+    analysis.finishedAt = now;
+    analysis.updatedAt = new Date(now).toISOString();
+    this.announce(analysis, 'analysis_failed', 'Analysis failed', `The analysis of ${analysis.horseName} could not be completed.`);
+  }
+
+  private announce(analysis: Analysis, type: string, title: string, message: string): void {
     const notification: Notification = {
       notificationId: newId(),
       ownerId: analysis.userId,
-      type: 'analysis_completed',
-      title: 'Analysis completed',
-      message: `The analysis of ${analysis.horseName} is ready.`,
+      type,
+      title,
+      message,
       createdAt: analysis.updatedAt,
       isRead: false,
       analysisId: analysis.analysisId,

@@ -1,7 +1,7 @@
 // The records as clients receive them: internal members left out, and what depends on who asks
 // (sharing, access, whether an analysis may be deleted) filled in for that user.
 import type { AnalysisView, HorseView } from './access.js';
-import type { DiaryEntry, Horse, HorseShare, HorseTransfer, Notification, Store, User } from './store.js';
+import type { Analysis, DiaryEntry, Horse, HorseShare, HorseTransfer, Notification, Store, User } from './store.js';
 
 export const DIARY_FIELDS = Array.from({ length: 10 }, (_, i) => `field${i + 1}`);
 
@@ -44,9 +44,14 @@ export function publicHorse(store: Store, view: HorseView): Record<string, unkno
   return out;
 }
 
+// The analysis record without what the service keeps for itself.
+export function analysisRecord(analysis: Analysis): Record<string, unknown> {
+  const { stored: _s, queuedAt: _q, finishedAt: _f, viewedAt: _v, ...record } = analysis;
+  return record;
+}
+
 export function publicAnalysis(view: AnalysisView): Record<string, unknown> {
-  const { stored: _s, queuedAt: _q, finishedAt: _f, viewedAt: _v, ...record } = view.analysis;
-  return { ...record, canDelete: view.canDelete };
+  return { ...analysisRecord(view.analysis), canDelete: view.canDelete };
 }
 
 export function publicShare(store: Store, share: HorseShare): Record<string, unknown> {

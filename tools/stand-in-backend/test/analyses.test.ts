@@ -8,8 +8,8 @@ const H = SEED_IDS.horses;
 
 describe('analysis records', () => {
   const seeded = seededStandIn();
-  let s: Running, demo: string, lena: string;
-  beforeEach(() => ({ s, demo, lena } = seeded));
+  let s: Running, demo: string, lena: string, admin: string;
+  beforeEach(() => ({ s, demo, lena, admin } = seeded));
 
   const list = (query = '', token = demo) => call(`${s.api}/analyses${query}`, { token });
   const analysis = (id: string, token = demo) => call(`${s.api}/analyses/${encodeURIComponent(id)}`, { token });
@@ -172,5 +172,50 @@ describe('analysis records', () => {
     assert.ok(all.every((d, i) => /^\d{4}-\d{2}-\d{2}$/.test(d.date) && (i === 0 || all[i - 1]!.date < d.date)));
     assert.equal((await calendar(`?days=7&horseId=${H.aurora}`)).reduce((sum, d) => sum + d.count, 0), 2);
     assert.equal((await call(`${s.api}/analyses/calendar?horseId=${H.duna}`, { token: demo })).status, 404);
+  });
+
+  it('runs a failed analysis again for the one who made it; a test can make the next run fail with a text of its choice', async () => {
+    const retry = (id: string, token = demo) => call(`${s.api}/analyses/${encodeURIComponent(id)}/retry`, { method: 'POST', token });
+    const settings = (body?: unknown) => call(`${s.base}/__control/settings`, body === undefined ? {} : { body });
+    const settled = async (id: string) => {
+      for (const started = Date.now(); Date.now() - started < 5000; await new Promise((r) => setTimeout(r, 50))) {
+        const record = (await analysis(id)).body;
+        if (record.status !== 'in_queue' && record.status !== 'processing') return record;
+      }
+      throw new Error(`analysis ${id} still running`);
+    };
+    const refusals: [string, string, number, string][] = [
+      [A.auroraSound, demo, 409, 'ANALYSIS_NOT_FAILED'],
+      [A.briskoTimedOut, admin, 403, 'FORBIDDEN'],
+      [A.briskoTimedOut, lena, 404, 'NOT_FOUND'],
+    ];
+    for (const [id, token, status, code] of refusals) {
+      const answer = await retry(id, token);
+      assert.equal(answer.status, status, id);
+      assertErrorBody(answer.body, code);
+    }
+
+    const injected = 'E_PASS_SINGLE: only one pass was found in the video.';
+    assert.equal((await settings({ nextAnalysisFailure: injected })).body.nextAnalysisFailure, injected);
+    const queued = await retry(A.briskoTimedOut);
+    assert.equal(queued.status, 200);
+    assert.equal(queued.body.status, 'in_queue');
+    assert.equal((await analysis(A.briskoTimedOut)).body.errorMessage, null);
+    // The failure is taken by the analysis that started.
+    assert.equal((await settings()).body.nextAnalysisFailure, null);
+    const failed = await settled(A.briskoTimedOut);
+    assert.equal(failed.status, 'failed');
+    assert.equal(failed.errorMessage, injected);
+    const notices = (await call(`${s.api}/notifications`, { token: demo })).body.notifications;
+    assert.equal(notices.find((n: any) => n.analysisId === A.briskoTimedOut)?.type, 'analysis_failed');
+
+    assert.equal((await retry(A.briskoTimedOut)).status, 200);
+    assert.equal((await call(`${s.api}/analyses/active/check`, { token: demo })).body.hasActive, true);
+    const completed = await settled(A.briskoTimedOut);
+    assert.equal(completed.status, 'completed');
+    assert.equal(completed.errorMessage, null);
+    assert.ok(completed.findingLevel);
+    assert.equal((await retry(A.briskoTimedOut)).status, 409);
+    assert.equal((await settings({ nextAnalysisFailure: '' })).status, 400);
   });
 });

@@ -36,7 +36,7 @@ describe('sign-in and tokens', () => {
       ['/login-with-email', { email: 'nobody@pelmora.test', password: 'x' }, 401, 'INVALID_CREDENTIALS'],
       ['/login-with-username', { username: DEMO.username, password: '' }, 400, 'VALIDATION_ERROR'],
       ['/login-with-email', [1, 2], 400, 'BAD_REQUEST'],
-      ['/login-external', { provider: 'google', idToken: 'x' }, 501, 'EXTERNAL_LOGIN_UNAVAILABLE'],
+      ['/login-external', { provider: 'google', idToken: 'x' }, 401, 'INVALID_EXTERNAL_TOKEN'],
     ];
     for (const [path, body, status, code] of cases) {
       const answer = await call(`${s.api}${path}`, { body });

@@ -80,6 +80,10 @@ export interface Running extends StandIn {
 export const DEMO = { email: 'demo@pelmora.test', username: 'demo', password: 'demo-password-1' };
 export const LENA = { email: 'lena@pelmora.test', username: 'lena', password: 'lena-password-1' };
 export const ADMIN = { email: 'admin@pelmora.test', username: 'admin', password: 'admin-password-1' };
+export const PROVIDER_CLIENTS = {
+  google: { clientId: 'test-desktop.apps.stand-in.test', clientSecret: randomBytes(16).toString('hex') },
+  apple: { servicesId: 'test.pelmora.signin' },
+};
 
 export async function startStandIn(overrides: Partial<StandInOptions> = {}, blob?: BlobService): Promise<Running> {
   const options: StandInOptions = {
@@ -94,6 +98,7 @@ export async function startStandIn(overrides: Partial<StandInOptions> = {}, blob
     processingMs: 300,
     hubPath: '/hubs/notifications',
     hubPingMs: 15_000,
+    providers: PROVIDER_CLIENTS,
     // Without a blob service the address leads nowhere: only upload tests need one.
     blob: blob
       ? { endpoint: blob.endpoint, accountName: blob.accountName, accountKey: blob.accountKey, container: 'videos' }

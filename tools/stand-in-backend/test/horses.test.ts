@@ -76,6 +76,48 @@ describe('horses', () => {
     }
   });
 
+  it('holds new and changed horses to the horse form\'s rules, naming every refused field', async () => {
+    const form = { name: 'Spirit', gender: 'stallion' };
+    const refusals: [Record<string, unknown>, string, string | null][] = [
+      [{ name: 'Spirit' }, 'gender', 'Gender is required'],
+      [{ ...form, name: '' }, 'name', 'Name is required'],
+      [{ ...form, gender: 'unicorn' }, 'gender', null],
+      [{ ...form, ueln: '25A001J12345678' }, 'ueln', 'UELN must be 15 letters or digits, starting with the 3-digit country code'],
+      [{ ...form, ueln: '250-001 j12345678x' }, 'ueln', null],
+      [{ ...form, microchip: '12345678901234' }, 'microchip', 'Microchip must contain exactly 15 digits (0-9)'],
+      [{ ...form, microchip: '12345 67890 12345' }, 'microchip', null],
+      [{ ...form, dateOfBirth: '1899-12-31' }, 'dateOfBirth', null],
+      [{ ...form, dateOfBirth: '2101-01-01' }, 'dateOfBirth', null],
+      [{ ...form, dateOfBirth: '2021-02-30' }, 'dateOfBirth', null],
+      [{ ...form, ownerName: 'o'.repeat(101) }, 'ownerName', null],
+      [{ ...form, disease: 'd'.repeat(201) }, 'disease', null],
+      [{ ...form, description: 'd'.repeat(2001) }, 'description', null],
+    ];
+    for (const [body, field, text] of refusals) {
+      const answer = await call(`${s.api}/horses`, { token: demo, body });
+      assert.equal(answer.status, 400, JSON.stringify(body).slice(0, 80));
+      assertErrorBody(answer.body, 'VALIDATION_ERROR');
+      assert.deepEqual(Object.keys(answer.body.validationErrors), [field]);
+      if (text) assert.deepEqual(answer.body.validationErrors[field], [text]);
+    }
+    const both = await call(`${s.api}/horses`, { token: demo, body: { ueln: 'x', microchip: 'y' } });
+    assert.deepEqual(Object.keys(both.body.validationErrors).sort(), ['gender', 'microchip', 'name', 'ueln']);
+
+    const full = { ...form, ueln: '250001J12345678', microchip: '250269604123456', dateOfBirth: '1900-01-01', ownerName: 'o'.repeat(100), disease: 'd'.repeat(200), description: 'd'.repeat(2000) };
+    const created = await call(`${s.api}/horses`, { token: demo, body: full });
+    assert.equal(created.status, 201);
+    const id = created.body.horseId;
+    // A field the form emptied arrives as null and is cleared; name and gender cannot be.
+    const cleared = await call(`${s.api}/horses/${id}`, { method: 'PUT', token: demo, body: { microchip: null, ueln: '' } });
+    assert.equal(cleared.body.microchip, null);
+    assert.equal(cleared.body.ueln, null);
+    for (const body of [{ gender: null }, { microchip: '1' }]) {
+      const refused = await call(`${s.api}/horses/${id}`, { method: 'PUT', token: demo, body });
+      assert.equal(refused.status, 400, JSON.stringify(body));
+    }
+    assert.equal((await horse(id)).body.gender, 'stallion');
+  });
+
   it('changes only the members sent, clears those sent as null', async () => {
     const before = (await horse(brisko)).body;
     const changed = await call(`${s.api}/horses/${brisko}`, { method: 'PUT', token: demo, body: { color: 'white', ueln: null } });

@@ -1,11 +1,12 @@
 // The analysis records a user sees (their own horses' and those of horses shared with them): the
 // paged list with search, filters and sort, one analysis, its progress, note and recording
-// conditions, the viewed mark, deletion, the calendar and a horse's analyses.
+// conditions, the viewed mark, a retry of a failed one, deletion, the calendar and a horse's
+// analyses.
 import type { FastifyInstance, FastifyRequest } from 'fastify';
 import { listedAnalyses, requireSection, visibleAnalysis, visibleHorse, type AnalysisView } from '../access.js';
 import type { Context } from '../context.js';
 import { DAY_MS, dayText } from '../dates.js';
-import { ApiError, Validator, asObject, badRequest } from '../errors.js';
+import { ApiError, Validator, asObject, badRequest, conflict } from '../errors.js';
 import { queryText, requireUser, sendWithEtag } from '../http.js';
 import type { Analysis } from '../store.js';
 import { publicAnalysis } from '../views.js';
@@ -162,6 +163,16 @@ export function analysisRoutes(app: FastifyInstance, ctx: Context): void {
     const { view } = await one(request);
     view.analysis.viewedAt = new Date().toISOString();
     return reply.code(204).send();
+  });
+
+  // A failed analysis runs again on the video the service already has; only its maker may ask.
+  app.post<{ Params: { id: string } }>('/api/analyses/:id/retry', async (request) => {
+    const { user, view } = await one(request);
+    const analysis = view.analysis;
+    if (analysis.userId !== user.userId) throw new ApiError(403, 'FORBIDDEN', 'Only the one who made the analysis can retry it.');
+    if (analysis.status !== 'failed') throw conflict('ANALYSIS_NOT_FAILED', 'Only a failed analysis can be retried.');
+    ctx.timeline.restart(analysis);
+    return { analysisId: analysis.analysisId, status: analysis.status, message: 'The analysis was queued again.' };
   });
 
   app.delete<{ Params: { id: string } }>('/api/analyses/:id', async (request) => {

@@ -3,11 +3,13 @@ import type { FastifyInstance } from 'fastify';
 import { analysisView, horseView } from '../access.js';
 import type { Context } from '../context.js';
 import { ApiError, Validator, asObject, notFound } from '../errors.js';
-import { queryText } from '../http.js';
+import { queryText, siteBase } from '../http.js';
+import { PROVIDERS, type ProviderName } from '../providers.js';
 import { blankAnalysis, completeAnalysis, UPLOAD_PRESET } from '../results.js';
 import { SEED_IDS } from '../seed.js';
 import { newId, type AnalysisStatus, type Notification } from '../store.js';
 import { publicAnalysis, publicNotification } from '../views.js';
+import { shareUrl } from './analysis-shares.js';
 
 const STATUSES = new Set<AnalysisStatus>(['pending', 'in_queue', 'processing', 'completed', 'warning', 'failed']);
 
@@ -151,9 +153,54 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       };
     });
 
+    // Analysis links with their tokens (which only the link's address shows), of one analysis or all.
+    scope.get('/__control/analysis-shares', async (request) => {
+      const analysisId = queryText(request, 'analysisId');
+      return {
+        shares: [...ctx.store.analysisShares.values()]
+          .filter((s) => !analysisId || s.analysisId === analysisId)
+          .map((s) => ({ ...s, url: shareUrl(siteBase(ctx, request), s.token) })),
+      };
+    });
+
+    // The e-mails sent so far, oldest first, with the link each asks the reader to open.
+    scope.get('/__control/outbox', async (request) => ({
+      emails: ctx.outbox.list({ to: queryText(request, 'to'), kind: queryText(request, 'kind') }),
+    }));
+
+    // Who signs in at each provider, and whether the provider refuses (error=access_denied).
+    const providerView = (name: ProviderName) => ({
+      ...ctx.providers.settings[name],
+      clientId: ctx.providers.audience(name),
+    });
+    scope.get('/__control/providers', async () => Object.fromEntries(PROVIDERS.map((name) => [name, providerView(name)])));
+    scope.post<{ Params: { provider: string } }>('/__control/providers/:provider', async (request) => {
+      const name = request.params.provider as ProviderName;
+      if (!PROVIDERS.includes(name)) throw notFound(`No provider ${request.params.provider}.`);
+      const body = asObject(request.body);
+      const v = new Validator();
+      if (body.deny !== undefined && typeof body.deny !== 'boolean') v.add('deny', 'deny must be true or false.');
+      const identity = body.identity === undefined ? {} : asObject(body.identity);
+      for (const key of ['sub', 'email'] as const) {
+        if (identity[key] !== undefined && (typeof identity[key] !== 'string' || identity[key] === '')) v.add(`identity.${key}`, `${key} must be a text.`);
+      }
+      for (const key of ['firstName', 'lastName'] as const) {
+        if (identity[key] !== undefined && identity[key] !== null && typeof identity[key] !== 'string') v.add(`identity.${key}`, `${key} must be a text or null.`);
+      }
+      if (identity.emailVerified !== undefined && typeof identity.emailVerified !== 'boolean') v.add('identity.emailVerified', 'emailVerified must be true or false.');
+      v.done();
+      const settings = ctx.providers.settings[name];
+      if (typeof body.deny === 'boolean') settings.deny = body.deny;
+      for (const key of ['sub', 'email', 'emailVerified', 'firstName', 'lastName'] as const) {
+        if (identity[key] !== undefined) (settings.identity as unknown as Record<string, unknown>)[key] = identity[key];
+      }
+      return providerView(name);
+    });
+
     // Changes what later calls see: the lifetime of access tokens issued from now on, the block size
-    // of new upload sessions, the address that upload URLs name (null: the blob store's own).
-    // Answers the settings in force; a reset restores the start values.
+    // of new upload sessions, the address that upload URLs name (null: the blob store's own), and
+    // the failure text the next analysis to start ends with (null: none). Answers the settings in
+    // force; a reset restores the start values.
     scope.get('/__control/settings', async () => ({ ...ctx.settings }));
     scope.post('/__control/settings', async (request) => {
       const body = asObject(request.body);
@@ -170,6 +217,10 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       if (publicUrl !== undefined && publicUrl !== null && (typeof publicUrl !== 'string' || !/^https?:\/\/[^/]+/.test(publicUrl))) {
         v.add('blobPublicEndpoint', 'Blob public endpoint must be an http(s) URL or null.');
       }
+      const failure = body.nextAnalysisFailure;
+      if (failure !== undefined && failure !== null && (typeof failure !== 'string' || failure.trim() === '' || failure.length > 2000)) {
+        v.add('nextAnalysisFailure', 'The next analysis failure must be a text of 1 to 2000 characters, or null.');
+      }
       v.done();
       if (accessTokenSeconds !== undefined) {
         ctx.settings.accessTokenSeconds = accessTokenSeconds;
@@ -177,6 +228,7 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       }
       if (chunkSizeBytes !== undefined) ctx.settings.chunkSizeBytes = chunkSizeBytes;
       if (publicUrl !== undefined) ctx.settings.blobPublicEndpoint = publicUrl as string | null;
+      if (failure !== undefined) ctx.settings.nextAnalysisFailure = failure as string | null;
       return { ...ctx.settings };
     });
   });

@@ -3,18 +3,45 @@
 import type { FastifyInstance } from 'fastify';
 import { horseView, requireOwner, requireSection, visibleHorse } from '../access.js';
 import type { Context } from '../context.js';
+import { parseDay } from '../dates.js';
 import { ApiError, Validator, asObject } from '../errors.js';
 import { requireUser, sendWithEtag } from '../http.js';
 import { HORSE_TEXT_FIELDS, blankHorse, type Horse, type HorseTextField } from '../store.js';
 import { publicHorse } from '../views.js';
 
 const GENDERS = new Set(['stallion', 'mare', 'gelding', 'unknown']);
-const LONG_TEXT = new Set<HorseTextField>(['disease', 'description']);
+
+// The horse form's rules: text limits per field, the formats of the identifiers, and the range of
+// birth dates its calendar offers.
+const LIMITS: Record<HorseTextField, number> = {
+  name: 60,
+  gender: 20,
+  breed: 100,
+  color: 100,
+  dateOfBirth: 30,
+  ueln: 15,
+  microchip: 15,
+  ownerName: 100,
+  disease: 200,
+  description: 2000,
+};
+const UELN = /^\d{3}[A-Z0-9]{12}$/;
+const MICROCHIP = /^\d{15}$/;
+const FIRST_BIRTH_DAY = '1900-01-01';
+const LAST_BIRTH_DAY = '2100-12-31';
+
+const TEXTS = {
+  nameRequired: 'Name is required',
+  genderRequired: 'Gender is required',
+  uelnInvalid: 'UELN must be 15 letters or digits, starting with the 3-digit country code',
+  microchipInvalid: 'Microchip must contain exactly 15 digits (0-9)',
+};
 
 type HorseChanges = Partial<Pick<Horse, HorseTextField | 'horseOfTheWeekConsent' | 'isActive'>>;
 
-// Reads the members a client may write: an absent member is no change, null clears a field (the
-// name cannot be cleared), an empty text counts as null. Other members are ignored.
+// Reads the members a client may write: an absent member is no change, null clears a field, an
+// empty text counts as null. Name and gender cannot be cleared and are required for a new horse.
+// Other members are ignored.
 function horseChanges(body: Record<string, unknown>, creating: boolean): HorseChanges {
   const v = new Validator();
   const changes: HorseChanges = {};
@@ -26,14 +53,20 @@ function horseChanges(body: Record<string, unknown>, creating: boolean): HorseCh
       continue;
     }
     const text = value === null ? null : value.trim() || null;
-    const limit = LONG_TEXT.has(field) ? 2000 : 100;
-    if (text !== null && text.length > limit) v.add(field, `${field} must be at most ${limit} characters.`);
-    if (field === 'gender' && text !== null && !GENDERS.has(text)) v.add(field, 'Gender must be stallion, mare, gelding or unknown.');
-    if (field === 'dateOfBirth' && text !== null && (!/^\d{4}-\d{2}-\d{2}/.test(text) || Number.isNaN(Date.parse(text)))) v.add(field, 'Date of birth must be a date.');
     changes[field] = text as never;
+    if (text === null) continue;
+    if (text.length > LIMITS[field]) v.add(field, `${field} must be at most ${LIMITS[field]} characters.`);
+    else if (field === 'gender' && !GENDERS.has(text)) v.add(field, 'Gender must be stallion, mare or gelding.');
+    else if (field === 'ueln' && !UELN.test(text)) v.add(field, TEXTS.uelnInvalid);
+    else if (field === 'microchip' && !MICROCHIP.test(text)) v.add(field, TEXTS.microchipInvalid);
+    else if (field === 'dateOfBirth') {
+      const day = parseDay(text.slice(0, 10));
+      if (day === null || (text.length > 10 && Number.isNaN(Date.parse(text)))) v.add(field, 'Date of birth must be a date.');
+      else if (text.slice(0, 10) < FIRST_BIRTH_DAY || text.slice(0, 10) > LAST_BIRTH_DAY) v.add(field, `Date of birth must lie between ${FIRST_BIRTH_DAY} and ${LAST_BIRTH_DAY}.`);
+    }
   }
-  if ((creating || 'name' in body) && !changes.name) v.add('name', 'Name is required.');
-  if (changes.name && changes.name.length > 60) v.add('name', 'Name must be at most 60 characters.');
+  if ((creating || 'name' in body) && !changes.name) v.add('name', TEXTS.nameRequired);
+  if ((creating || 'gender' in body) && !changes.gender && !v.has('gender')) v.add('gender', TEXTS.genderRequired);
   for (const flag of ['horseOfTheWeekConsent', 'isActive'] as const) {
     if (!(flag in body)) continue;
     if (typeof body[flag] !== 'boolean') v.add(flag, `${flag} must be true or false.`);
