@@ -12,6 +12,7 @@ import { NotificationHub } from './hub.js';
 import { authRoutes } from './routes/auth.js';
 import { blogRoutes } from './routes/blog.js';
 import { controlRoutes } from './routes/control.js';
+import { localeRoutes } from './routes/locale.js';
 import { miscRoutes } from './routes/misc.js';
 import { notificationRoutes } from './routes/notifications.js';
 import { recordRoutes } from './routes/records.js';
@@ -171,6 +172,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
 
   authRoutes(app, ctx);
   miscRoutes(app, ctx);
+  localeRoutes(app, ctx);
   recordRoutes(app, ctx);
   uploadRoutes(app, ctx);
   notificationRoutes(app, ctx);
