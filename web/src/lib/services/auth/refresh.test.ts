@@ -2,7 +2,7 @@ import { get } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nativeFailure, tokenExpiringIn, type FakeAnswer } from '$lib/api/testing';
 import { clearMocks } from '$lib/native/core';
-import { fakeSessionNative, freshSession, record } from './testing';
+import { fakeSessionNative, freshSession, record, userRecord } from './testing';
 
 beforeEach(() => {
   vi.useFakeTimers({ now: 1_700_000_000_000 });
@@ -15,17 +15,9 @@ afterEach(() => {
   clearMocks();
 });
 
-const user = (token: string, fields: Record<string, unknown> = {}) => ({
-  token,
-  refreshToken: 'refresh-1',
-  username: 'rider',
-  email: 'rider@example.com',
-  isEmailVerified: true,
-  requiresUsername: false,
-  userId: 'user-1',
-  firstName: 'Ada',
-  ...fields,
-});
+// Fields beyond the tokens that every refresh must keep.
+const user = (token: string, fields: Record<string, unknown> = {}) =>
+  userRecord(token, { requiresUsername: false, userId: 'user-1', firstName: 'Ada', ...fields });
 
 describe('refreshToken', () => {
   it('refreshes natively, keeps the rest of the user and stores the new pair', async () => {

@@ -2,7 +2,7 @@ import { get } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks } from '$lib/native/core';
 import { tokenExpiringIn } from '$lib/api/testing';
-import { fakeSessionNative, freshSession, record } from './testing';
+import { fakeSessionNative, freshSession, record, userRecord } from './testing';
 
 let logs: { info: string[]; warn: string[] };
 
@@ -191,13 +191,7 @@ describe('getAuthenticationStatus', () => {
   it('answers at once, offline, with a budget, for an expired token', async () => {
     fakeSessionNative({ record: record(tokenExpiringIn(3600)) });
     const session = await freshSession();
-    session.setCurrentUser({
-      token: tokenExpiringIn(-10),
-      refreshToken: 'r',
-      username: 'rider',
-      email: 'rider@example.com',
-      isEmailVerified: true,
-    });
+    session.setCurrentUser(userRecord(tokenExpiringIn(-10)));
     session.authSessionStatus.set('authenticated');
     const onLine = vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
 
@@ -212,13 +206,7 @@ describe('getAuthenticationStatus', () => {
       commands: { refresh_auth_token: () => new Promise(() => {}) },
     });
     const session = await freshSession();
-    session.setCurrentUser({
-      token: tokenExpiringIn(-10),
-      refreshToken: 'r',
-      username: 'rider',
-      email: 'rider@example.com',
-      isEmailVerified: true,
-    });
+    session.setCurrentUser(userRecord(tokenExpiringIn(-10)));
     const status = session.getAuthenticationStatus({ networkBudgetMs: 3000 });
     await vi.advanceTimersByTimeAsync(3000);
     await expect(status).resolves.toBe('unauthenticated');

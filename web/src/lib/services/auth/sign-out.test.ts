@@ -2,7 +2,7 @@ import { get } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { tokenExpiringIn } from '$lib/api/testing';
 import { clearMocks } from '$lib/native/core';
-import { fakeSessionNative, freshSession, record } from './testing';
+import { fakeSessionNative, freshSession, record, userRecord } from './testing';
 
 beforeEach(() => {
   localStorage.clear();
@@ -118,13 +118,7 @@ describe('activateUploadQueueForUser', () => {
     await session.activateUploadQueueForUser();
     expect(activate).not.toHaveBeenCalled();
 
-    session.setCurrentUser({
-      token: tokenExpiringIn(60, { nameid: 'n-1', sub: 's-1' }),
-      refreshToken: 'r',
-      username: 'u',
-      email: 'e',
-      isEmailVerified: true,
-    });
+    session.setCurrentUser(userRecord(tokenExpiringIn(60, { nameid: 'n-1', sub: 's-1' })));
     await session.activateUploadQueueForUser();
     expect(activate).toHaveBeenCalledWith('n-1', false);
     expect(error).toHaveBeenCalledWith('Failed to activate the user video upload queue:', expect.any(Error));

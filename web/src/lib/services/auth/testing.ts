@@ -33,6 +33,18 @@ export function record(
   };
 }
 
+/** A signed-in user's record holding the given access token. */
+export function userRecord(token: string, fields: Record<string, unknown> = {}) {
+  return {
+    token,
+    refreshToken: 'refresh-1',
+    username: 'rider',
+    email: 'rider@example.com',
+    isEmailVerified: true,
+    ...fields,
+  };
+}
+
 export function fakeSessionNative(options: FakeStoreOptions = {}) {
   const state = {
     record: options.record ?? null,
