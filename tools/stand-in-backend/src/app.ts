@@ -26,6 +26,7 @@ import { fileRoutes } from './routes/files.js';
 import { horseOfTheWeekRoutes } from './routes/horse-of-the-week.js';
 import { horseShareRoutes } from './routes/horse-shares.js';
 import { horseRoutes } from './routes/horses.js';
+import { localeRoutes } from './routes/locale.js';
 import { miscRoutes } from './routes/misc.js';
 import { notificationRoutes } from './routes/notifications.js';
 import { pictureRoutes } from './routes/pictures.js';
@@ -231,6 +232,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     accountRoutes,
     miscRoutes,
     userRoutes,
+    localeRoutes,
     horseRoutes,
     horseShareRoutes,
     transferRoutes,

@@ -2,8 +2,60 @@
 // JSON they answer. Keys of arguments and results are camelCase, as the native side writes them.
 // A module that adds a command adds its entry here and a camelCase wrapper beside it.
 
+/** The sign-in record of the native token store, every key present. */
+export interface AuthTokenRecord {
+  token: string;
+  refreshToken: string;
+  /** Milliseconds since the Unix epoch. */
+  expiresAt: number;
+  userId: string | null;
+  email: string | null;
+  apiBaseUrl: string | null;
+}
+
+export interface StoreAuthTokensRequest {
+  token: string;
+  refreshToken: string;
+  userId?: string | null;
+  email?: string | null;
+  apiBaseUrl?: string | null;
+}
+
+/** The API base URL the token commands refresh against; the stored one when absent. */
+export interface ApiBaseRequest {
+  apiBaseUrl?: string | null;
+}
+
+export interface NativeApiRequest {
+  apiBaseUrl?: string | null;
+  endpoint: string;
+  method: string;
+  body: unknown;
+  requiresAuth: boolean;
+}
+
+export interface NativeUploadRequest {
+  apiBaseUrl?: string | null;
+  localVideoPath: string;
+  fileName: string;
+  clientUploadId: string;
+  horseId: string;
+  direction: string;
+  gait: string;
+  fps?: number | null;
+}
+
 export interface Commands {
   take_pending_native_crash: { args: Record<string, never>; result: unknown };
+  store_auth_tokens: { args: { request: StoreAuthTokensRequest }; result: AuthTokenRecord };
+  get_auth_token: { args: { request: ApiBaseRequest }; result: AuthTokenRecord };
+  get_stored_auth_tokens: { args: Record<string, never>; result: AuthTokenRecord | null };
+  refresh_auth_token: { args: { request: ApiBaseRequest }; result: AuthTokenRecord };
+  start_auth_refresh_scheduler: { args: { request: ApiBaseRequest }; result: null };
+  stop_auth_refresh_scheduler: { args: Record<string, never>; result: null };
+  clear_auth_tokens: { args: Record<string, never>; result: null };
+  native_api_request: { args: { request: NativeApiRequest }; result: unknown };
+  native_upload_analysis_video: { args: { request: NativeUploadRequest }; result: unknown };
 }
 
 export type CommandName = keyof Commands;

@@ -1,0 +1,2 @@
+export { default as LanguageSwitcher } from './language-switcher.svelte';
+export { LANGUAGE_MARKS, type LanguageMark } from './flags';
