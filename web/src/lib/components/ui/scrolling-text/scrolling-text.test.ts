@@ -46,23 +46,28 @@ describe('scrolling text', () => {
   it.each([
     { overflow: 30, loop: '8s' },
     { overflow: 200, loop: `${panLoopSeconds(200)}s` },
-  ])('a badge $overflow px wider than itself pans in a loop of $loop once on screen', async ({ overflow, loop }) => {
-    layOut(overflow);
-    const { container } = render(Badge, { props: { children: html('<span>Aurora of the northern fields</span>') } });
-    const { box, content } = parts(container);
-    expect(box).toHaveAttribute('data-overflowing');
-    expect(box).toHaveAttribute('title', 'Aurora of the northern fields');
-    expect(content.style.getPropertyValue('--scrolling-text-overflow')).toBe(`${overflow}px`);
-    expect(content.style.getPropertyValue('--scrolling-text-loop')).toBe(loop);
-    expect(content).not.toHaveAttribute('data-panning');
+  ])(
+    'a badge $overflow px wider than itself pans in a loop of $loop once on screen',
+    async ({ overflow, loop }) => {
+      layOut(overflow);
+      const { container } = render(Badge, {
+        props: { children: html('<span>Aurora of the northern fields</span>') },
+      });
+      const { box, content } = parts(container);
+      expect(box).toHaveAttribute('data-overflowing');
+      expect(box).toHaveAttribute('title', 'Aurora of the northern fields');
+      expect(content.style.getPropertyValue('--scrolling-text-overflow')).toBe(`${overflow}px`);
+      expect(content.style.getPropertyValue('--scrolling-text-loop')).toBe(loop);
+      expect(content).not.toHaveAttribute('data-panning');
 
-    observers.setOnScreen(true);
-    await tick();
-    expect(content).toHaveAttribute('data-panning');
-    observers.setOnScreen(false);
-    await tick();
-    expect(content).not.toHaveAttribute('data-panning');
-  });
+      observers.setOnScreen(true);
+      await tick();
+      expect(content).toHaveAttribute('data-panning');
+      observers.setOnScreen(false);
+      await tick();
+      expect(content).not.toHaveAttribute('data-panning');
+    },
+  );
 
   it('a label that fits within a pixel neither pans nor gets a tooltip', async () => {
     layOut(1);
@@ -81,7 +86,9 @@ describe('scrolling text', () => {
   ])('an overflowing label stays still when $case', async ({ enabled, reducedMotion }) => {
     stubMatchMedia((query) => reducedMotion && query.includes('reduce'));
     layOut(50);
-    const { container } = render(ScrollingText, { props: { enabled, children: html('<span>Cometa</span>') } });
+    const { container } = render(ScrollingText, {
+      props: { enabled, children: html('<span>Cometa</span>') },
+    });
     observers.setOnScreen(true);
     await tick();
     const { box, content } = parts(container);

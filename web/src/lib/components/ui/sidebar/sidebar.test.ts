@@ -39,7 +39,10 @@ describe('collapsible sidebar', () => {
     expect(sidebarState()).toBe('collapsed');
     expect(readSidebarCookie(document.cookie)).toBe(false);
 
-    const [rail, trigger] = [screen.getByTitle('Toggle Sidebar'), document.querySelector('[data-slot="sidebar-trigger"]')!];
+    const [rail, trigger] = [
+      screen.getByTitle('Toggle Sidebar'),
+      document.querySelector('[data-slot="sidebar-trigger"]')!,
+    ];
     expect(trigger).toHaveAccessibleName('Toggle Sidebar');
     await fireEvent.click(trigger);
     expect(sidebarState()).toBe('expanded');
