@@ -1,0 +1,1 @@
+export { default as HorseIcon } from './horse-icon.svelte';

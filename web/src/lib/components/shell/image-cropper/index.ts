@@ -1,0 +1,2 @@
+export { default as ImageCropView } from './image-crop-view.svelte';
+export * from './crop-rules';

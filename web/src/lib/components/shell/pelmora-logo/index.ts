@@ -1,0 +1,2 @@
+export { default as PelmoraLogo } from './pelmora-logo.svelte';
+export { default as logoArtwork } from './artwork.json';

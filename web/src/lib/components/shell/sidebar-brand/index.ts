@@ -1,0 +1,1 @@
+export { default as SidebarBrand } from './sidebar-brand.svelte';

@@ -1,0 +1,3 @@
+import Root from './action-badge.svelte';
+
+export { Root, Root as ActionBadge };

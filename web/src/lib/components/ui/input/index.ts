@@ -1,0 +1,4 @@
+import Root from './input.svelte';
+
+export { Root, Root as Input };
+export type { InputProps } from './types';

@@ -1,0 +1,4 @@
+import Root from './textarea.svelte';
+
+export { Root, Root as Textarea };
+export type { TextareaProps } from './types';
