@@ -1,0 +1,172 @@
+// The camera's own motion, from the motion probes: three small grey frames 1/30 s apart at up to
+// 24 sampled times. The background (everything outside the horse and person boxes) gives the image
+// velocity between the frames of a probe, whose change is shake and whose size is the pan speed;
+// the first frame of each probe against the first usable one gives the drift of the view.
+
+import { base64ToBytes } from '../native/bytes';
+import type { MotionProbeSet } from '../native/video';
+import { estimateShiftPyramid, matchBlocks, type Shift } from './image-shift';
+import { quantileSorted } from './numbers';
+import type { Box } from './types';
+
+export interface ProbeInput {
+  probe: MotionProbeSet;
+  boxes: readonly Box[];
+}
+
+export interface ShakeSummary {
+  median: number;
+  p75: number;
+  probes: number;
+}
+
+export interface DriftMeasures {
+  drifts: number[];
+  speeds: number[];
+}
+
+const minBackgroundShare = 0.25;
+const boxEnlargement = 1.15;
+const minProbeSide = 16;
+const minShakeProbes = 4;
+
+interface DecodedProbe {
+  width: number;
+  height: number;
+  timesMs: readonly number[];
+  frames: [Float32Array, Float32Array, Float32Array];
+}
+
+/** Each pixel the mean of itself and those of its eight neighbours that lie inside the image. */
+function smooth(bytes: Uint8Array, width: number, height: number): Float32Array {
+  const out = new Float32Array(width * height);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      let sum = 0;
+      let count = 0;
+      for (let ny = Math.max(0, y - 1); ny <= Math.min(height - 1, y + 1); ny++) {
+        for (let nx = Math.max(0, x - 1); nx <= Math.min(width - 1, x + 1); nx++) {
+          sum += bytes[ny * width + nx]!;
+          count++;
+        }
+      }
+      out[y * width + x] = sum / count;
+    }
+  }
+  return out;
+}
+
+/** The probe's three frames, smoothed; null when the probe is too small, short or broken. */
+export function decodeProbeFrames(probe: MotionProbeSet): DecodedProbe | null {
+  const { width, height, timesMs } = probe;
+  if (timesMs.length < 3 || width < minProbeSide || height < minProbeSide) return null;
+  let bytes: Uint8Array;
+  try {
+    bytes = base64ToBytes(probe.frames);
+  } catch {
+    return null;
+  }
+  const size = width * height;
+  if (bytes.length < 3 * size) return null;
+  const frame = (k: number) => smooth(bytes.subarray(k * size, (k + 1) * size), width, height);
+  return { width, height, timesMs, frames: [frame(0), frame(1), frame(2)] };
+}
+
+/** 1 for background pixels, 0 inside the boxes enlarged by 15 %; boxes with non-finite values mask nothing. */
+export function backgroundMask(width: number, height: number, boxes: readonly Box[]): Float32Array {
+  const mask = new Float32Array(width * height).fill(1);
+  for (const { cx, cy, w, h } of boxes) {
+    const hw = (w * boxEnlargement) / 2;
+    const hh = (h * boxEnlargement) / 2;
+    const x0 = Math.max(0, Math.floor((cx - hw) * width));
+    const x1 = Math.min(width - 1, Math.ceil((cx + hw) * width));
+    const y0 = Math.max(0, Math.floor((cy - hh) * height));
+    const y1 = Math.min(height - 1, Math.ceil((cy + hh) * height));
+    for (let y = y0; y <= y1; y++) mask.fill(0, y * width + x0, y * width + x1 + 1);
+  }
+  return mask;
+}
+
+export function hasEnoughBackground(mask: Float32Array): boolean {
+  let sum = 0;
+  for (const v of mask) sum += v;
+  return sum / mask.length >= minBackgroundShare;
+}
+
+interface Velocities {
+  p: Shift;
+  q: Shift;
+}
+
+/** Image velocities between frames 0–1 and 1–2, in frame widths per second. */
+function probeVelocities(probe: DecodedProbe, mask: Float32Array): Velocities | null {
+  const { width, height, frames, timesMs } = probe;
+  const s1 = estimateShiftPyramid(frames[0], frames[1], mask, width, height);
+  const s2 = estimateShiftPyramid(frames[1], frames[2], mask, width, height);
+  const c1 = (timesMs[1]! - timesMs[0]!) / 1000;
+  const c2 = (timesMs[2]! - timesMs[1]!) / 1000;
+  if (!s1 || !s2 || !(c1 > 0) || !(c2 > 0)) return null;
+  return {
+    p: { dx: s1.dx / width / c1, dy: s1.dy / width / c1 },
+    q: { dx: s2.dx / width / c2, dy: s2.dy / width / c2 },
+  };
+}
+
+const length = (v: Shift): number => Math.hypot(v.dx, v.dy);
+
+/** A probe with its frames decoded and its own boxes masked, when enough background remains. */
+function usableProbe({ probe, boxes }: ProbeInput): { decoded: DecodedProbe; mask: Float32Array } | null {
+  const decoded = decodeProbeFrames(probe);
+  if (!decoded) return null;
+  const mask = backgroundMask(decoded.width, decoded.height, boxes);
+  return hasEnoughBackground(mask) ? { decoded, mask } : null;
+}
+
+function probeShake(input: ProbeInput): number | null {
+  const usable = usableProbe(input);
+  if (!usable) return null;
+  const velocities = probeVelocities(usable.decoded, usable.mask);
+  if (!velocities) return null;
+  const { p, q } = velocities;
+  const times = usable.decoded.timesMs;
+  return length({ dx: q.dx - p.dx, dy: q.dy - p.dy }) / ((times[2]! - times[0]!) / 2000);
+}
+
+/** Median and upper quartile of the probes' shake; null with fewer than 4 usable probes. */
+export function summarizeCameraShake(inputs: readonly ProbeInput[]): ShakeSummary | null {
+  const values = inputs
+    .map(probeShake)
+    .filter((v): v is number => v !== null && Number.isFinite(v))
+    .sort((a, b) => a - b);
+  if (values.length < minShakeProbes) return null;
+  return { median: quantileSorted(values, 0.5), p75: quantileSorted(values, 0.75), probes: values.length };
+}
+
+/** Pan speeds of the probes and drifts of the view from the first usable probe, in frame widths. */
+export function measureDrifts(inputs: readonly ProbeInput[]): DriftMeasures {
+  const drifts: number[] = [];
+  const speeds: number[] = [];
+  let reference: { frame: Float32Array; boxes: readonly Box[]; width: number; height: number } | null = null;
+  for (const input of inputs) {
+    const usable = usableProbe(input);
+    if (!usable) continue;
+    const { decoded } = usable;
+    const velocities = probeVelocities(decoded, usable.mask);
+    if (velocities) speeds.push((length(velocities.p) + length(velocities.q)) / 2);
+    if (!reference) {
+      reference = {
+        frame: decoded.frames[0],
+        boxes: input.boxes,
+        width: decoded.width,
+        height: decoded.height,
+      };
+      continue;
+    }
+    if (decoded.width !== reference.width || decoded.height !== reference.height) continue;
+    const mask = backgroundMask(decoded.width, decoded.height, [...reference.boxes, ...input.boxes]);
+    if (!hasEnoughBackground(mask)) continue;
+    const shift = matchBlocks(reference.frame, decoded.frames[0], mask, decoded.width, decoded.height);
+    if (shift) drifts.push(length(shift) / decoded.width);
+  }
+  return { drifts, speeds };
+}
