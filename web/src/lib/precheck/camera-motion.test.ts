@@ -15,7 +15,10 @@ describe('probe decoding', () => {
   it.each([
     { name: 'a very wide video (96 × 8)', probe: texturedProbe([0, 0, 0], 1000, 96, 8) },
     { name: 'a probe with two times', probe: { ...texturedProbe([0, 0, 0]), timesMs: [1000, 1033] } },
-    { name: 'a probe shorter than its three frames', probe: { ...texturedProbe([0, 0, 0], 1000, 16, 16), width: 16, height: 17 } },
+    {
+      name: 'a probe shorter than its three frames',
+      probe: { ...texturedProbe([0, 0, 0], 1000, 16, 16), width: 16, height: 17 },
+    },
     { name: 'a probe that is not base64', probe: { ...texturedProbe([0, 0, 0]), frames: '@@@' } },
   ])('finds $name unusable', ({ probe }) => {
     expect(decodeProbeFrames(probe)).toBeNull();
@@ -25,7 +28,12 @@ describe('probe decoding', () => {
     const bytes = new Uint8Array(3 * 16 * 16);
     bytes[0] = 90; // a corner pixel has three neighbours
     bytes[17] = 90; // pixel (1, 1) has eight
-    const probe = { width: 16, height: 16, timesMs: [0, 33, 67], frames: btoa(String.fromCharCode(...bytes)) };
+    const probe = {
+      width: 16,
+      height: 16,
+      timesMs: [0, 33, 67],
+      frames: btoa(String.fromCharCode(...bytes)),
+    };
     const [first] = decodeProbeFrames(probe)!.frames;
     expect(first[0]).toBeCloseTo(180 / 4);
     expect(first[2]).toBeCloseTo(90 / 6);
@@ -59,7 +67,9 @@ describe('shift estimates', () => {
     const image = Float32Array.from([0, 10, 20, 30]);
     expect(sampleBilinear(image, 2, 2, 0.5, 0.5)).toBeCloseTo(15);
     expect(sampleBilinear(image, 2, 2, 1, 0)).toBeNaN();
-    expect(halveImage(Float32Array.from([1, 2, 3, 4, 5, 6, 7, 8]), 4, 2)).toEqual(Float32Array.from([3.5, 5.5]));
+    expect(halveImage(Float32Array.from([1, 2, 3, 4, 5, 6, 7, 8]), 4, 2)).toEqual(
+      Float32Array.from([3.5, 5.5]),
+    );
   });
 
   it('measures a sub-pixel shift', () => {
@@ -87,7 +97,11 @@ describe('shift estimates', () => {
 
 describe('summarizeCameraShake', () => {
   it('finds no shake in identical frames', () => {
-    expect(summarizeCameraShake([still(), still(), still(), still()])).toEqual({ median: 0, p75: 0, probes: 4 });
+    expect(summarizeCameraShake([still(), still(), still(), still()])).toEqual({
+      median: 0,
+      p75: 0,
+      probes: 4,
+    });
   });
 
   it('finds no shake in a steady pan', () => {

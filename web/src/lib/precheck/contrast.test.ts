@@ -27,7 +27,10 @@ describe('assessAppearance', () => {
 
   it.each([
     { name: 'a grid of 479 cells', grid: { ...horseGrid(bay, bay), cells: cells.slice(1) } },
-    { name: 'a cell out of range', grid: { ...horseGrid(bay, bay), cells: [[256, 0, 0] as Rgb, ...cells.slice(1)] } },
+    {
+      name: 'a cell out of range',
+      grid: { ...horseGrid(bay, bay), cells: [[256, 0, 0] as Rgb, ...cells.slice(1)] },
+    },
     { name: 'another grid version', grid: { ...horseGrid(bay, bay), version: 'appearance-grid-v1' } },
     { name: 'no grid', grid: null },
   ])('knows nothing of $name', ({ grid }) => {
@@ -35,14 +38,21 @@ describe('assessAppearance', () => {
   });
 
   it('knows nothing without a box', () => {
-    expect(assessAppearance(horseGrid(bay, bay), null)).toEqual({ status: 'unknown', version: 'appearance-grid-v2' });
+    expect(assessAppearance(horseGrid(bay, bay), null)).toEqual({
+      status: 'unknown',
+      version: 'appearance-grid-v2',
+    });
   });
 
   it.each([
     { name: 'a box reaching past the right margin', box: { cx: 0.5, cy: 0.5, w: 0.97, h: 0.5 } },
     { name: 'a box narrower than the smallest span', box: { cx: 0.5, cy: 0.5, w: 0.07, h: 0.5 } },
     { name: 'a box with a value that is not finite', box: { cx: NaN, cy: 0.5, w: 0.3, h: 0.3 } },
-    { name: 'a box that is no side view in a 4:3 frame', box: { cx: 0.5, cy: 0.5, w: 0.2, h: 0.3 }, aspect: 4 / 3 },
+    {
+      name: 'a box that is no side view in a 4:3 frame',
+      box: { cx: 0.5, cy: 0.5, w: 0.2, h: 0.3 },
+      aspect: 4 / 3,
+    },
   ])('measures only the lightness of $name', ({ box, aspect }) => {
     const result = assessAppearance(horseGrid(bay, bay), box, aspect);
     expect(result.status).toBe('unknown');
@@ -57,8 +67,18 @@ describe('assessAppearance', () => {
   });
 
   it.each([
-    { name: 'a coat like its background', background: [128, 80, 50] as Rgb, status: 'low_contrast', sidesMatch: true },
-    { name: 'a coat unlike its background', background: [60, 130, 200] as Rgb, status: 'clear', sidesMatch: false },
+    {
+      name: 'a coat like its background',
+      background: [128, 80, 50] as Rgb,
+      status: 'low_contrast',
+      sidesMatch: true,
+    },
+    {
+      name: 'a coat unlike its background',
+      background: [60, 130, 200] as Rgb,
+      status: 'clear',
+      sidesMatch: false,
+    },
   ])('judges $name', ({ background, status, sidesMatch }) => {
     const result = assessAppearance(horseGrid(bay, background), sidebox);
     expect(result).toMatchObject({ status, sidesMatch, coatCoherence: 1 });
@@ -102,7 +122,11 @@ describe('assessAppearance', () => {
   ];
 
   it.each([
-    { name: '5 of 8 coat cells alike pass', colours: [grey, grey, grey, grey, grey, ...far.slice(0, 3)], coherence: 0.625 },
+    {
+      name: '5 of 8 coat cells alike pass',
+      colours: [grey, grey, grey, grey, grey, ...far.slice(0, 3)],
+      coherence: 0.625,
+    },
     { name: '4 of 8 coat cells alike stop', colours: [grey, grey, grey, grey, ...far], coherence: 0.5 },
   ])('$name', ({ colours, coherence }) => {
     const result = assessAppearance(coatOf(colours), sidebox);
@@ -113,7 +137,11 @@ describe('assessAppearance', () => {
 
 describe('summarizeContrast', () => {
   const third = 1 / 3;
-  const at = (i: number, status: TimedAssessment['status'], extra: Partial<TimedAssessment> = {}): TimedAssessment => ({
+  const at = (
+    i: number,
+    status: TimedAssessment['status'],
+    extra: Partial<TimedAssessment> = {},
+  ): TimedAssessment => ({
     status,
     version: 'appearance-grid-v2',
     seconds: i * third,
@@ -126,7 +154,9 @@ describe('summarizeContrast', () => {
     expect(summary.intervals).toHaveLength(1);
     expect(summary.intervals[0]!.startSeconds).toBeCloseTo(third);
     expect(summary.intervals[0]!.endSeconds).toBeCloseTo(7 * third);
-    expect(summary.issues).toEqual([{ code: 'backgroundLowContrast', severity: 'error', causeEstablished: false }]);
+    expect(summary.issues).toEqual([
+      { code: 'backgroundLowContrast', severity: 'error', causeEstablished: false },
+    ]);
     expect(summary).toMatchObject({ assessableFrames: 7, unknownFrames: 0, lowContrastFrames: 6 });
     expect(summary.lowContrastFraction).toBeCloseTo(6 / 7);
   });
@@ -147,7 +177,9 @@ describe('summarizeContrast', () => {
   it('warns only when just the sides match the coat', () => {
     const frames = Array.from({ length: 9 }, (_, i) => at(i, 'clear', { sidesMatch: true }));
     const summary = summarizeContrast(frames, third);
-    expect(summary.issues).toEqual([{ code: 'backgroundLowContrast', severity: 'warning', causeEstablished: false }]);
+    expect(summary.issues).toEqual([
+      { code: 'backgroundLowContrast', severity: 'warning', causeEstablished: false },
+    ]);
     expect(summary.sideMatchFrames).toBe(9);
   });
 
@@ -170,6 +202,10 @@ describe('summarizeContrast', () => {
   });
 
   it('has no lightness without frames', () => {
-    expect(summarizeContrast([], third)).toMatchObject({ lightness: null, lowContrastFraction: 0, issues: [] });
+    expect(summarizeContrast([], third)).toMatchObject({
+      lightness: null,
+      lowContrastFraction: 0,
+      issues: [],
+    });
   });
 });

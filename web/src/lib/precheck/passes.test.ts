@@ -15,9 +15,24 @@ const constant = (value: number, length: number) => Array<number>(length).fill(v
 
 describe('fillTrackGaps', () => {
   it.each([
-    { name: 'fills a gap of three linearly', track: [0.4, null, null, null, 0.52], edge: false, filled: [0.4, 0.43, 0.46, 0.49, 0.52] },
-    { name: 'leaves a gap of four open', track: [0.4, null, null, null, null, 0.52], edge: false, filled: [0.4, null, null, null, null, 0.52] },
-    { name: 'never fills a run at either end', track: [null, 0.4, 0.5, null], edge: false, filled: [null, 0.4, 0.5, null] },
+    {
+      name: 'fills a gap of three linearly',
+      track: [0.4, null, null, null, 0.52],
+      edge: false,
+      filled: [0.4, 0.43, 0.46, 0.49, 0.52],
+    },
+    {
+      name: 'leaves a gap of four open',
+      track: [0.4, null, null, null, null, 0.52],
+      edge: false,
+      filled: [0.4, null, null, null, null, 0.52],
+    },
+    {
+      name: 'never fills a run at either end',
+      track: [null, 0.4, 0.5, null],
+      edge: false,
+      filled: [null, 0.4, 0.5, null],
+    },
     {
       name: 'leaves a horse that left and came back at the left edge',
       track: [0.12, 0.08, null, null, 0.07, 0.11],
@@ -94,7 +109,15 @@ describe('detectPasses', () => {
   });
 
   it('calls a pass that travels less than the least travel static', () => {
-    const { passes } = detectPasses([0.4, 0.45, 0.5, 0.59], constant(0.5, 4), constant(0.3, 4), [], 100, 3, 0.2);
+    const { passes } = detectPasses(
+      [0.4, 0.45, 0.5, 0.59],
+      constant(0.5, 4),
+      constant(0.3, 4),
+      [],
+      100,
+      3,
+      0.2,
+    );
     expect(passes).toHaveLength(1);
     expect(passes[0]!.direction).toBe('static');
     expect(passes[0]!.travelFraction).toBeCloseTo(0.19);
@@ -154,9 +177,19 @@ describe('detectPasses', () => {
   });
 
   it.each([
-    { name: 'a track beginning with the horse inside', x: [0.5, 0.6, 0.7, 0.95], started: true, ended: false },
+    {
+      name: 'a track beginning with the horse inside',
+      x: [0.5, 0.6, 0.7, 0.95],
+      started: true,
+      ended: false,
+    },
     { name: 'a track ending with the horse inside', x: [0.05, 0.3, 0.5, 0.6], started: false, ended: true },
-    { name: 'a track with the horse out of view at both ends', x: [null, 0.05, 0.5, 0.95, null], started: false, ended: false },
+    {
+      name: 'a track with the horse out of view at both ends',
+      x: [null, 0.05, 0.5, 0.95, null],
+      started: false,
+      ended: false,
+    },
     { name: 'an empty track', x: [], started: false, ended: false },
   ])('tells $name', ({ x, started, ended }) => {
     const n = x.length;
@@ -175,9 +208,29 @@ describe('detectPasses', () => {
 
 describe('mergeContinuedPasses', () => {
   it('joins a pass ending inside with the next one going on the same way, across static stretches', () => {
-    const first = pass({ startMs: 0, endMs: 2000, exitedFromEdge: false, travelFraction: 0.5, speed: 0.2, stillS: 0.5 });
-    const pause = pass({ direction: 'static', startMs: 2100, endMs: 4000, travelFraction: 0.01, stillS: 1.9 });
-    const rest = pass({ startMs: 4100, endMs: 5100, enteredFromEdge: false, travelFraction: 0.6, speed: 0.5, medianH: 0.5 });
+    const first = pass({
+      startMs: 0,
+      endMs: 2000,
+      exitedFromEdge: false,
+      travelFraction: 0.5,
+      speed: 0.2,
+      stillS: 0.5,
+    });
+    const pause = pass({
+      direction: 'static',
+      startMs: 2100,
+      endMs: 4000,
+      travelFraction: 0.01,
+      stillS: 1.9,
+    });
+    const rest = pass({
+      startMs: 4100,
+      endMs: 5100,
+      enteredFromEdge: false,
+      travelFraction: 0.6,
+      speed: 0.5,
+      medianH: 0.5,
+    });
     const [merged, ...others] = mergeContinuedPasses([first, pause, rest]);
     expect(others).toEqual([]);
     expect(merged).toMatchObject({

@@ -118,6 +118,17 @@ export function suggestSegment(report: Pick<ValidationReport, 'passes' | 'durati
 }
 
 /**
+ * The time in the untrimmed video of a time in the clip that `trim` produced. A time at the trim's
+ * cut point lies after the cut as a start and before it as an end.
+ */
+export function clipTimeInVideo(clipMs: number, trim: Segment, as: 'start' | 'end'): number {
+  const ms = trim.startMs + clipMs;
+  if (!hasCut(trim)) return ms;
+  const past = as === 'start' ? ms >= trim.cutStartMs : ms > trim.cutStartMs;
+  return past ? ms + (trim.cutEndMs - trim.cutStartMs) : ms;
+}
+
+/**
  * A new segment, in the untrimmed video's times, when the check of the clip that `trim` produced
  * still finds too many passes; null otherwise.
  */
@@ -126,14 +137,7 @@ export function suggestRecut(clipReport: ValidationReport, trim: Segment): Segme
   const inClip = suggestSegment(clipReport);
   if (!inClip || coversWholeVideo(inClip, clipReport.durationMs)) return null;
 
-  // A time at the trim's cut point is after the cut as a start and before it as an end.
-  const toVideo = (clipMs: number, as: 'start' | 'end'): number => {
-    const ms = trim.startMs + clipMs;
-    if (!hasCut(trim)) return ms;
-    const past = as === 'start' ? ms >= trim.cutStartMs : ms > trim.cutStartMs;
-    return past ? ms + (trim.cutEndMs - trim.cutStartMs) : ms;
-  };
-
+  const toVideo = (clipMs: number, as: 'start' | 'end') => clipTimeInVideo(clipMs, trim, as);
   const recut: Segment = { startMs: toVideo(inClip.startMs, 'start'), endMs: toVideo(inClip.endMs, 'end') };
   let cut: [number, number] | null = hasCut(inClip)
     ? [toVideo(inClip.cutStartMs, 'end'), toVideo(inClip.cutEndMs, 'start')]

@@ -11,7 +11,13 @@ import type {
 } from '../native/video';
 import type { Pass } from './passes';
 
-export const box = (cx: number, cy: number, w: number, h: number, score = 0.9): Detection => ({ cx, cy, w, h, score });
+export const box = (cx: number, cy: number, w: number, h: number, score = 0.9): Detection => ({
+  cx,
+  cy,
+  w,
+  h,
+  score,
+});
 
 export function frame(index: number, dtMs: number, parts: Partial<FrameDetections> = {}): FrameDetections {
   return {
@@ -49,7 +55,12 @@ const texture = (x: number, y: number) =>
  * A probe of the textured scene: frame k shows it moved right by shifts[k] pixels (fractions are
  * rendered from the texture itself).
  */
-export function texturedProbe(shifts: [number, number, number], timeMs = 1000, width = 96, height = 54): MotionProbeSet {
+export function texturedProbe(
+  shifts: [number, number, number],
+  timeMs = 1000,
+  width = 96,
+  height = 54,
+): MotionProbeSet {
   const bytes = new Uint8Array(3 * width * height);
   shifts.forEach((shift, k) => {
     for (let y = 0; y < height; y++) {
