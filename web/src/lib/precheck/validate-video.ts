@@ -1,7 +1,7 @@
 // The pre-check of a video on the device: the native validation of sampled frames, turned into the
 // validation report with its warnings.
 
-import { validateVideoFrames } from '../native/video';
+import { validateVideoFrames, type FrameExtractOpts } from '../native/video';
 import { buildValidationReport } from './report';
 import type { ReportOptions, ValidationReport } from './types';
 
@@ -17,21 +17,26 @@ export interface ValidateVideoOptions extends ReportOptions {
 // Enough probes over the video to tell a moving camera from a moving horse.
 const motionProbes = 24;
 
+/** What the pre-check asks of the native validation; null leaves the native default. */
+export function frameExtractOptions(
+  options: Pick<ValidateVideoOptions, 'samplesPerSecond' | 'maxFrames'>,
+): FrameExtractOpts {
+  return {
+    samplesPerSecond: options.samplesPerSecond ?? null,
+    maxFrames: options.maxFrames ?? null,
+    inputSize: null,
+    scoreThreshold: null,
+    motionProbes,
+  };
+}
+
 /** Checks the video at a local path. Rejects with the native error text unchanged. */
 export async function validateVideo(
   path: string,
   options: ValidateVideoOptions = {},
 ): Promise<ValidationReport> {
-  const answer = await validateVideoFrames(
-    path,
-    {
-      samplesPerSecond: options.samplesPerSecond ?? null,
-      maxFrames: options.maxFrames ?? null,
-      inputSize: null,
-      scoreThreshold: null,
-      motionProbes,
-    },
-    ({ current, total }) => options.onProgress?.(current / total),
+  const answer = await validateVideoFrames(path, frameExtractOptions(options), ({ current, total }) =>
+    options.onProgress?.(current / total),
   );
   const contrast = await import('./contrast');
   return buildValidationReport(answer, options, contrast);
