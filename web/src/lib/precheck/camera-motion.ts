@@ -39,18 +39,23 @@ interface DecodedProbe {
 
 /** Each pixel the mean of itself and those of its eight neighbours that lie inside the image. */
 function smooth(bytes: Uint8Array, width: number, height: number): Float32Array {
+  // Sums of three along each row, then of three such sums down each column.
+  const rows = new Float64Array(width * height);
+  for (let y = 0; y < height; y++) {
+    const row = y * width;
+    for (let x = 0; x < width; x++) {
+      rows[row + x] =
+        bytes[row + x]! + (x > 0 ? bytes[row + x - 1]! : 0) + (x < width - 1 ? bytes[row + x + 1]! : 0);
+    }
+  }
   const out = new Float32Array(width * height);
   for (let y = 0; y < height; y++) {
+    const across = (y > 0 ? 1 : 0) + 1 + (y < height - 1 ? 1 : 0);
     for (let x = 0; x < width; x++) {
-      let sum = 0;
-      let count = 0;
-      for (let ny = Math.max(0, y - 1); ny <= Math.min(height - 1, y + 1); ny++) {
-        for (let nx = Math.max(0, x - 1); nx <= Math.min(width - 1, x + 1); nx++) {
-          sum += bytes[ny * width + nx]!;
-          count++;
-        }
-      }
-      out[y * width + x] = sum / count;
+      const i = y * width + x;
+      const along = (x > 0 ? 1 : 0) + 1 + (x < width - 1 ? 1 : 0);
+      const sum = rows[i]! + (y > 0 ? rows[i - width]! : 0) + (y < height - 1 ? rows[i + width]! : 0);
+      out[i] = sum / (across * along);
     }
   }
   return out;
@@ -114,18 +119,32 @@ function probeVelocities(probe: DecodedProbe, mask: Float32Array): Velocities | 
 
 const length = (v: Shift): number => Math.hypot(v.dx, v.dy);
 
-/** A probe with its frames decoded and its own boxes masked, when enough background remains. */
-function usableProbe({ probe, boxes }: ProbeInput): { decoded: DecodedProbe; mask: Float32Array } | null {
-  const decoded = decodeProbeFrames(probe);
-  if (!decoded) return null;
-  const mask = backgroundMask(decoded.width, decoded.height, boxes);
-  return hasEnoughBackground(mask) ? { decoded, mask } : null;
+interface UsableProbe {
+  decoded: DecodedProbe;
+  mask: Float32Array;
+  velocities: Velocities | null;
+}
+
+// The shake summary and the drifts look at the same probes: each is decoded and measured once.
+const measured = new WeakMap<ProbeInput, UsableProbe | null>();
+
+/** A probe with its frames decoded, its own boxes masked and its velocities, when enough background remains. */
+function usableProbe(input: ProbeInput): UsableProbe | null {
+  if (measured.has(input)) return measured.get(input)!;
+  const decoded = decodeProbeFrames(input.probe);
+  const mask = decoded && backgroundMask(decoded.width, decoded.height, input.boxes);
+  const usable =
+    decoded && mask && hasEnoughBackground(mask)
+      ? { decoded, mask, velocities: probeVelocities(decoded, mask) }
+      : null;
+  measured.set(input, usable);
+  return usable;
 }
 
 function probeShake(input: ProbeInput): number | null {
   const usable = usableProbe(input);
   if (!usable) return null;
-  const velocities = probeVelocities(usable.decoded, usable.mask);
+  const { velocities } = usable;
   if (!velocities) return null;
   const { p, q } = velocities;
   const times = usable.decoded.timesMs;
@@ -150,8 +169,7 @@ export function measureDrifts(inputs: readonly ProbeInput[]): DriftMeasures {
   for (const input of inputs) {
     const usable = usableProbe(input);
     if (!usable) continue;
-    const { decoded } = usable;
-    const velocities = probeVelocities(decoded, usable.mask);
+    const { decoded, velocities } = usable;
     if (velocities) speeds.push((length(velocities.p) + length(velocities.q)) / 2);
     if (!reference) {
       reference = {

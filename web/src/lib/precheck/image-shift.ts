@@ -152,11 +152,13 @@ export function matchBlocks(
     for (let ox = -radius; ox <= radius; ox++) {
       let sum = 0;
       let count = 0;
-      for (let y = Math.max(0, -oy); y < Math.min(h, h - oy); y++) {
-        for (let x = Math.max(0, -ox); x < Math.min(w, w - ox); x++) {
-          const i = y * w + x;
+      // Only pixels whose partner lies inside the image take part.
+      const [x0, x1, y1] = [Math.max(0, -ox), Math.min(w, w - ox), Math.min(h, h - oy)];
+      const partner = oy * w + ox;
+      for (let y = Math.max(0, -oy); y < y1; y++) {
+        for (let i = y * w + x0, end = y * w + x1; i < end; i++) {
           if (m[i]! < 1) continue;
-          sum += Math.abs(ha[i]! - hb[i + oy * w + ox]!);
+          sum += Math.abs(ha[i]! - hb[i + partner]!);
           count++;
         }
       }
