@@ -142,27 +142,42 @@ export function matchBlocks(
   const m = halveImage(mask, width, height);
   const ha = zeroMean(halveImage(a, width, height), m);
   const hb = zeroMean(halveImage(b, width, height), m);
-  let usable = 0;
-  for (const v of m) if (v >= 1) usable++;
+  // Usable pixels counted over every top-left rectangle, so that the pixels an offset compares are
+  // known before comparing them.
+  const counts = new Int32Array((w + 1) * (h + 1));
+  for (let y = 0; y < h; y++) {
+    for (let x = 0; x < w; x++) {
+      const at = (y + 1) * (w + 1) + x + 1;
+      counts[at] = (m[y * w + x]! >= 1 ? 1 : 0) + counts[at - 1]! + counts[at - w - 1]! - counts[at - w - 2]!;
+    }
+  }
+  const usableIn = (x0: number, y0: number, x1: number, y1: number) =>
+    counts[y1 * (w + 1) + x1]! -
+    counts[y0 * (w + 1) + x1]! -
+    counts[y1 * (w + 1) + x0]! +
+    counts[y0 * (w + 1) + x0]!;
+  const usable = usableIn(0, 0, w, h);
 
   const radius = Math.max(2, Math.round(w * 0.25));
   let best: Shift | null = null;
   let bestCost = Infinity;
   for (let oy = -radius; oy <= radius; oy++) {
     for (let ox = -radius; ox <= radius; ox++) {
-      let sum = 0;
-      let count = 0;
       // Only pixels whose partner lies inside the image take part.
-      const [x0, x1, y1] = [Math.max(0, -ox), Math.min(w, w - ox), Math.min(h, h - oy)];
+      const [x0, y0, x1, y1] = [Math.max(0, -ox), Math.max(0, -oy), Math.min(w, w - ox), Math.min(h, h - oy)];
+      const count = usableIn(x0, y0, x1, y1);
+      if (count < 0.4 * usable) continue;
+      // The sum only grows: once it passes the best mean over this count (with a margin far above
+      // rounding), this offset cannot win and its comparison stops.
+      const bound = bestCost * count * (1 + 1e-9);
       const partner = oy * w + ox;
-      for (let y = Math.max(0, -oy); y < y1; y++) {
+      let sum = 0;
+      for (let y = y0; y < y1 && !(sum > bound); y++) {
         for (let i = y * w + x0, end = y * w + x1; i < end; i++) {
-          if (m[i]! < 1) continue;
-          sum += Math.abs(ha[i]! - hb[i + partner]!);
-          count++;
+          if (m[i]! >= 1) sum += Math.abs(ha[i]! - hb[i + partner]!);
         }
       }
-      if (count < 0.4 * usable) continue;
+      if (sum > bound) continue;
       const cost = sum / count;
       if (cost < bestCost) {
         bestCost = cost;
