@@ -12,7 +12,8 @@ cmake --build "$build" --target pelmora_video_bench >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-PELMORA_BENCH_CLIP="$clip" "$build/bench/video/pelmora_video_bench" \
+# The machine may be shared: medians of repeated runs.
+PELMORA_BENCH_CLIP="$clip" "$build/bench/video/pelmora_video_bench" --benchmark_repetitions=3 \
   --benchmark_out="$tmp/native.json" --benchmark_out_format=json >&2
 (cd "$top/tests/e2e" && PELMORA_APP="$build/native/app/pelmora" PELMORA_BENCH_CLIP="$clip" \
   PELMORA_BENCH_OUT="$tmp/page.json" node run.mjs "$top/bench/precheck/page.bench.ts" >&2)

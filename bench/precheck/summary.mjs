@@ -8,8 +8,10 @@ const [nativeFile, pageFile] = process.argv.slice(2);
 const native = JSON.parse(readFileSync(nativeFile, 'utf8'));
 const rounds = JSON.parse(readFileSync(pageFile, 'utf8'));
 
+// The median of the repetitions when there are several, else the one run.
 const ms = (name) => {
-  const run = native.benchmarks.find((b) => b.name.startsWith(name) && b.run_type !== 'aggregate');
+  const runs = native.benchmarks.filter((b) => b.name.startsWith(name));
+  const run = runs.find((b) => b.aggregate_name === 'median') ?? runs.find((b) => b.run_type !== 'aggregate');
   if (!run) throw new Error(`no ${name} in ${nativeFile}`);
   const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1000 }[run.time_unit];
   return run.real_time * scale;
