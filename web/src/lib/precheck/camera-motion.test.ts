@@ -1,12 +1,20 @@
 import { describe, expect, it } from 'vitest';
 import {
   backgroundMask,
+  cameraMotionSettings,
   decodeProbeFrames,
   hasEnoughBackground,
   measureDrifts,
   summarizeCameraShake,
 } from './camera-motion';
-import { estimateShift, estimateShiftPyramid, halveImage, matchBlocks, sampleBilinear } from './image-shift';
+import {
+  estimateShift,
+  estimateShiftPyramid,
+  halveImage,
+  matchBlocks,
+  sampleBilinear,
+  shiftEstimateSettings,
+} from './image-shift';
 import { texturedProbe } from './test-support';
 
 const still = (timeMs = 1000) => ({ probe: texturedProbe([0, 0, 0], timeMs), boxes: [] });
@@ -147,5 +155,27 @@ describe('measureDrifts', () => {
     const pan = { probe: texturedProbe([0, 3, 6]), boxes: [] };
     const { speeds } = measureDrifts([pan]);
     expect(speeds[0]).toBeCloseTo((3 / 96) * 30, 1);
+  });
+});
+
+describe('constants', () => {
+  it('keeps the limits of the camera estimates', () => {
+    const { fastProbeSpeed, driftLimit, ...rest } = cameraMotionSettings;
+    expect(rest).toEqual({
+      backgroundShare: 0.25,
+      boxEnlargement: 1.15,
+      minProbeSide: 16,
+      minShakeProbes: 4,
+      shakeLimit: 20,
+      driftTimeMarginMs: 1000,
+    });
+    expect(fastProbeSpeed).toBeCloseTo(0.40107, 5);
+    expect(driftLimit).toBeCloseTo(0.06, 12);
+    expect(shiftEstimateSettings).toEqual({
+      maxSteps: 8,
+      convergence: 0.01,
+      minDeterminant: 1e-6,
+      minGradientEnergy: 1,
+    });
   });
 });

@@ -25,10 +25,28 @@ export interface DriftMeasures {
   speeds: number[];
 }
 
-const minBackgroundShare = 0.25;
-const boxEnlargement = 1.15;
-const minProbeSide = 16;
-const minShakeProbes = 4;
+export const cameraMotionSettings = {
+  /** A probe needs a quarter of its pixels outside the enlarged boxes. */
+  backgroundShare: 0.25,
+  boxEnlargement: 1.15,
+  minProbeSide: 16,
+  minShakeProbes: 4,
+  /** Pan speed above which a probe shows a turning camera, in frame widths per second: a third of a
+   * 65° field of view per second, with a margin. */
+  fastProbeSpeed: (0.35 / ((65 * Math.PI) / 180)) * 1.3,
+  /** Drift of the view beyond which the camera has moved: 3° of a 65° field of view, with a margin. */
+  driftLimit: (3 / 65) * 1.3,
+  shakeLimit: 20,
+  /** Probes this close to either end take no part in the drift: starting and stopping moves the phone. */
+  driftTimeMarginMs: 1000,
+} as const;
+
+const {
+  backgroundShare: minBackgroundShare,
+  boxEnlargement,
+  minProbeSide,
+  minShakeProbes,
+} = cameraMotionSettings;
 
 interface DecodedProbe {
   width: number;

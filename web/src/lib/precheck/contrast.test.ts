@@ -209,3 +209,42 @@ describe('summarizeContrast', () => {
     });
   });
 });
+
+describe('contrastSettings', () => {
+  it('keeps the settings the thresholds were tuned with', () => {
+    expect(contrastSettings).toEqual({
+      version: 'appearance-grid-v2',
+      grid: { cols: 24, rows: 20, extent: [-0.25, -0.12, 1.25, 1.05] },
+      minimumBoxSpan: 0.08,
+      edgeMargin: 0.02,
+      minimumSideViewAspect: 1.15,
+      deltaE: 18,
+      minimumCoatCoherence: 0.6,
+      minimumRegionSamples: 6,
+      regions: {
+        coat: [0.35, 0.25, 0.65, 0.5],
+        aboveBack: [0.3, -0.12, 0.7, -0.02],
+        betweenLegs: [0.38, 0.7, 0.62, 0.97],
+        leftBody: [-0.24, 0.15, -0.04, 0.55],
+        rightBody: [1.04, 0.15, 1.24, 0.55],
+        leftLegs: [-0.24, 0.55, -0.04, 0.97],
+        rightLegs: [1.04, 0.55, 1.24, 0.97],
+      },
+      lowContrast: { aboveBack: 0.7, bodySide: 0.7 },
+      sideContrast: { bodySide: 0.9 },
+      minimumAssessableFrames: 6,
+      sustained: { windowSeconds: 3, minimumLowShare: 0.8, minimumJudgedShare: 0.7 },
+      code: 'backgroundLowContrast',
+      darkness: { percentile: 90, maximumLightness: 25, code: 'videoTooDark' },
+    });
+    expect(Object.keys(contrastSettings.regions)).toEqual([
+      'coat',
+      'aboveBack',
+      'betweenLegs',
+      'leftBody',
+      'rightBody',
+      'leftLegs',
+      'rightLegs',
+    ]);
+  });
+});

@@ -7,10 +7,15 @@ export interface Shift {
   dy: number;
 }
 
-const maxSteps = 8;
-const convergence = 0.01;
-const minDeterminant = 1e-6;
-const minGradientEnergy = 1;
+/** At most 8 refinement steps, done at 0.01 pixel; too little texture is a singular system. */
+export const shiftEstimateSettings = {
+  maxSteps: 8,
+  convergence: 0.01,
+  minDeterminant: 1e-6,
+  minGradientEnergy: 1,
+} as const;
+
+const { maxSteps, convergence, minDeterminant, minGradientEnergy } = shiftEstimateSettings;
 
 /** Half size (width and height divided down), each pixel the mean of its 2 × 2 block. */
 export function halveImage(image: Float32Array, width: number, height: number): Float32Array {

@@ -3,7 +3,7 @@
 // that the page, the unit tests and the accuracy check all run the same code.
 
 import type { Detection, FrameValidationResult } from '../native/video';
-import { measureDrifts, summarizeCameraShake, type ProbeInput } from './camera-motion';
+import { cameraMotionSettings, measureDrifts, summarizeCameraShake, type ProbeInput } from './camera-motion';
 import type { assessAppearance, summarizeContrast } from './contrast';
 import { longestRun } from './numbers';
 import { detectPasses, summarizeCentroidMotion, summarizeHorseSize } from './passes';
@@ -16,15 +16,7 @@ export interface ContrastModule {
   summarizeContrast: typeof summarizeContrast;
 }
 
-// Pan speed above which a probe shows a turning camera: a third of a 65° field of view per second,
-// with a margin (frame widths per second).
-export const fastProbeSpeed = (0.35 / ((65 * Math.PI) / 180)) * 1.3;
-// Drift of the view beyond which the camera has moved: 3° of a 65° field of view, with a margin.
-export const driftLimit = (3 / 65) * 1.3;
-export const shakeLimit = 20;
-// Probes this close to either end of the video take no part in the drift: the recording's start
-// and stop move the phone.
-export const driftTimeMarginMs = 1000;
+const { fastProbeSpeed, driftLimit, shakeLimit, driftTimeMarginMs } = cameraMotionSettings;
 
 const defaultMinPassFrames = 3;
 const defaultMinPassTravel = 0.2;
