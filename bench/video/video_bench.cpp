@@ -1,7 +1,9 @@
-// One validation of the two-pass fixture clip, measured in the same run against the bare ffmpeg
-// decode of the same frames, the bare inference of the same frames and the motion probes alone.
+// One validation of a clip (the two-pass fixture unless PELMORA_BENCH_CLIP names another), measured
+// in the same run against the bare ffmpeg decode of the same frames, the bare inference of the same
+// frames and the motion probes alone.
 // Goal: validation <= 1.1 x max(decode, inference) + motion probes.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -18,7 +20,12 @@ using namespace pelmora::video;
 
 namespace {
 
-const std::string kClip = std::string(PELMORA_FIXTURES_DIR) + "/clips/two-pass.mp4";
+// The two-pass fixture, or the clip that PELMORA_BENCH_CLIP names (the pre-check bench measures its
+// own clip with the same figures).
+const std::string kClip = [] {
+    const char* given = std::getenv("PELMORA_BENCH_CLIP");
+    return given && *given ? std::string(given) : std::string(PELMORA_FIXTURES_DIR) + "/clips/two-pass.mp4";
+}();
 const std::string kModel = std::string(PELMORA_FIXTURES_DIR) + "/models/stand-in-detector.onnx";
 const std::string kFfmpeg = "ffmpeg";
 constexpr std::uint32_t kProbes = 24;

@@ -2,6 +2,9 @@
 // JSON they answer. Keys of arguments and results are camelCase, as the native side writes them.
 // A module that adds a command adds its entry here and a camelCase wrapper beside it.
 
+import type { Channel } from './core';
+import type { FrameExtractOpts, FrameValidationResult, ValidationProgress } from './video';
+
 /** The sign-in record of the native token store, every key present. */
 export interface AuthTokenRecord {
   token: string;
@@ -56,6 +59,10 @@ export interface Commands {
   clear_auth_tokens: { args: Record<string, never>; result: null };
   native_api_request: { args: { request: NativeApiRequest }; result: unknown };
   native_upload_analysis_video: { args: { request: NativeUploadRequest }; result: unknown };
+  validate_video_frames: {
+    args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
+    result: FrameValidationResult;
+  };
 }
 
 export type CommandName = keyof Commands;

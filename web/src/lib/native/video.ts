@@ -1,0 +1,83 @@
+// The on-device video check: frames sampled over the whole video, with the horses and people the
+// detector found, an appearance grid around a lone horse and short motion probes.
+
+import { Channel, invoke } from './core';
+
+/** A detector box; values that were not finite on the native side arrive as null. */
+export interface Detection {
+  /** Box centre, as fractions of the frame side. */
+  cx: number | null;
+  cy: number | null;
+  w: number | null;
+  h: number | null;
+  score: number | null;
+}
+
+export type Rgb = [number, number, number];
+
+/** One colour per cell over and around a lone horse; cells off the frame or on a person are null. */
+export interface AppearanceGrid {
+  version: string;
+  cols: number;
+  rows: number;
+  /** Left, top, right and bottom edge in box widths and heights from the box's left and top edges. */
+  extent: [number, number, number, number];
+  cells: (Rgb | null)[];
+}
+
+/** Three grey frames 1/30 s apart, `width` × `height` bytes each, one after the other in base64. */
+export interface MotionProbeSet {
+  width: number;
+  height: number;
+  timesMs: number[];
+  frames: string;
+}
+
+export interface FrameDetections {
+  frameIndex: number;
+  timeMs: number;
+  inferenceMs: number;
+  /** Highest score first, as are `persons`. */
+  horses: Detection[];
+  persons: Detection[];
+  appearance: AppearanceGrid | null;
+  motion: MotionProbeSet | null;
+}
+
+export interface FrameValidationResult {
+  durationMs: number;
+  videoWidth: number;
+  videoHeight: number;
+  frames: FrameDetections[];
+}
+
+/** Each member may be null, which selects the native default. */
+export interface FrameExtractOpts {
+  samplesPerSecond: number | null;
+  maxFrames: number | null;
+  inputSize: number | null;
+  scoreThreshold: number | null;
+  motionProbes: number | null;
+}
+
+export interface ValidationProgress {
+  current: number;
+  total: number;
+}
+
+/**
+ * Samples and analyses the video at `path`, reporting each analysed frame on `onProgress`. Rejects
+ * with the native error text unchanged.
+ */
+export async function validateVideoFrames(
+  path: string,
+  opts: FrameExtractOpts,
+  onProgress: (progress: ValidationProgress) => void = () => {},
+): Promise<FrameValidationResult> {
+  const channel = new Channel<ValidationProgress>(onProgress);
+  try {
+    return await invoke('validate_video_frames', { path, opts, onProgress: channel });
+  } finally {
+    channel.close();
+  }
+}
