@@ -45,12 +45,9 @@ int main(int argc, char** argv)
     int status = 0;
     shell::Builder builder;
     builder
-        .invoke_handler([](shell::Invoke& invoke, shell::AppHandle&) {
-            if (invoke.command != "bench_echo")
-                return false;
-            invoke.responder.resolve(invoke.args);
-            return true;
-        })
+        .commands(shell::CommandTable({
+            { "bench_echo", shell::Runs::Inline, [](shell::Call& call) -> Result<Json> { return call.invoke.args; } },
+        }))
         .setup([&status](shell::AppHandle& app) -> Result<void> {
             bench::start_round_trip_benchmark(kScript, [&app, &status](const std::string& result) {
                 auto json = Json::parse(result, nullptr, false);

@@ -17,7 +17,7 @@
 
 #include "auth/testing/auth_fixture.hpp"
 #include "core/http/content_md5.hpp"
-#include "video/upload_commands.hpp"
+#include "upload/commands.hpp"
 
 using namespace pelmora;
 using namespace pelmora::auth::testing;
@@ -87,7 +87,7 @@ struct Bench {
         app = std::make_unique<BenchApp>(root);
         app->state().manage(state);
         app->state().manage(std::make_shared<auth::ApiOrigins>(auth::ApiOrigins { { http::origin_of(backend.origin()) } }));
-        install_commands(*app, video::upload_commands());
+        install_commands(*app, upload::commands());
         blob.set_record_bodies(false);
         backend.set_record_bodies(false);
         auto folder = app->paths().app_data().value();

@@ -50,7 +50,7 @@ shell::Builder make_builder()
         builder.plugin(std::move(plugin));
 
     builder.manage(std::make_shared<auth::AuthState>(auth::secret_service_store(PELMORA_IDENTIFIER)));
-    builder.invoke_handler(invoke_handler());
+    builder.commands(command_table());
     builder.setup([](shell::AppHandle& app) -> Result<void> {
         auto done = on_app_setup(app);
         // For the start-up tests: the process ends once the hook has run.

@@ -25,7 +25,8 @@ std::int64_t panic_time_ms()
 }
 
 // Source locations are recorded relative to the source tree, as "native/app/setup.cpp:42", so the
-// record names no folder of the machine that built the executable.
+// record names no folder of the machine that built the executable. A compiler cache may have
+// written the path relative to the build folder ("../../../native/app/setup.cpp").
 std::string_view relative_source(std::string_view file)
 {
 #ifdef PELMORA_SOURCE_DIR
@@ -33,6 +34,8 @@ std::string_view relative_source(std::string_view file)
     if (file.substr(0, root.size()) == root)
         file.remove_prefix(root.size());
 #endif
+    while (file.starts_with("../"))
+        file.remove_prefix(3);
     return file;
 }
 

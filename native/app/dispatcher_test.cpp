@@ -27,7 +27,7 @@ struct DispatcherTest : ::testing::Test {
             authority.allowed[command.name].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
         authority.allowed["System_Share_Text"].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
         app.mutable_context().authority = authority;
-        app.router().set_invoke_handler([d = std::make_shared<Dispatcher>(own_commands())](Invoke& i, AppHandle& a) { return (*d)(i, a); });
+        app.router().set_commands(CommandTable(own_commands()));
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 };
@@ -86,13 +86,13 @@ TEST_F(DispatcherTest, task_commands_answer_when_they_end_in_any_order)
 {
     std::promise<void> release_slow;
     auto released = release_slow.get_future().share();
-    CommandList commands;
-    commands.push_back(CommandDef { "slow", RunMode::Task, {}, [released](const Invoke&, AppHandle& a) -> asio::awaitable<Result<Json>> {
-                                       co_await a.runtime().blocking([released] { released.wait(); });
-                                       co_return Json("slow");
-                                   } });
-    commands.push_back(CommandDef { "fast", RunMode::Task, {}, [](const Invoke&, AppHandle&) -> asio::awaitable<Result<Json>> { co_return Json("fast"); } });
-    Dispatcher dispatcher(commands);
+    std::vector<CommandSpec> commands;
+    commands.push_back(CommandSpec { "slow", Runs::Task, TaskHandler([released](Call& call) -> asio::awaitable<Result<Json>> {
+                                        co_await call.app.runtime().blocking([released] { released.wait(); });
+                                        co_return Json("slow");
+                                    }) });
+    commands.push_back(CommandSpec { "fast", Runs::Task, TaskHandler([](Call&) -> asio::awaitable<Result<Json>> { co_return Json("fast"); }) });
+    CommandTable dispatcher(commands);
 
     std::vector<std::string> order;
     std::mutex mutex;
@@ -108,7 +108,7 @@ TEST_F(DispatcherTest, task_commands_answer_when_they_end_in_any_order)
             else
                 both.set_value();
         });
-        EXPECT_TRUE(dispatcher(invoke, app));
+        EXPECT_TRUE(dispatcher.dispatch(name, invoke, app, Access {}));
     };
     send("slow");
     send("fast");

@@ -39,7 +39,4 @@ inline constexpr std::string_view kApiError = "API error {}: {}";
 // Credentials go only to the configured API origin.
 inline constexpr std::string_view kOriginNotAllowed = "Refusing to send credentials to {}: not the configured API origin";
 
-// A command that finds no AuthState registered with the shell.
-inline constexpr std::string_view kStateMissing = "state not managed for field `state` on command `{}`";
-
 }  // namespace pelmora::auth

@@ -29,8 +29,7 @@ Result<void> Router::setup_plugins(AppHandle& app)
     }
     for (const auto& plugin : plugins) {
         if (plugin->setup) {
-            if (auto done = plugin->setup(app); !done)
-                return done;
+            TRY(plugin->setup(app));
         }
     }
     return {};
@@ -56,11 +55,11 @@ void Router::dispatch(Invoke invoke, AppHandle& app) const
             if (it != m_plugins.end())
                 plugin = it->second;
         }
-        if (!plugin || !plugin->invoke || !plugin->invoke(target->command, invoke, app, *access))
+        if (!plugin || !plugin->commands.dispatch(target->command, invoke, app, *access))
             not_found();
         return;
     }
-    if (!m_invoke_handler || !m_invoke_handler(invoke, app))
+    if (!m_commands.dispatch(invoke.command, invoke, app, *access))
         not_found();
 }
 

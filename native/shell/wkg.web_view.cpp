@@ -67,12 +67,10 @@ gboolean on_close_request(GtkWindow*, gpointer data)
 
 Result<void> GtkApp::create_web_context()
 {
-    auto data = m_paths.app_data();
-    if (!data)
-        return tl::make_unexpected(data.error());
+    auto data = TRY(m_paths.app_data());
     // Persistent folders, so local storage and IndexedDB survive a restart.
-    auto data_dir = (*data / "webkit" / "data").string();
-    auto cache_dir = (*data / "webkit" / "cache").string();
+    auto data_dir = (data / "webkit" / "data").string();
+    auto cache_dir = (data / "webkit" / "cache").string();
     m_network_session.reset(webkit_network_session_new(data_dir.c_str(), cache_dir.c_str()));
 
     m_web_context.reset(webkit_web_context_new());

@@ -4,11 +4,9 @@
 
 namespace pelmora::video {
 
-shell::CommandList commands()
+std::vector<shell::CommandSpec> commands()
 {
-    return {
-        shell::CommandDef { "validate_video_frames", shell::RunMode::Task, {}, validate_video_frames },
-    };
+    return { { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) } };
 }
 
 }  // namespace pelmora::video

@@ -318,12 +318,10 @@ Result<DetectorCell::Guard> DetectorCell::acquire(const std::filesystem::path& m
     if (!session) {
         // Created outside the cell's lock, so that a slow load does not hold up a caller that
         // finds the session already made.
-        auto created = Detector::create(model);
-        if (!created)
-            return fail(created.error());
+        auto created = TRY(Detector::create(model));
         std::lock_guard lock(m_mutex);
         if (!m_session)
-            m_session = std::make_unique<PoisonMutex<std::unique_ptr<Detector>>>(std::move(*created));
+            m_session = std::make_unique<PoisonMutex<std::unique_ptr<Detector>>>(std::move(created));
         session = m_session.get();
     }
     auto guard = session->lock();

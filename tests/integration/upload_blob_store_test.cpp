@@ -14,9 +14,8 @@
 #include "auth/token_claims.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
-#include "video/upload_commands.hpp"
+#include "upload/commands.hpp"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 using namespace pelmora;
 using ::testing::StartsWith;
@@ -92,7 +91,7 @@ struct UploadAgainstBlobStore : ::testing::Test {
         app->state().manage(std::make_shared<auth::ApiOrigins>(auth::ApiOrigins { { origin } }));
         fs::create_directories(root);
         **state->token_path->lock() = root / auth::kTokenFileName;
-        auth::testing::install_commands(*app, video::upload_commands());
+        auth::testing::install_commands(*app, upload::commands());
 
         auto folder = app->paths().app_data().value() / "offline-data" / "videos";
         fs::create_directories(folder);

@@ -59,6 +59,15 @@ std::string upper(std::string_view text)
     return out;
 }
 
+// A header name as an error may show it: its printable characters only, at most 64.
+std::string utf8_lossy_name(std::string_view name)
+{
+    std::string shown;
+    for (unsigned char c : name.substr(0, 64))
+        shown.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
+    return shown;
+}
+
 bool is_redirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 // What one hop of the exchange sends: the method and body may change between hops.
@@ -254,7 +263,7 @@ tl::expected<HopResult, Error> perform_hop(const Request& request, const Hop& ho
 {
     EasyPtr easy(curl_easy_init());
     if (!easy)
-        return tl::unexpected(Error { ErrorKind::Other, "Could not create a libcurl handle" });
+        return tl::unexpected(Error { ErrorKind::Setup, "Could not create a libcurl handle" });
     CURL* e = easy.get();
     Transfer t { request, hop };
     char detail[CURL_ERROR_SIZE] = {};
@@ -369,9 +378,19 @@ std::optional<std::string> find_header(const Headers& headers, std::string_view 
     return std::nullopt;
 }
 
+bool is_header_value(std::string_view value)
+{
+    return std::all_of(value.begin(), value.end(), [](unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7F); });
+}
+
 tl::expected<Response, Error> perform(const Request& request)
 {
     ensure_curl_initialised();
+    // A line break inside a header would let its text write further headers or a second request.
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !is_header_value(name) || name.find_first_of(" \t:") != std::string::npos || !is_header_value(value))
+            return tl::unexpected(Error { ErrorKind::InvalidHeader, fmt::format("invalid header value for {}", utf8_lossy_name(name)) });
+    }
     const auto started = Clock::now();
     Hop hop { request.url, request.method, request.headers, true };
     for (int redirects = 0;; ++redirects) {

@@ -96,12 +96,18 @@ struct Response {
     std::optional<std::string> header(std::string_view name) const { return find_header(headers, name); }
 };
 
-enum class ErrorKind { Connect, Timeout, Cancelled, Refused, TooManyRedirects, Other };
+// Setup: the client could not be set up for the exchange (no handle). InvalidHeader: a header name
+// or value holds a character that would end the header line (CR, LF, NUL or another control
+// character); nothing is sent.
+enum class ErrorKind { Connect, Timeout, Cancelled, Refused, TooManyRedirects, Setup, InvalidHeader, Other };
 
 struct Error {
     ErrorKind kind = ErrorKind::Other;
     std::string message;
 };
+
+// Whether a header value holds only visible characters, spaces and tabs.
+bool is_header_value(std::string_view value);
 
 // Performs one exchange on the calling thread (blocking). Only http and https URLs are used.
 tl::expected<Response, Error> perform(const Request& request);

@@ -6,7 +6,7 @@ namespace pelmora::plugins::app {
 
 shell::Plugin plugin()
 {
-    return shell::Plugin { kName, {}, make_invoke(commands()) };
+    return shell::Plugin { kName, {}, shell::CommandTable(commands()) };
 }
 
 }  // namespace pelmora::plugins::app

@@ -38,16 +38,16 @@ Result<stdfs::path> link_target(stdfs::path link)
 
 }  // namespace
 
-Result<stdfs::path> scoped_path(Call& call, std::string_view path_key, std::string_view base_key)
+Result<stdfs::path> scoped_path(shell::Call& call, std::string_view path_key, std::string_view base_key)
 {
-    PELMORA_TRY(text, call.args.required<std::string>(path_key));
-    PELMORA_TRY(base, call.args.optional<std::string>(base_key));
+    auto text = TRY(call.args.required<std::string>(path_key));
+    auto base = TRY(call.args.optional<std::string>(base_key));
     if (text.empty() || text.find('\0') != std::string::npos)
         return fail(fmt::format(fmt::runtime(kInvalidPath), text));
 
     stdfs::path path(text);
     if (base) {
-        PELMORA_TRY(directory, path::base_directory(call.app.paths(), *base));
+        auto directory = TRY(path::base_directory(call.app.paths(), *base));
         path = directory / path;
     } else if (path.is_relative()) {
         return fail(fmt::format(fmt::runtime(kRelativePath), text));

@@ -6,7 +6,7 @@ namespace pelmora::plugins::http {
 
 shell::Plugin plugin()
 {
-    return shell::Plugin { kName, {}, make_invoke(commands(std::make_shared<Exchanges>())) };
+    return shell::Plugin { kName, {}, shell::CommandTable(commands(std::make_shared<Exchanges>())) };
 }
 
 }  // namespace pelmora::plugins::http

@@ -1,13 +1,13 @@
 #include "plugin.hpp"
 
 #include "commands.hpp"
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::path {
 
 shell::Plugin plugin()
 {
-    return shell::Plugin { kName, {}, make_invoke(commands()) };
+    return shell::Plugin { kName, {}, shell::CommandTable(commands()) };
 }
 
 }  // namespace pelmora::plugins::path

@@ -18,10 +18,8 @@ constexpr std::size_t kMessageLimit = 1 << 20;
 
 Result<std::unique_ptr<Listener>> Listener::start(const std::filesystem::path& socket, Deliver deliver)
 {
-    auto listening = unix_socket::listen_on(socket);
-    if (!listening)
-        return fail(listening.error());
-    return std::unique_ptr<Listener>(new Listener(socket, std::move(*listening), std::move(deliver)));
+    auto listening = TRY(unix_socket::listen_on(socket));
+    return std::unique_ptr<Listener>(new Listener(socket, std::move(listening), std::move(deliver)));
 }
 
 Listener::Listener(std::filesystem::path socket, unix_socket::Fd listening, Deliver deliver)

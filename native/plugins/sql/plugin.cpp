@@ -6,7 +6,7 @@ namespace pelmora::plugins::sql {
 
 shell::Plugin plugin()
 {
-    return shell::Plugin { kName, {}, make_invoke(commands(std::make_shared<Connections>())) };
+    return shell::Plugin { kName, {}, shell::CommandTable(commands(std::make_shared<Connections>())) };
 }
 
 }  // namespace pelmora::plugins::sql

@@ -119,12 +119,10 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
 {
     int count = sqlite3_bind_parameter_count(stmt);
     for (int index = 1; index <= count; ++index) {
-        auto position = parameter_position(stmt, index);
-        if (!position)
-            return fail(position.error());
-        if (!values.is_array() || *position >= values.size())
+        auto position = TRY(parameter_position(stmt, index));
+        if (!values.is_array() || position >= values.size())
             continue;  // left NULL
-        const Json& value = values[*position];
+        const Json& value = values[position];
         int rc = SQLITE_OK;
         switch (value.type()) {
         case Json::value_t::null: rc = sqlite3_bind_null(stmt, index); break;
@@ -189,8 +187,7 @@ Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& valu
         rest = tail;
         if (!statement.stmt)
             continue;  // white space or a comment
-        if (auto bound = bind(db, statement.stmt, values); !bound)
-            return fail(bound.error());
+        TRY(bind(db, statement.stmt, values));
         for (;;) {
             int rc = sqlite3_step(statement.stmt);
             if (rc == SQLITE_ROW) {
@@ -236,10 +233,8 @@ Result<sqlite3*> open_database(const std::string& file)
 
 Result<Json> execute(sqlite3* db, const std::string& query, const Json& values)
 {
-    auto changes = run(db, query, values, [](sqlite3_stmt*) {});
-    if (!changes)
-        return fail(changes.error());
-    return Json { { "rowsAffected", *changes }, { "lastInsertId", sqlite3_last_insert_rowid(db) } };
+    auto changes = TRY(run(db, query, values, [](sqlite3_stmt*) {}));
+    return Json { { "rowsAffected", changes }, { "lastInsertId", sqlite3_last_insert_rowid(db) } };
 }
 
 Result<Json> select(sqlite3* db, const std::string& query, const Json& values)

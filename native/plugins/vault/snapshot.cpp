@@ -115,22 +115,18 @@ Result<Records> open_snapshot(const std::filesystem::path& file, const GuardedBy
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return Records {};
-    auto sealed = read_file(file);
-    if (!sealed)
-        return fail(sealed.error());
+    auto sealed = TRY(read_file(file));
     constexpr auto header = kMagic.size() + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-    if (sealed->size() < header + crypto_aead_xchacha20poly1305_ietf_ABYTES || sealed->compare(0, kMagic.size(), kMagic) != 0)
+    if (sealed.size() < header + crypto_aead_xchacha20poly1305_ietf_ABYTES || sealed.compare(0, kMagic.size(), kMagic) != 0)
         return fail("not a vault snapshot");
 
-    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed->data() + kMagic.size());
-    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed->data() + header);
-    const auto cipher_size = sealed->size() - header;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data() + kMagic.size());
+    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed.data() + header);
+    const auto cipher_size = sealed.size() - header;
     // The plain records stay in guarded memory until they are parsed.
-    auto plain = GuardedBytes::allocate(cipher_size - crypto_aead_xchacha20poly1305_ietf_ABYTES);
-    if (!plain)
-        return fail(plain.error());
+    auto plain = TRY(GuardedBytes::allocate(cipher_size - crypto_aead_xchacha20poly1305_ietf_ABYTES));
     int status = -1;
-    plain->fill([&](std::span<unsigned char> out) {
+    plain.fill([&](std::span<unsigned char> out) {
         key.with([&](std::span<const unsigned char> k) {
             unsigned long long length = 0;
             status = crypto_aead_xchacha20poly1305_ietf_decrypt(out.data(), &length, nullptr, cipher, cipher_size,
@@ -142,7 +138,7 @@ Result<Records> open_snapshot(const std::filesystem::path& file, const GuardedBy
 
     Records records;
     bool valid = false;
-    plain->with([&](std::span<const unsigned char> bytes) {
+    plain.with([&](std::span<const unsigned char> bytes) {
         auto json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (!json.is_object() || !json.contains("clients") || !json["clients"].is_object())
             return;

@@ -9,12 +9,11 @@
 #include "auth/testing/auth_fixture.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
-#include "video/upload_blocks.hpp"
-#include "video/upload_commands.hpp"
-#include "video/upload_models.hpp"
-#include "video/upload_transfer.hpp"
+#include "upload/blocks.hpp"
+#include "upload/commands.hpp"
+#include "upload/models.hpp"
+#include "upload/transfer.hpp"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 using namespace pelmora;
 using namespace pelmora::auth::testing;
@@ -74,7 +73,7 @@ struct UploadFixture : AuthFixture {
     Reply multipart_reply { 200, {}, R"({"analysisId":"a-form"})" };
 
     UploadFixture()
-        : AuthFixture(video::upload_commands())
+        : AuthFixture(upload::commands())
     {
         auto folder = app->paths().app_data().value() / "offline-data" / "videos";
         fs::create_directories(folder);
@@ -411,15 +410,15 @@ TEST(VideoUpload, argument_errors_name_the_key)
 
 TEST(VideoUploadRules, block_time_limits_and_upload_url_schemes)
 {
-    EXPECT_EQ(video::block_time_limit(1'048'576), std::chrono::seconds(62));
-    EXPECT_EQ(video::block_time_limit(32'767), std::chrono::seconds(30));
-    EXPECT_EQ(video::block_time_limit(4'194'304), std::chrono::seconds(158));
+    EXPECT_EQ(upload::block_time_limit(1'048'576), std::chrono::seconds(62));
+    EXPECT_EQ(upload::block_time_limit(32'767), std::chrono::seconds(30));
+    EXPECT_EQ(upload::block_time_limit(4'194'304), std::chrono::seconds(158));
 
-    EXPECT_TRUE(video::upload_url_allowed("https://blob.test/c/v", false));
-    EXPECT_FALSE(video::upload_url_allowed("http://blob.test/c/v", false));
-    EXPECT_FALSE(video::upload_url_allowed("HTTP://blob.test/c/v", false));
-    EXPECT_TRUE(video::upload_url_allowed("http://127.0.0.1:10000/devstoreaccount1/v", true));
+    EXPECT_TRUE(upload::upload_url_allowed("https://blob.test/c/v", false));
+    EXPECT_FALSE(upload::upload_url_allowed("http://blob.test/c/v", false));
+    EXPECT_FALSE(upload::upload_url_allowed("HTTP://blob.test/c/v", false));
+    EXPECT_TRUE(upload::upload_url_allowed("http://127.0.0.1:10000/devstoreaccount1/v", true));
 
-    video::UploadAnalysisVideoRequest request { {}, "p", "f", "c", "h", "d", "g", std::nan("") };
-    EXPECT_EQ(video::multipart_data_text(request), R"({"direction":"d","fps":null,"gait":"g","horseId":"h"})");
+    upload::UploadAnalysisVideoRequest request { {}, "p", "f", "c", "h", "d", "g", std::nan("") };
+    EXPECT_EQ(upload::multipart_data_text(request), R"({"direction":"d","fps":null,"gait":"g","horseId":"h"})");
 }

@@ -13,9 +13,9 @@
 #include "core/json.hpp"
 #include "core/result.hpp"
 #include "shell/app_handle.hpp"
-#include "upload_models.hpp"
+#include "upload/models.hpp"
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 inline constexpr std::chrono::seconds kUploadConnectTimeout { 20 };
 inline constexpr std::chrono::seconds kCreateSessionTimeout { 60 };
@@ -40,4 +40,4 @@ void emit_upload_progress(shell::AppHandle& app, const std::string& client_uploa
 // Plain http reaches the blob storage only in the development profile (the local emulator).
 bool upload_url_allowed(std::string_view upload_url, bool development);
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

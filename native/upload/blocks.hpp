@@ -14,9 +14,9 @@
 #include "core/http/client.hpp"
 #include "core/result.hpp"
 #include "shell/app_handle.hpp"
-#include "upload_models.hpp"
+#include "upload/models.hpp"
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 inline constexpr std::string_view kBlobApiVersion = "2023-11-03";
 inline constexpr int kBlockAttempts = 6;
@@ -61,4 +61,4 @@ struct BlockUpload {
 // when its turn comes.
 asio::awaitable<Result<void>> send_blocks(shell::AppHandle& app, BlockUpload upload, std::shared_ptr<const VideoFile> video);
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

@@ -1,4 +1,4 @@
-#include "upload_blocks.hpp"
+#include "upload/blocks.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,12 +19,11 @@
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
 #include "core/utf8.hpp"
-#include "upload_errors.hpp"
-#include "upload_transfer.hpp"
+#include "upload/errors.hpp"
+#include "upload/transfer.hpp"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // GCC 12 misreads Asio's coroutine frames
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 namespace {
 
@@ -64,8 +63,7 @@ Result<std::string> block_checksum(const VideoFile& video, const PlannedBlock& p
     http::ContentMd5 checksum;
     for (std::uint64_t done = 0; done < planned.block.size;) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), planned.block.size - done));
-        if (auto read = read_block_part(video, planned.block.index, piece.data(), count, planned.offset + done); !read)
-            return fail(read.error());
+        TRY(read_block_part(video, planned.block.index, piece.data(), count, planned.offset + done));
         checksum.update(std::string_view(piece.data(), count));
         done += count;
     }
@@ -232,4 +230,4 @@ asio::awaitable<Result<void>> send_blocks(shell::AppHandle& app, BlockUpload upl
     co_return co_await asio::co_spawn(app.runtime().blocking_pool(), send_from_pool(app, std::move(upload), std::move(video)), asio::use_awaitable);
 }
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload
