@@ -1,9 +1,152 @@
 // The application's own native commands by their native name, with the arguments they take and the
 // JSON they answer. Keys of arguments and results are camelCase, as the native side writes them.
-// A module that adds a command adds its entry here and a camelCase wrapper beside it.
+// A module that adds a native command adds its entry here and a camelCase wrapper beside it; the
+// native test `command_names_test.cpp` holds this list against the native command table.
+
+import type { Channel } from './core';
+
+/** The sign-in record, in the native side's member order. */
+export interface AuthTokenData {
+  token: string;
+  refreshToken: string;
+  /** Milliseconds since the Unix epoch. */
+  expiresAt: number;
+  userId: string | null;
+  email: string | null;
+  apiBaseUrl: string | null;
+}
+
+export interface StoreAuthTokensRequest {
+  token: string;
+  refreshToken: string;
+  userId?: string | null;
+  email?: string | null;
+  apiBaseUrl?: string | null;
+}
+
+/** The base URL falls back to the one stored with the tokens. */
+export interface AuthBaseRequest {
+  apiBaseUrl?: string | null;
+}
+
+export interface NativeApiRequest {
+  apiBaseUrl?: string | null;
+  endpoint: string;
+  method: string;
+  body?: unknown;
+  requiresAuth?: boolean | null;
+}
+
+export interface UploadAnalysisVideoRequest {
+  apiBaseUrl?: string | null;
+  localVideoPath: string;
+  fileName: string;
+  clientUploadId: string;
+  horseId: string;
+  direction: string;
+  gait: string;
+  fps?: number | null;
+}
+
+/** Sampling and detection settings of a frame validation; a missing or null member keeps its default. */
+export interface FrameExtractOpts {
+  samplesPerSecond?: number | null;
+  maxFrames?: number | null;
+  inputSize?: number | null;
+  scoreThreshold?: number | null;
+  motionProbes?: number | null;
+}
+
+export interface ValidationProgress {
+  current: number;
+  total: number;
+}
+
+/** One detected object: centre, size and score, relative to the frame. */
+export interface Detection {
+  cx: number | null;
+  cy: number | null;
+  w: number | null;
+  h: number | null;
+  score: number | null;
+}
+
+export interface AppearanceGrid {
+  version: 'appearance-grid-v2';
+  cols: number;
+  rows: number;
+  extent: [number, number, number, number];
+  /** Mean colour of each cell, or null where the cell holds no pixel of the horse. */
+  cells: ([number, number, number] | null)[];
+}
+
+export interface MotionProbe {
+  width: number;
+  height: number;
+  timesMs: [number | null, number | null, number | null];
+  /** Three width × height 8-bit grey frames, one after the other, as base64 text. */
+  frames: string;
+}
+
+export interface FrameDetections {
+  frameIndex: number;
+  timeMs: number;
+  inferenceMs: number;
+  horses: Detection[];
+  persons: Detection[];
+  appearance: AppearanceGrid | null;
+  motion: MotionProbe | null;
+}
+
+export interface FrameValidationResult {
+  durationMs: number;
+  videoWidth: number;
+  videoHeight: number;
+  frames: FrameDetections[];
+}
+
+type NoArgs = Record<string, never>;
 
 export interface Commands {
-  take_pending_native_crash: { args: Record<string, never>; result: unknown };
+  take_pending_native_crash: { args: NoArgs; result: unknown };
+  store_auth_tokens: { args: { request: StoreAuthTokensRequest }; result: AuthTokenData };
+  get_auth_token: { args: { request: AuthBaseRequest }; result: AuthTokenData };
+  get_stored_auth_tokens: { args: NoArgs; result: AuthTokenData | null };
+  refresh_auth_token: { args: { request: AuthBaseRequest }; result: AuthTokenData };
+  start_auth_refresh_scheduler: { args: { request: AuthBaseRequest }; result: null };
+  stop_auth_refresh_scheduler: { args: NoArgs; result: null };
+  clear_auth_tokens: { args: NoArgs; result: null };
+  /** The backend's JSON answer; `{}` for an empty body, `{ message }` for a text body. */
+  native_api_request: { args: { request: NativeApiRequest }; result: unknown };
+  /** The backend's answer to the completed upload, or `{ analysisId, status: 'in_queue' }`. */
+  native_upload_analysis_video: { args: { request: UploadAnalysisVideoRequest }; result: unknown };
+  validate_video_frames: {
+    args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
+    result: FrameValidationResult;
+  };
+  // Commands of the phone editions: the capability refuses them before they run.
+  system_share_text: { args: { text: string }; result: never };
+  system_share_file: { args: { path: string }; result: never };
+  set_keep_screen_on: { args: { enabled: boolean }; result: null };
+  set_video_fullscreen: { args: { enabled: boolean }; result: null };
+  request_app_review: { args: NoArgs; result: null };
+  get_fcm_token: { args: NoArgs; result: { token: null } };
+  are_notifications_enabled: { args: NoArgs; result: boolean };
+  request_notification_permission: { args: NoArgs; result: null };
+  open_notification_settings: { args: NoArgs; result: null };
+  set_notification_badge_count: { args: { count: number }; result: null };
+  sign_in_with_apple: { args: NoArgs; result: never };
+  start_ios_camera_recording: {
+    args: {
+      destPath: string;
+      stableCameraWarning: string;
+      rotatePrompt: string;
+      cancelLabel: string;
+      retryLabel: string;
+      levelLabels: string;
+    };
+    result: never;
+  };
 }
 
 export type CommandName = keyof Commands;
