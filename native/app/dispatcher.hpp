@@ -14,7 +14,8 @@ std::vector<shell::CommandSpec> own_commands();
 std::vector<shell::CommandSpec> phone_only_fallbacks();
 
 // Every own command of the application: this module's and those of the auth, video and upload
-// modules. Six run inline on the main thread, the others as tasks.
+// modules. Five run inline on the main thread, the crash record on the pool for blocking work, the
+// others as tasks.
 std::vector<shell::CommandSpec> all_commands();
 
 // The table over all_commands(), as the run entry registers it; the first definition of a name wins.

@@ -58,7 +58,8 @@ std::vector<CommandSpec> own_commands()
         { "system_share_file", Runs::Inline, share("path") },
         { "set_keep_screen_on", Runs::Inline, toggle },
         { "set_video_fullscreen", Runs::Inline, toggle },
-        { "take_pending_native_crash", Runs::Inline, [](Call& call) { return take_pending_native_crash(call.app.paths()); } },
+        // Reads a file: off the main thread, so that nothing planted under its name can stall the window.
+        { "take_pending_native_crash", Runs::Blocking, [](Call& call) { return take_pending_native_crash(call.app.paths()); } },
         { "stop_auth_refresh_scheduler", Runs::Inline, stop_auth_refresh_scheduler },
     };
     commands.push_back(fixed_task("request_app_review", {}, {}, nullptr));

@@ -145,6 +145,8 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     const Json* refresh_token = text_member("refreshToken");
     if (!refresh_token)
         co_return fail(coded(kAuthTransient, kRefreshNoRefreshToken));
+    if (!http::is_header_value(token->get_ref<const std::string&>()) || !http::is_header_value(refresh_token->get_ref<const std::string&>()))
+        co_return fail(coded(kAuthTransient, kRefreshInvalidToken));
 
     AuthTokenData renewed = stored;
     renewed.token = token->get<std::string>();

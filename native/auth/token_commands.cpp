@@ -1,5 +1,6 @@
 #include "token_commands.hpp"
 
+#include "core/http/client.hpp"
 #include "core/json_decode.hpp"
 
 namespace pelmora::auth {
@@ -12,6 +13,12 @@ Result<StoreAuthTokensRequest> decode_store_auth_tokens_request(const Json& valu
     StoreAuthTokensRequest request;
     request.token = TRY(jd::field<std::string>(value, "token"));
     request.refresh_token = TRY(jd::field<std::string>(value, "refreshToken"));
+    // The tokens go out in an Authorization header and a JSON body: a line break inside would let
+    // them write further headers.
+    for (auto [key, token] : { std::pair { "token", &request.token }, std::pair { "refreshToken", &request.refresh_token } }) {
+        if (!http::is_header_value(*token))
+            return fail(jd::field_error(key, jd::invalid_value(Json(*token), "a token without control characters")));
+    }
     request.user_id = TRY(jd::optional_field<std::string>(value, "userId"));
     request.email = TRY(jd::optional_field<std::string>(value, "email"));
     request.api_base_url = TRY(jd::optional_field<std::string>(value, "apiBaseUrl"));

@@ -121,3 +121,17 @@ TEST(TokenCommands, argument_errors_name_the_expected_record)
     EXPECT_EQ(f.call("start_auth_refresh_scheduler").error(),
         "invalid args `request` for command `start_auth_refresh_scheduler`: command start_auth_refresh_scheduler missing required key request");
 }
+
+TEST(TokenCommands, a_token_that_would_write_further_headers_is_refused)
+{
+    AuthFixture f(commands());
+    for (const auto& key : { "token", "refreshToken" }) {
+        Json request = { { "token", "t" }, { "refreshToken", "r" }, { "apiBaseUrl", f.api() } };
+        request[key] = "t\r\nX-Injected: yes";
+        auto answer = f.call("store_auth_tokens", { { "request", request } });
+        ASSERT_FALSE(answer) << key;
+        EXPECT_EQ(answer.error().rfind(std::string("invalid args `request` for command `store_auth_tokens`: field `") + key + "`: invalid value: ", 0), 0u)
+            << answer.error();
+    }
+    EXPECT_EQ(f.stored(), std::nullopt);
+}

@@ -77,23 +77,6 @@ std::error_code connect_unpiped(SpawnResources& spawn, Stdio how, int target, bo
 
 }  // namespace
 
-Fd& Fd::operator=(Fd&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-void Fd::close()
-{
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-}
-
 Child::Child(Child&& other) noexcept
     : m_pid(std::exchange(other.m_pid, -1))
     , m_status(std::exchange(other.m_status, std::nullopt))

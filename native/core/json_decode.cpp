@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "utf8.hpp"
+
 namespace pelmora::json_decode {
 namespace {
 
@@ -75,7 +77,7 @@ std::string describe(const Json& value)
     case Json::value_t::number_float:
         return fmt::format("floating point `{}`", value.dump());
     case Json::value_t::string:
-        return fmt::format("string {}", value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        return fmt::format("string {}", clipped(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
     case Json::value_t::array:
         return "sequence";
     case Json::value_t::object:

@@ -39,7 +39,8 @@ std::string invalid_value(const Json& value, std::string_view expected);
 
 using Bytes = std::vector<std::uint8_t>;
 
-// One value as T: std::string ("a string"), bool ("a boolean"), an integer type checked against
+// One value as T: std::string ("a string"; a NUL inside is refused, since texts from the page
+// become URLs, headers, SQL and paths, where a NUL would cut them short), bool ("a boolean"), an integer type checked against
 // its range (i32, i64, u8, u32, u64), float (f32), double (f64), Bytes (a sequence of u8) or Json
 // (any value).
 template <class T>
@@ -169,6 +170,8 @@ Result<T> to(const Json& value)
     if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string())
             return fail(invalid_type(value, "a string"));
+        if (value.get_ref<const std::string&>().find('\0') != std::string::npos)
+            return fail(invalid_value(value, "a string without NUL characters"));
         return value.get<std::string>();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean())

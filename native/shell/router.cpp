@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/utf8.hpp"
+
 namespace pelmora::shell {
 
 void Router::add_plugin(Plugin plugin)
@@ -37,7 +39,7 @@ Result<void> Router::setup_plugins(AppHandle& app)
 
 void Router::dispatch(Invoke invoke, AppHandle& app) const
 {
-    const auto refused = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kNotAllowedByAcl), invoke.command)); };
+    const auto refused = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kNotAllowedByAcl), clipped(invoke.command))); };
     if (!invoke.from_main_frame || !invoke.from_local_origin)
         return refused();
 
@@ -46,7 +48,7 @@ void Router::dispatch(Invoke invoke, AppHandle& app) const
     if (!access)
         return invoke.responder.reject(access.error());
 
-    const auto not_found = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kCommandNotFound), invoke.command)); };
+    const auto not_found = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kCommandNotFound), clipped(invoke.command))); };
     if (auto target = split_plugin_command(invoke.command)) {
         std::shared_ptr<Plugin> plugin;
         {

@@ -218,8 +218,6 @@ Result<std::shared_ptr<const VideoFile>> VideoFile::open(const std::filesystem::
     return std::make_shared<const VideoFile>(fd);
 }
 
-VideoFile::~VideoFile() { ::close(m_fd); }
-
 std::chrono::seconds block_time_limit(std::uint64_t block_size)
 {
     return std::chrono::seconds(static_cast<std::int64_t>(block_size / 32768 + 30));

@@ -12,6 +12,7 @@
 #include <asio/awaitable.hpp>
 
 #include "core/http/client.hpp"
+#include "core/unique_fd.hpp"
 #include "core/result.hpp"
 #include "shell/app_handle.hpp"
 #include "upload/models.hpp"
@@ -30,13 +31,10 @@ public:
     // Fails with the system's description.
     static Result<std::shared_ptr<const VideoFile>> open(const std::filesystem::path& path);
     explicit VideoFile(int fd) : m_fd(fd) { }
-    ~VideoFile();
-    VideoFile(const VideoFile&) = delete;
-    VideoFile& operator=(const VideoFile&) = delete;
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
 
 private:
-    int m_fd;
+    UniqueFd m_fd;
 };
 
 // One block of the session still to be sent: where it lies in the file, or why it cannot be sent.

@@ -21,11 +21,6 @@
 
 namespace pelmora::plugins::fs {
 
-OpenFile::~OpenFile()
-{
-    if (fd >= 0)
-        ::close(fd);
-}
 namespace stdfs = std::filesystem;
 namespace {
 
@@ -98,7 +93,7 @@ Result<Json> write_contents(shell::Call& call, std::string_view data)
     int fd = ::open(path.c_str(), options.flags(), 0644);
     if (fd < 0)
         return fail(failed("write", path, errno_text(errno)));
-    OpenFile file(fd, false, true);  // closes the descriptor on every way out
+    UniqueFd file(fd);  // closes the descriptor on every way out
     TRY(write_all(fd, data, path));
     return nullptr;
 }
@@ -121,8 +116,11 @@ Result<Json> read_file(shell::Call& call)
 
 Result<Json> write_text_file(shell::Call& call)
 {
-    auto data = TRY(call.args.required<std::string>("data"));
-    return write_contents(call, data);
+    // The contents of a text file may hold any character, NUL included.
+    auto data = TRY(call.args.required<Json>("data"));
+    if (!data.is_string())
+        return fail(call.args.invalid("data", json_decode::invalid_type(data, "a string")));
+    return write_contents(call, data.get_ref<const std::string&>());
 }
 
 Result<Json> write_file(shell::Call& call)
@@ -275,7 +273,7 @@ Result<Json> write_resource(shell::Call& call)
         return fail(fmt::format(fmt::runtime(kUnknownResource), rid));
     if (!(*file)->writable)
         return fail(fmt::format(fmt::runtime(kNotWritable), rid));
-    TRY(write_all((*file)->fd, *data, fmt::format("resource {}", rid)));
+    TRY(write_all((*file)->fd(), *data, fmt::format("resource {}", rid)));
     return data->size();
 }
 

@@ -112,6 +112,26 @@ TEST_F(SqlPlugin, sql_outside_the_offline_tables_is_refused_and_changes_nothing)
     EXPECT_EQ(execute("SELECT :name", { 1 }).error(), "unsupported query parameter :name: use $1, ?1 or ?");
 }
 
+TEST_F(SqlPlugin, native_addresses_the_schema_and_half_done_calls_stay_out_of_reach)
+{
+    prepare();
+    for (const std::string query : {
+             "SELECT fts3_tokenizer('simple')",
+             "CREATE TABLE offline_items AS SELECT * FROM sqlite_master",
+         }) {
+        auto answer = select(query);
+        ASSERT_FALSE(answer) << query << " answered " << answer.value();
+        EXPECT_EQ(answer.error().rfind("error returned from database: ", 0), 0u) << answer.error();
+    }
+    // The second statement is refused: the first leaves nothing behind.
+    EXPECT_FALSE(execute("INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'h9', '{}', 1); DROP TABLE offline_items"));
+    EXPECT_EQ(select("SELECT COUNT(*) AS n FROM offline_items").value(), Json::parse(R"([{"n":0}])"));
+    EXPECT_EQ(execute("INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'h1', '{}', 1); "
+                      "INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'h2', '{}', 2)")
+                  .value()["rowsAffected"],
+        2);
+}
+
 TEST_F(SqlPlugin, databases_stay_inside_the_config_directory)
 {
     struct Case {
