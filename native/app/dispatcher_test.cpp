@@ -101,9 +101,14 @@ TEST_F(DispatcherTest, task_commands_answer_when_they_end_in_any_order)
         Invoke invoke;
         invoke.command = name;
         invoke.responder = Responder([&](Result<Json> answer) {
-            std::lock_guard lock(mutex);
-            order.push_back(answer.value());
-            if (order.size() == 1)
+            std::size_t answered = 0;
+            {
+                std::lock_guard lock(mutex);
+                order.push_back(answer.value());
+                answered = order.size();
+            }
+            // Outside the lock: the test may end as soon as both answers are in.
+            if (answered == 1)
                 release_slow.set_value();
             else
                 both.set_value();

@@ -31,6 +31,9 @@ struct GMainContextUnref {
 struct GMainLoopUnref {
     void operator()(GMainLoop* loop) const { g_main_loop_unref(loop); }
 };
+struct GHashTableUnref {
+    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
 struct GStrvFree {
     void operator()(gchar** strv) const { g_strfreev(strv); }
 };
@@ -44,6 +47,7 @@ using g_mapped_file_ptr = std::unique_ptr<GMappedFile, GMappedFileUnref>;
 using g_main_context_ptr = std::unique_ptr<GMainContext, GMainContextUnref>;
 using g_main_loop_ptr = std::unique_ptr<GMainLoop, GMainLoopUnref>;
 using g_strv_ptr = std::unique_ptr<gchar*, GStrvFree>;
+using g_hash_table_ptr = std::unique_ptr<GHashTable, GHashTableUnref>;
 
 // Takes a new reference to an object received without ownership ("transfer none").
 template <class T>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "core/result.hpp"
@@ -40,6 +42,12 @@ public:
     Result<std::filesystem::path> home() const;
     Result<std::filesystem::path> runtime() const;
     Result<std::filesystem::path> executable() const;
+
+    // A base directory by the variable that scopes name it ("APPDATA", "HOME", "RESOURCE", ...) or
+    // by the name that the page's path calls use ("AppData", "Home", "Resource", ...); nullopt for
+    // a name that is neither.
+    std::optional<Result<std::filesystem::path>> by_variable(std::string_view variable) const;
+    std::optional<Result<std::filesystem::path>> by_name(std::string_view name) const;
 
     const std::string& identifier() const { return m_identifier; }
     const Roots& roots() const { return m_roots; }

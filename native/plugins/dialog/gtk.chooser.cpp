@@ -3,19 +3,13 @@
 #include <memory>
 
 #include "plugin.hpp"
+#include "shell/gtk.utils.hpp"
 
 namespace pelmora::plugins::dialog {
 namespace {
 
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <class T>
-using g_object_ptr = std::unique_ptr<T, ObjectUnref>;
-struct CharFree {
-    void operator()(char* text) const { g_free(text); }
-};
-using g_char_ptr = std::unique_ptr<char, CharFree>;
+using shell::gtk::g_char_ptr;
+using shell::gtk::g_object_ptr;
 
 // Dialogs are modal to the window in front (the main window); none when no window is shown yet.
 GtkWindow* parent_window()

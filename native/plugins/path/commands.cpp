@@ -10,22 +10,8 @@ namespace fs = std::filesystem;
 
 Result<fs::path> base_directory(const shell::Paths& paths, std::string_view name)
 {
-    if (name == "AppConfig")
-        return paths.app_config();
-    if (name == "AppData")
-        return paths.app_data();
-    if (name == "AppLocalData")
-        return paths.app_local_data();
-    if (name == "AppCache")
-        return paths.app_cache();
-    if (name == "AppLog")
-        return paths.app_log();
-    if (name == "Resource")
-        return paths.resources();
-    if (name == "Download")
-        return paths.download();
-    if (name == "Home")
-        return paths.home();
+    if (auto found = paths.by_name(name))
+        return *found;
     if (name == "Temp") {
         std::error_code ec;
         auto temp = fs::temp_directory_path(ec);

@@ -84,6 +84,7 @@ describe('bad input', () => {
   });
 
   test('texts that would write headers or cut a URL short are refused', async () => {
+    const stored = await invoke(app.current(), 'get_stored_auth_tokens');
     const injected = await invoke(app.current(), 'store_auth_tokens', {
       request: { token: 't\r\nX-Injected: yes', refreshToken: 'r', apiBaseUrl: 'http://127.0.0.1:7071/api' },
     });
@@ -92,7 +93,7 @@ describe('bad input', () => {
       String(injected.rejection),
       /^invalid args `request` for command `store_auth_tokens`: field `token`: invalid value: string ".*", expected a token without control characters$/,
     );
-    assert.deepEqual(await invoke(app.current(), 'get_stored_auth_tokens'), { ok: true, value: null });
+    assert.deepEqual(await invoke(app.current(), 'get_stored_auth_tokens'), stored);
 
     const cut = await invoke(app.current(), 'native_api_request', { request: { endpoint: 'a\u0000b', method: 'GET', apiBaseUrl: 'http://127.0.0.1:9/api' } });
     assert.equal(cut.ok, false);
