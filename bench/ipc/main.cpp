@@ -55,7 +55,8 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "benchmark failed: %s\n", result.c_str());
                     status = 1;
                 } else {
-                    std::printf("IPC round trip over %d calls each\n  bridge invoke: %8.1f us/call\n  bare message:  %8.1f us/call\n  ratio:         %8.2f (goal <= 1.50)\n",
+                    std::printf("IPC round trip over %d calls each\n  bridge invoke: %8.1f us/call\n  bare message:  %8.1f us/call\n  ratio:         %8.2f "
+                                "(goal <= 1.50)\n",
                         json["calls"].get<int>(), json["bridgeMicros"].get<double>(), json["bareMicros"].get<double>(), json["ratio"].get<double>());
                 }
                 std::fflush(stdout);

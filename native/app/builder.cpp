@@ -29,10 +29,7 @@ shell::Builder make_builder()
 {
     shell::Builder builder;
     // The shell's core: application information, events, paths and the page's resource ids.
-    builder.plugin(plugins::app::plugin())
-        .plugin(plugins::event::plugin())
-        .plugin(plugins::path::plugin())
-        .plugin(plugins::resources::plugin());
+    builder.plugin(plugins::app::plugin()).plugin(plugins::event::plugin()).plugin(plugins::path::plugin()).plugin(plugins::resources::plugin());
 
     builder.plugin(plugins::updater::plugin())
         .plugin(plugins::process::plugin())

@@ -98,7 +98,7 @@ Result<Json> take_pending_native_crash(const shell::Paths& paths)
         return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
     }
     UniqueFd owned(fd);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0)
         return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
     if (!S_ISREG(info.st_mode))

@@ -36,10 +36,7 @@ struct CrashRecordTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CrashRecordTest, no_file_answers_null)
-{
-    EXPECT_EQ(take_pending_native_crash(app.paths()).value(), nullptr);
-}
+TEST_F(CrashRecordTest, no_file_answers_null) { EXPECT_EQ(take_pending_native_crash(app.paths()).value(), nullptr); }
 
 TEST_F(CrashRecordTest, a_recorded_panic_is_handed_out_once)
 {

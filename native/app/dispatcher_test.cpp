@@ -48,8 +48,8 @@ TEST_F(DispatcherTest, argument_errors_name_key_command_and_cause)
         ASSERT_FALSE(answer) << bad;
         EXPECT_EQ(answer.error().rfind("invalid args `count` for command `set_notification_badge_count`: ", 0), 0u);
     }
-    EXPECT_EQ(app.call("system_share_text").error(),
-        "invalid args `text` for command `system_share_text`: command system_share_text missing required key text");
+    EXPECT_EQ(
+        app.call("system_share_text").error(), "invalid args `text` for command `system_share_text`: command system_share_text missing required key text");
 }
 
 TEST_F(DispatcherTest, platform_only_commands_answer_their_fixed_values)
@@ -66,10 +66,7 @@ TEST_F(DispatcherTest, platform_only_commands_answer_their_fixed_values)
         EXPECT_EQ(app.call(name).value(), nullptr) << name;
 }
 
-TEST_F(DispatcherTest, names_match_exactly)
-{
-    EXPECT_EQ(app.call("System_Share_Text", { { "text", "hi" } }).error(), "Command System_Share_Text not found");
-}
+TEST_F(DispatcherTest, names_match_exactly) { EXPECT_EQ(app.call("System_Share_Text", { { "text", "hi" } }).error(), "Command System_Share_Text not found"); }
 
 TEST_F(DispatcherTest, stopping_the_refresh_scheduler_cancels_the_task_and_repeats_harmlessly)
 {

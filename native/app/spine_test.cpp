@@ -51,8 +51,8 @@ TEST_F(SpineTest, granted_own_commands_reach_their_handlers)
 TEST_F(SpineTest, each_platform_only_command_is_refused_before_it_runs)
 {
     for (const char* name : { "system_share_text", "system_share_file", "set_keep_screen_on", "set_video_fullscreen", "request_app_review", "get_fcm_token",
-             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count",
-             "lock_landscape", "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
+             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count", "lock_landscape",
+             "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
              "start_ios_camera_recording" }) {
         auto answer = app.call(name, { { "text", "t" }, { "path", "/p" }, { "enabled", true }, { "count", 1 } });
         ASSERT_FALSE(answer) << name;
@@ -67,8 +67,8 @@ TEST(Builder, registers_plugins_in_set_up_order)
     for (const auto& plugin : builder.plugins())
         names.push_back(plugin.name);
     EXPECT_EQ(names,
-        (std::vector<std::string> { "app", "event", "path", "resources", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os", "dialog",
-            "fs", "sql", "orientation", "app-review", "push-notifications", "video-trim", "video-inference" }));
+        (std::vector<std::string> { "app", "event", "path", "resources", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os",
+            "dialog", "fs", "sql", "orientation", "app-review", "push-notifications", "video-trim", "video-inference" }));
     auto state = builder.state()->try_get<auth::AuthState>();
     ASSERT_TRUE(state);
     EXPECT_EQ(auth::snapshot_auth_tokens(*state).value(), std::nullopt);

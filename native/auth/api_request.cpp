@@ -26,8 +26,8 @@ bool is_blank(std::string_view text)
 // U+2028, U+2029, U+202F, U+205F, U+3000).
 bool is_unicode_blank(std::string_view text)
 {
-    static constexpr std::string_view wide[] = { "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
-        "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80" };
+    static constexpr std::string_view wide[]
+        = { "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80" };
     while (!text.empty()) {
         unsigned char c = text.front();
         if (c == ' ' || (c >= 0x09 && c <= 0x0D)) {
@@ -52,7 +52,6 @@ bool is_unicode_blank(std::string_view text)
     }
     return true;
 }
-
 
 }  // namespace
 
@@ -88,10 +87,7 @@ Result<std::string> resolve_api_base_url(const std::optional<std::string>& given
     return *candidate;
 }
 
-std::string next_correlation_id(Clock& clock)
-{
-    return fmt::format("native-{}-{}", clock.now_ms(), s_correlation_counter.fetch_add(1));
-}
+std::string next_correlation_id(Clock& clock) { return fmt::format("native-{}-{}", clock.now_ms(), s_correlation_counter.fetch_add(1)); }
 
 Json answer_from_body(std::string_view body)
 {

@@ -72,8 +72,8 @@ struct BackendRequest {
     std::string api_base_url;
     bool accept_json = true;
     bool bearer_first = false;
-    std::optional<Json> json_body;    // members in ascending byte order
-    std::vector<http::FormPart> form; // a streamed multipart body instead
+    std::optional<Json> json_body;  // members in ascending byte order
+    std::vector<http::FormPart> form;  // a streamed multipart body instead
     std::chrono::milliseconds connect_timeout = kApiConnectTimeout;
     std::chrono::milliseconds timeout { 0 };
     std::chrono::milliseconds idle_timeout { 0 };

@@ -41,8 +41,14 @@ class RefreshGate {
 public:
     class Permit {
     public:
-        explicit Permit(RefreshGate* gate) : m_gate(gate) {}
-        Permit(Permit&& other) noexcept : m_gate(std::exchange(other.m_gate, nullptr)) {}
+        explicit Permit(RefreshGate* gate)
+            : m_gate(gate)
+        {
+        }
+        Permit(Permit&& other) noexcept
+            : m_gate(std::exchange(other.m_gate, nullptr))
+        {
+        }
         Permit& operator=(Permit&&) = delete;
         ~Permit()
         {
@@ -66,7 +72,7 @@ public:
                     if (finished->exchange(true))
                         return false;
                     auto executor = asio::get_associated_executor(*shared);
-                    asio::post(executor, [shared, outcome]() mutable { std::move(*shared)(outcome); });
+                    asio::post(executor, [shared, outcome]() mutable { std::move (*shared)(outcome); });
                     return true;
                 };
                 std::unique_lock lock(m_mutex);
@@ -149,8 +155,7 @@ struct AuthState {
 
     std::shared_ptr<PoisonMutex<std::optional<AuthTokenData>>> tokens = std::make_shared<PoisonMutex<std::optional<AuthTokenData>>>();
     std::shared_ptr<PoisonMutex<std::optional<RefreshTask>>> refresh_task = std::make_shared<PoisonMutex<std::optional<RefreshTask>>>();
-    std::shared_ptr<PoisonMutex<std::optional<std::filesystem::path>>> token_path
-        = std::make_shared<PoisonMutex<std::optional<std::filesystem::path>>>();
+    std::shared_ptr<PoisonMutex<std::optional<std::filesystem::path>>> token_path = std::make_shared<PoisonMutex<std::optional<std::filesystem::path>>>();
     // Held across waits by every operation that replaces the stored record on the basis of what it
     // read before (refresh, store, clear); readers never take it.
     std::shared_ptr<RefreshGate> refresh_lock = std::make_shared<RefreshGate>();

@@ -25,12 +25,10 @@ Result<Json> answer_record(Call& call, const Result<AuthTokenData>& record)
 
 // What every token command starts with: its `request` argument decoded (commands that take one),
 // then the managed sign-in state.
-template <class Request>
-using Body = asio::awaitable<Result<Json>> (*)(Call&, AuthState&, Request);
+template <class Request> using Body = asio::awaitable<Result<Json>> (*)(Call&, AuthState&, Request);
 struct NoRequest { };
 
-template <class Request>
-shell::CommandSpec token_command(std::string name, Result<Request> (*decode)(const Json&), Body<Request> body)
+template <class Request> shell::CommandSpec token_command(std::string name, Result<Request> (*decode)(const Json&), Body<Request> body)
 {
     auto handler = [decode, body](Call& call) -> asio::awaitable<Result<Json>> {
         Request request {};

@@ -178,8 +178,8 @@ Result<void> start_refresh_task(AuthState& state, shell::AppHandle& app, std::op
     // The task runs on its own strand so that its cancellation is emitted where it runs.
     auto strand = asio::make_strand(app.runtime().io());
     auto signal = std::make_shared<asio::cancellation_signal>();
-    asio::co_spawn(strand, auth_refresh_loop(state, app, std::move(api_base_url)),
-        asio::bind_cancellation_slot(signal->slot(), [signal](std::exception_ptr error) {
+    asio::co_spawn(
+        strand, auth_refresh_loop(state, app, std::move(api_base_url)), asio::bind_cancellation_slot(signal->slot(), [signal](std::exception_ptr error) {
             if (!error)
                 return;
             catch_panic([&] {
@@ -191,9 +191,7 @@ Result<void> start_refresh_task(AuthState& state, shell::AppHandle& app, std::op
                 }
             });
         }));
-    RefreshTask task { [strand, signal] {
-        asio::post(strand, [signal] { signal->emit(asio::cancellation_type::terminal); });
-    } };
+    RefreshTask task { [strand, signal] { asio::post(strand, [signal] { signal->emit(asio::cancellation_type::terminal); }); } };
 
     auto guard = state.refresh_task->lock();
     if (!guard) {

@@ -18,7 +18,14 @@ const SecretSchema* token_schema()
             { "account", SECRET_SCHEMA_ATTRIBUTE_STRING },
             { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING },
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return &schema;
 }
@@ -32,7 +39,11 @@ struct ValueUnref {
 
 class SecretServiceStore : public CredentialStore {
 public:
-    SecretServiceStore(std::string service, std::string account) : m_service(std::move(service)), m_account(std::move(account)) {}
+    SecretServiceStore(std::string service, std::string account)
+        : m_service(std::move(service))
+        , m_account(std::move(account))
+    {
+    }
 
     Result<std::optional<std::string>> read() override
     {

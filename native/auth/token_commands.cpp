@@ -31,9 +31,6 @@ Result<GetAuthTokenRequest> decode_get_auth_token_request(const Json& value)
     return GetAuthTokenRequest { TRY(jd::optional_field<std::string>(value, "apiBaseUrl")) };
 }
 
-Json record_json(const AuthTokenData& record)
-{
-    return Json::parse(auth_token_json(record).dump());
-}
+Json record_json(const AuthTokenData& record) { return Json::parse(auth_token_json(record).dump()); }
 
 }  // namespace pelmora::auth

@@ -110,8 +110,8 @@ TEST(TokenCommands, clear_signs_out_in_memory_and_in_the_store)
 TEST(TokenCommands, argument_errors_name_the_expected_record)
 {
     AuthFixture f(commands());
-    EXPECT_EQ(f.call("store_auth_tokens").error(),
-        "invalid args `request` for command `store_auth_tokens`: command store_auth_tokens missing required key request");
+    EXPECT_EQ(
+        f.call("store_auth_tokens").error(), "invalid args `request` for command `store_auth_tokens`: command store_auth_tokens missing required key request");
     EXPECT_EQ(f.call("store_auth_tokens", Json { { "request", 5 } }).error(),
         "invalid args `request` for command `store_auth_tokens`: invalid type: integer `5`, expected struct StoreAuthTokensRequest");
     EXPECT_EQ(f.call("store_auth_tokens", Json { { "request", { { "token", "t" } } } }).error(),

@@ -36,7 +36,6 @@ Result<std::string> write_auth_token_json(const AuthTokenData& data);
 Result<AuthTokenData> read_auth_token_json(std::string_view text);
 Result<AuthTokenData> read_auth_token_value(const Json& value);
 
-
 AuthTokenData clone_auth_token_data(const AuthTokenData& data);
 
 }  // namespace pelmora::auth

@@ -44,7 +44,7 @@ tl::expected<std::string, std::error_code> locate(const SpawnOptions& options)
         std::string dir = search.substr(start, end - start);
         // An empty entry means the working directory, as exec's own lookup reads it.
         std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + options.program;
-        struct stat info {};
+        struct stat info { };
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
         start = end + 1;

@@ -104,15 +104,9 @@ Result<const Json*> require_field(const Json& object, std::string_view key)
 
 std::string field_error(std::string_view key, const std::string& cause) { return fmt::format("field `{}`: {}", key, cause); }
 
-std::string invalid_type(const Json& value, std::string_view expected)
-{
-    return fmt::format("invalid type: {}, expected {}", describe(value), expected);
-}
+std::string invalid_type(const Json& value, std::string_view expected) { return fmt::format("invalid type: {}, expected {}", describe(value), expected); }
 
-std::string invalid_value(const Json& value, std::string_view expected)
-{
-    return fmt::format("invalid value: {}, expected {}", describe(value), expected);
-}
+std::string invalid_value(const Json& value, std::string_view expected) { return fmt::format("invalid value: {}, expected {}", describe(value), expected); }
 
 Result<void> expect_object(const Json& value, std::string_view type_name)
 {
@@ -121,10 +115,7 @@ Result<void> expect_object(const Json& value, std::string_view type_name)
     return {};
 }
 
-std::string CommandArgs::invalid(std::string_view key, const std::string& cause) const
-{
-    return fmt::format(fmt::runtime(kInvalidArgs), key, command, cause);
-}
+std::string CommandArgs::invalid(std::string_view key, const std::string& cause) const { return fmt::format(fmt::runtime(kInvalidArgs), key, command, cause); }
 
 Result<const Json*> CommandArgs::find(std::string_view key) const
 {

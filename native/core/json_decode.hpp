@@ -43,8 +43,7 @@ using Bytes = std::vector<std::uint8_t>;
 // become URLs, headers, SQL and paths, where a NUL would cut them short), bool ("a boolean"), an integer type checked against
 // its range (i32, i64, u8, u32, u64), float (f32), double (f64), Bytes (a sequence of u8) or Json
 // (any value).
-template <class T>
-Result<T> to(const Json& value);
+template <class T> Result<T> to(const Json& value);
 
 inline Result<std::string> to_string(const Json& value) { return to<std::string>(value); }
 inline Result<bool> to_bool(const Json& value) { return to<bool>(value); }
@@ -61,11 +60,9 @@ Result<void> expect_object(const Json& value, std::string_view type_name);
 Result<const Json*> require_field(const Json& object, std::string_view key);
 std::string field_error(std::string_view key, const std::string& cause);
 // A required member as T.
-template <class T>
-Result<T> field(const Json& object, std::string_view key);
+template <class T> Result<T> field(const Json& object, std::string_view key);
 // A member that may be missing or null (none).
-template <class T>
-Result<std::optional<T>> optional_field(const Json& object, std::string_view key);
+template <class T> Result<std::optional<T>> optional_field(const Json& object, std::string_view key);
 
 // Command arguments. `bytes_payload` says whether the call carried raw bytes instead of a JSON
 // object. Each failure is the whole answer: "invalid args `<key>` for command `<command>`: <cause>".
@@ -79,15 +76,13 @@ struct CommandArgs {
     // The member; missing is a failure.
     Result<const Json*> value(std::string_view key) const;
 
-    template <class T>
-    Result<T> required(std::string_view key) const
+    template <class T> Result<T> required(std::string_view key) const
     {
         auto found = TRY(value(key));
         return convert<T>(key, *found);
     }
     // A missing key and a null value both read as nothing.
-    template <class T>
-    Result<std::optional<T>> optional(std::string_view key) const
+    template <class T> Result<std::optional<T>> optional(std::string_view key) const
     {
         auto found = TRY(find(key));
         if (!found || found->is_null())
@@ -95,16 +90,14 @@ struct CommandArgs {
         auto converted = TRY(convert<T>(key, *found));
         return std::optional<T>(std::move(converted));
     }
-    template <class T>
-    Result<T> optional_or(std::string_view key, T fallback) const
+    template <class T> Result<T> optional_or(std::string_view key, T fallback) const
     {
         auto found = TRY(optional<T>(key));
         return found ? std::move(*found) : std::move(fallback);
     }
     // A member read by a record decoder (`Result<R>(const Json&)`); its failure becomes the
     // argument error of `key`.
-    template <class Decoder>
-    auto record(std::string_view key, Decoder decoder) const -> Result<typename std::invoke_result_t<Decoder, const Json&>::value_type>
+    template <class Decoder> auto record(std::string_view key, Decoder decoder) const -> Result<typename std::invoke_result_t<Decoder, const Json&>::value_type>
     {
         auto found = TRY(value(key));
         auto decoded = decoder(*found);
@@ -116,8 +109,7 @@ struct CommandArgs {
     std::string invalid(std::string_view key, const std::string& cause) const;
 
 private:
-    template <class T>
-    Result<T> convert(std::string_view key, const Json& found) const
+    template <class T> Result<T> convert(std::string_view key, const Json& found) const
     {
         auto converted = to<T>(found);
         if (!converted)
@@ -130,8 +122,7 @@ private:
 
 namespace detail {
 
-template <class Int>
-constexpr std::string_view integer_name()
+template <class Int> constexpr std::string_view integer_name()
 {
     if constexpr (std::is_same_v<Int, std::uint8_t>)
         return "u8";
@@ -141,8 +132,7 @@ constexpr std::string_view integer_name()
         return sizeof(Int) == 8 ? "u64" : "u32";
 }
 
-template <class Int>
-Result<Int> to_integer(const Json& value)
+template <class Int> Result<Int> to_integer(const Json& value)
 {
     constexpr auto expected = integer_name<Int>();
     if (value.is_number_unsigned()) {
@@ -164,8 +154,7 @@ Result<Int> to_integer(const Json& value)
 
 }  // namespace detail
 
-template <class T>
-Result<T> to(const Json& value)
+template <class T> Result<T> to(const Json& value)
 {
     if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string())
@@ -197,8 +186,7 @@ Result<T> to(const Json& value)
     }
 }
 
-template <class T>
-Result<T> field(const Json& object, std::string_view key)
+template <class T> Result<T> field(const Json& object, std::string_view key)
 {
     auto found = TRY(require_field(object, key));
     auto converted = to<T>(*found);
@@ -207,8 +195,7 @@ Result<T> field(const Json& object, std::string_view key)
     return converted;
 }
 
-template <class T>
-Result<std::optional<T>> optional_field(const Json& object, std::string_view key)
+template <class T> Result<std::optional<T>> optional_field(const Json& object, std::string_view key)
 {
     auto it = object.find(key);
     if (it == object.end() || it->is_null())

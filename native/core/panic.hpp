@@ -16,7 +16,10 @@ struct PanicInfo {
 // Thrown by panic(); caught only at task and thread boundaries.
 class Panic : public std::exception {
 public:
-    explicit Panic(PanicInfo info) : m_info(std::move(info)) {}
+    explicit Panic(PanicInfo info)
+        : m_info(std::move(info))
+    {
+    }
     const char* what() const noexcept override { return m_info.message.c_str(); }
     const PanicInfo& info() const { return m_info; }
 

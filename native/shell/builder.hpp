@@ -29,8 +29,7 @@ public:
         m_plugins.push_back(std::move(plugin));
         return *this;
     }
-    template <class T>
-    Builder& manage(std::shared_ptr<T> value)
+    template <class T> Builder& manage(std::shared_ptr<T> value)
     {
         m_state->manage(std::move(value));
         return *this;

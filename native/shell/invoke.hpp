@@ -26,7 +26,10 @@ public:
     using TextSink = std::function<void(Result<std::string>)>;
 
     Responder() = default;
-    explicit Responder(Sink sink) : m_state(std::make_shared<State>(std::move(sink), TextSink {})) {}
+    explicit Responder(Sink sink)
+        : m_state(std::make_shared<State>(std::move(sink), TextSink {}))
+    {
+    }
     static Responder with_text_sink(TextSink sink)
     {
         Responder responder;
@@ -57,7 +60,11 @@ public:
 
 private:
     struct State {
-        State(Sink s, TextSink t) : sink(std::move(s)), text_sink(std::move(t)) {}
+        State(Sink s, TextSink t)
+            : sink(std::move(s))
+            , text_sink(std::move(t))
+        {
+        }
         State(const State&) = delete;
         State& operator=(const State&) = delete;
         ~State()
@@ -80,11 +87,7 @@ private:
 
     bool claim() const { return m_state && !m_state->answered.exchange(true); }
     // Text that is not UTF-8 reaches the page with replacement characters instead of failing.
-    template <class J>
-    static std::string to_text(const J& value)
-    {
-        return value.dump(-1, ' ', false, J::error_handler_t::replace);
-    }
+    template <class J> static std::string to_text(const J& value) { return value.dump(-1, ' ', false, J::error_handler_t::replace); }
 
     std::shared_ptr<State> m_state;
 };

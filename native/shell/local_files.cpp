@@ -92,12 +92,12 @@ bool AssetScope::allows(const fs::path& canonical) const
     return false;
 }
 
-std::variant<fs::path, FileRefusal> resolve_file_request(std::string_view request_path, std::string_view prefix,
-    const AssetScope& scope, const std::function<bool(const fs::path&)>& picked)
+std::variant<fs::path, FileRefusal> resolve_file_request(
+    std::string_view request_path, std::string_view prefix, const AssetScope& scope, const std::function<bool(const fs::path&)>& picked)
 {
     // "/<prefix>/" must lead the path exactly.
-    if (prefix.empty() || request_path.size() < prefix.size() + 2 || request_path[0] != '/'
-        || request_path.substr(1, prefix.size()) != prefix || request_path[prefix.size() + 1] != '/')
+    if (prefix.empty() || request_path.size() < prefix.size() + 2 || request_path[0] != '/' || request_path.substr(1, prefix.size()) != prefix
+        || request_path[prefix.size() + 1] != '/')
         return FileRefusal::NotFound;
 
     fs::path lexical = "/";

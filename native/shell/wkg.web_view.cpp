@@ -44,10 +44,7 @@ gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
 
 void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) { static_cast<GtkApp*>(data)->serve_scheme_request(request); }
 
-WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data)
-{
-    return static_cast<GtkApp*>(data)->main_view();
-}
+WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data) { return static_cast<GtkApp*>(data)->main_view(); }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data)
 {
@@ -66,7 +63,9 @@ void on_automation_close(WebKitWebView*, gpointer data) { static_cast<GtkApp*>(d
 void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer)
 {
     auto line = fmt::format("Web process ended ({}); loading the application page again\n",
-        reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "memory limit" : reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API ? "ended by the application" : "crashed");
+        reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT   ? "memory limit"
+            : reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API ? "ended by the application"
+                                                             : "crashed");
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
     auto url = fmt::format("{}/?{}", kAppOrigin, kWebProcessEndedMark);
@@ -115,8 +114,8 @@ Result<void> GtkApp::create_web_context()
     webkit_user_content_manager_register_script_message_handler_with_reply(m_content_manager.get(), "ipc", nullptr);
     g_signal_connect(m_content_manager.get(), "script-message-with-reply-received::ipc", G_CALLBACK(gtk::on_script_message), this);
     auto source = bridge_script(m_token, m_file_server->base());
-    user_script_ptr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    user_script_ptr script(
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
     webkit_user_content_manager_add_script(m_content_manager.get(), script.get());
     return {};
 }
@@ -133,12 +132,9 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
     if (config.min_width > 0 || config.min_height > 0)
         gtk_widget_set_size_request(GTK_WIDGET(window.window.get()), config.min_width, config.min_height);
 
-    window.view = g_object_ref_ptr(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,
-        "web-context", m_web_context.get(),
-        "network-session", m_network_session.get(),
-        "user-content-manager", m_content_manager.get(),
-        "is-controlled-by-automation", m_automation && config.label == "main" ? TRUE : FALSE,
-        nullptr)));
+    window.view
+        = g_object_ref_ptr(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_web_context.get(), "network-session", m_network_session.get(),
+            "user-content-manager", m_content_manager.get(), "is-controlled-by-automation", m_automation && config.label == "main" ? TRUE : FALSE, nullptr)));
     auto* settings = webkit_web_view_get_settings(window.view.get());
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);

@@ -22,7 +22,6 @@
 #include "upload/errors.hpp"
 #include "upload/transfer.hpp"
 
-
 namespace pelmora::upload {
 
 namespace {
@@ -127,8 +126,8 @@ private:
 
 // The block's bytes are read from the file as they are sent; a failed or short read ends the
 // exchange with BlockReadFailed.
-http::Request block_request(std::string url, const BlockUpload& upload, std::shared_ptr<const VideoFile> video,
-    const PlannedBlock& planned, const std::string& checksum)
+http::Request block_request(
+    std::string url, const BlockUpload& upload, std::shared_ptr<const VideoFile> video, const PlannedBlock& planned, const std::string& checksum)
 {
     http::Request put;
     put.method = "PUT";
@@ -138,8 +137,8 @@ http::Request block_request(std::string url, const BlockUpload& upload, std::sha
     put.timeout = block_time_limit(planned.block.size);
     put.session = upload.connections;
     put.body_size = planned.block.size;
-    put.body_reader = [video = std::move(video), index = planned.block.index, offset = planned.offset, size = planned.block.size,
-                          done = std::uint64_t(0)](char* buffer, std::size_t capacity) mutable {
+    put.body_reader = [video = std::move(video), index = planned.block.index, offset = planned.offset, size = planned.block.size, done = std::uint64_t(0)](
+                          char* buffer, std::size_t capacity) mutable {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, size - done));
         if (auto read = read_block_part(*video, index, buffer, count, offset + done); !read)
             throw BlockReadFailed(read.error());
@@ -218,10 +217,7 @@ Result<std::shared_ptr<const VideoFile>> VideoFile::open(const std::filesystem::
     return std::make_shared<const VideoFile>(fd);
 }
 
-std::chrono::seconds block_time_limit(std::uint64_t block_size)
-{
-    return std::chrono::seconds(static_cast<std::int64_t>(block_size / 32768 + 30));
-}
+std::chrono::seconds block_time_limit(std::uint64_t block_size) { return std::chrono::seconds(static_cast<std::int64_t>(block_size / 32768 + 30)); }
 
 asio::awaitable<Result<void>> send_blocks(shell::AppHandle& app, BlockUpload upload, std::shared_ptr<const VideoFile> video)
 {

@@ -30,7 +30,10 @@ class VideoFile {
 public:
     // Fails with the system's description.
     static Result<std::shared_ptr<const VideoFile>> open(const std::filesystem::path& path);
-    explicit VideoFile(int fd) : m_fd(fd) { }
+    explicit VideoFile(int fd)
+        : m_fd(fd)
+    {
+    }
     int fd() const { return m_fd.get(); }
 
 private:
@@ -49,7 +52,7 @@ struct BlockUpload {
     std::string client_upload_id;
     std::string upload_url;
     std::uint64_t total_bytes = 0;  // the local file's length
-    std::uint64_t sent_bytes = 0;   // what the blob storage holds already
+    std::uint64_t sent_bytes = 0;  // what the blob storage holds already
     std::vector<PlannedBlock> blocks;
     std::shared_ptr<http::Session> connections;
 };

@@ -11,7 +11,6 @@
 #include "upload/models.hpp"
 #include "upload/transfer.hpp"
 
-
 namespace pelmora::upload {
 
 namespace {
@@ -93,9 +92,6 @@ asio::awaitable<Result<Json>> native_upload_analysis_video(shell::Call& call)
 
 }  // namespace
 
-std::vector<shell::CommandSpec> commands()
-{
-    return { { std::string(kCommand), shell::Runs::Task, shell::TaskHandler(native_upload_analysis_video) } };
-}
+std::vector<shell::CommandSpec> commands() { return { { std::string(kCommand), shell::Runs::Task, shell::TaskHandler(native_upload_analysis_video) } }; }
 
 }  // namespace pelmora::upload

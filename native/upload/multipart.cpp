@@ -9,11 +9,10 @@
 #include "upload/errors.hpp"
 #include "upload/transfer.hpp"
 
-
 namespace pelmora::upload {
 
-asio::awaitable<Result<Json>> upload_via_multipart(auth::AuthState& state, shell::AppHandle& app,
-    const UploadAnalysisVideoRequest& request, const std::string& api_base_url, const std::filesystem::path& video)
+asio::awaitable<Result<Json>> upload_via_multipart(auth::AuthState& state, shell::AppHandle& app, const UploadAnalysisVideoRequest& request,
+    const std::string& api_base_url, const std::filesystem::path& video)
 {
     // libcurl opens the file again as it sends; this open only gives the failure its own text.
     if (std::FILE* probe = std::fopen(video.c_str(), "rb"))

@@ -12,16 +12,11 @@
 #include "upload/blocks.hpp"
 #include "upload/errors.hpp"
 
-
 namespace pelmora::upload {
 
-bool upload_url_allowed(std::string_view upload_url, bool development)
-{
-    return development || http::scheme_of(upload_url) != "http";
-}
+bool upload_url_allowed(std::string_view upload_url, bool development) { return development || http::scheme_of(upload_url) != "http"; }
 
-void emit_upload_progress(shell::AppHandle& app, const std::string& client_upload_id, std::uint64_t uploaded,
-    std::uint64_t total, bool retrying)
+void emit_upload_progress(shell::AppHandle& app, const std::string& client_upload_id, std::uint64_t uploaded, std::uint64_t total, bool retrying)
 {
     try {
         app.emit(kUploadProgressEvent, upload_progress_payload(client_upload_id, uploaded, total, retrying));
@@ -30,9 +25,8 @@ void emit_upload_progress(shell::AppHandle& app, const std::string& client_uploa
     }
 }
 
-asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState& state, shell::AppHandle& app,
-    const UploadAnalysisVideoRequest& request, const std::string& api_base_url, std::uint64_t file_length,
-    const std::filesystem::path& video)
+asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState& state, shell::AppHandle& app, const UploadAnalysisVideoRequest& request,
+    const std::string& api_base_url, std::uint64_t file_length, const std::filesystem::path& video)
 {
     auth::BackendRequest create;
     create.method = "POST";

@@ -9,8 +9,7 @@ namespace {
 namespace jd = json_decode;
 
 // A member that is missing or null keeps its default.
-template <class T>
-Result<void> read_optional(const Json& object, std::string_view key, T& target)
+template <class T> Result<void> read_optional(const Json& object, std::string_view key, T& target)
 {
     if (auto value = TRY(jd::optional_field<T>(object, key)))
         target = *value;

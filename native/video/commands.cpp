@@ -4,9 +4,6 @@
 
 namespace pelmora::video {
 
-std::vector<shell::CommandSpec> commands()
-{
-    return { { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) } };
-}
+std::vector<shell::CommandSpec> commands() { return { { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) } }; }
 
 }  // namespace pelmora::video

@@ -35,10 +35,7 @@ struct ValidateCommand : ::testing::Test {
     }
 };
 
-std::string invalid(const std::string& key, const std::string& cause)
-{
-    return "invalid args `" + key + "` for command `validate_video_frames`: " + cause;
-}
+std::string invalid(const std::string& key, const std::string& cause) { return "invalid args `" + key + "` for command `validate_video_frames`: " + cause; }
 
 }  // namespace
 

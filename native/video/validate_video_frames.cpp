@@ -111,9 +111,7 @@ asio::awaitable<Result<Json>> validate_video_frames(shell::Call& call)
     const std::filesystem::path model = find_model_path(app.paths());
     const FrameExtractOpts opts = args.opts;
     const std::uint64_t channel = args.on_progress;
-    ProgressSink progress = [&app, channel](std::uint64_t current, std::uint64_t total) {
-        send_validation_progress(app, channel, current, total);
-    };
+    ProgressSink progress = [&app, channel](std::uint64_t current, std::uint64_t total) { send_validation_progress(app, channel, current, total); };
 
     std::optional<std::string> join_error;
     Result<FrameValidationResult> result = fail(std::string());

@@ -16,7 +16,6 @@
 #include "core/http/url.hpp"
 #include "upload/commands.hpp"
 
-
 using namespace pelmora;
 using ::testing::StartsWith;
 namespace fs = std::filesystem;
@@ -125,8 +124,8 @@ struct UploadAgainstBlobStore : ::testing::Test {
     Json session()
     {
         return json_call("POST", api + "/analyses/upload-sessions",
-            { { "clientUploadId", "it-upload-1" }, { "contentType", "video/mp4" }, { "direction", "left" }, { "fileName", "ride.mp4" },
-                { "fileSize", kSize }, { "gait", "trot" }, { "horseId", horse_id } },
+            { { "clientUploadId", "it-upload-1" }, { "contentType", "video/mp4" }, { "direction", "left" }, { "fileName", "ride.mp4" }, { "fileSize", kSize },
+                { "gait", "trot" }, { "horseId", horse_id } },
             token);
     }
     std::vector<std::uint64_t> uploaded_bytes()

@@ -38,7 +38,10 @@ namespace pelmora::auth::testing {
 // until its task is cancelled.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(std::int64_t now) : m_now(now) { }
+    explicit FakeClock(std::int64_t now)
+        : m_now(now)
+    {
+    }
 
     std::int64_t now_ms() override
     {
@@ -209,8 +212,7 @@ struct AuthFixture {
     std::optional<AuthTokenData> stored() { return snapshot_auth_tokens(*state).value(); }
 
     // Runs a coroutine on the runtime and waits for its value.
-    template <class T>
-    T run(asio::awaitable<T> work)
+    template <class T> T run(asio::awaitable<T> work)
     {
         std::promise<T> done;
         auto future = done.get_future();

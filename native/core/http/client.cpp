@@ -46,9 +46,7 @@ using MimePtr = std::unique_ptr<curl_mime, MimeDeleter>;
 bool equals_ignoring_case(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string upper(std::string_view text)
@@ -356,7 +354,8 @@ tl::expected<HopResult, Error> perform_hop(const Request& request, const Hop& ho
 
 }  // namespace
 
-Session::Session() : m_impl(std::make_unique<Impl>())
+Session::Session()
+    : m_impl(std::make_unique<Impl>())
 {
     ensure_curl_initialised();
     m_impl->share = curl_share_init();
@@ -418,14 +417,11 @@ tl::expected<Response, Error> perform(const Request& request)
         if ((status == 303 && method != "HEAD") || ((status == 301 || status == 302) && method == "POST")) {
             hop.method = "GET";
             hop.send_body = false;
-            std::erase_if(hop.headers, [](const auto& h) {
-                return equals_ignoring_case(h.first, "Content-Type") || equals_ignoring_case(h.first, "Content-Length");
-            });
+            std::erase_if(
+                hop.headers, [](const auto& h) { return equals_ignoring_case(h.first, "Content-Type") || equals_ignoring_case(h.first, "Content-Length"); });
         }
         if (origin_of(result->next_url) != origin_of(hop.url)) {
-            std::erase_if(hop.headers, [](const auto& h) {
-                return equals_ignoring_case(h.first, "Authorization") || equals_ignoring_case(h.first, "Cookie");
-            });
+            std::erase_if(hop.headers, [](const auto& h) { return equals_ignoring_case(h.first, "Authorization") || equals_ignoring_case(h.first, "Cookie"); });
         }
         hop.url = std::move(result->next_url);
     }

@@ -5,10 +5,7 @@
 namespace pelmora::plugins::app {
 namespace {
 
-const std::string& first_set(const std::string& preferred, const std::string& fallback)
-{
-    return preferred.empty() ? fallback : preferred;
-}
+const std::string& first_set(const std::string& preferred, const std::string& fallback) { return preferred.empty() ? fallback : preferred; }
 
 Result<Json> version(shell::Call& call)
 {

@@ -69,9 +69,6 @@ std::vector<std::string> launch_urls(const std::vector<std::string>& arguments, 
     return urls;
 }
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, setup, shell::CommandTable({ { "get_current", shell::Runs::Inline, get_current } }) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, setup, shell::CommandTable({ { "get_current", shell::Runs::Inline, get_current } }) }; }
 
 }  // namespace pelmora::plugins::deep_link

@@ -11,18 +11,18 @@
 namespace pelmora::plugins::dialog {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
 // Reads the members of the "options" object with the shell's argument error texts.
 class Options {
 public:
-    Options(const Json& options, std::string_view command) : m_options(options), m_command(command) {}
+    Options(const Json& options, std::string_view command)
+        : m_options(options)
+        , m_command(command)
+    {
+    }
 
-    template <class T>
-    Result<std::optional<T>> get(const char* key) const
+    template <class T> Result<std::optional<T>> get(const char* key) const
     {
         if (!m_options.is_object())
             return std::optional<T> {};
@@ -41,14 +41,12 @@ public:
         auto list = TRY(get<Json>("filters"));
         if (!list)
             return filters;
-        const auto invalid = [&](std::string_view cause) {
-            return fail(format(json_decode::kInvalidArgs, "options", m_command, fmt::format("filters: {}", cause)));
-        };
+        const auto invalid
+            = [&](std::string_view cause) { return fail(format(json_decode::kInvalidArgs, "options", m_command, fmt::format("filters: {}", cause))); };
         if (!list->is_array())
             return invalid(json_decode::invalid_type(*list, "a sequence"));
         for (const auto& entry : *list) {
-            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("extensions")
-                || !entry["extensions"].is_array())
+            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("extensions") || !entry["extensions"].is_array())
                 return invalid("expected {name, extensions}");
             Filter filter { entry["name"].get<std::string>(), {} };
             for (const auto& ext : entry["extensions"]) {
@@ -173,9 +171,7 @@ asio::awaitable<Result<Json>> message(shell::Call& call, std::shared_ptr<Chooser
     auto request = CO_TRY(decode_message(call.args));
     auto& app = call.app;
     co_return co_await shell::completion<Result<Json>>([&](auto done) {
-        app.run_on_main([request = std::move(request), done, chooser] {
-            chooser->show_message(request, [done](bool accepted) { done(Json(accepted)); });
-        });
+        app.run_on_main([request = std::move(request), done, chooser] { chooser->show_message(request, [done](bool accepted) { done(Json(accepted)); }); });
     });
 }
 

@@ -26,9 +26,7 @@ shell::Plugin plugin()
         hub_of(app);
         return {};
     };
-    auto on_hub = [](auto body) {
-        return shell::SyncHandler([body](shell::Call& call) { return body(*hub_of(call.app), call); });
-    };
+    auto on_hub = [](auto body) { return shell::SyncHandler([body](shell::Call& call) { return body(*hub_of(call.app), call); }); };
     auto send = on_hub([](shell::EventHub& hub, shell::Call& call) { return emit(hub, call.app, std::string(call.name), call.invoke.args); });
     return shell::Plugin { kName, setup,
         shell::CommandTable({

@@ -165,9 +165,8 @@ Result<Json> read_dir(shell::Call& call)
         std::error_code sec;
         auto link = it->symlink_status(sec);
         auto target = it->status(sec);
-        entries.push_back(Json { { "name", utf8_lossy(it->path().filename().string()) },
-            { "isDirectory", stdfs::is_directory(target) }, { "isFile", stdfs::is_regular_file(target) },
-            { "isSymlink", stdfs::is_symlink(link) } });
+        entries.push_back(Json { { "name", utf8_lossy(it->path().filename().string()) }, { "isDirectory", stdfs::is_directory(target) },
+            { "isFile", stdfs::is_regular_file(target) }, { "isSymlink", stdfs::is_symlink(link) } });
     }
     if (ec)
         return fail(failed("read directory", path, ec.message()));
@@ -217,16 +216,15 @@ Result<Json> copy_file(shell::Call& call)
 Result<Json> stat_entry(shell::Call& call)
 {
     auto path = TRY(scoped_path(call, "path", "baseDir"));
-    struct stat link {};
+    struct stat link { };
     if (::lstat(path.c_str(), &link) != 0)
         return fail(failed("stat", path, errno_text(errno)));
     struct stat target = link;
     if (S_ISLNK(link.st_mode) && ::stat(path.c_str(), &target) != 0)
         return fail(failed("stat", path, errno_text(errno)));
-    return Json { { "isFile", S_ISREG(target.st_mode) }, { "isDirectory", S_ISDIR(target.st_mode) },
-        { "isSymlink", S_ISLNK(link.st_mode) }, { "size", static_cast<std::uint64_t>(target.st_size) },
-        { "mtime", millis(target.st_mtim) }, { "atime", millis(target.st_atim) }, { "birthtime", nullptr },
-        { "readonly", (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 } };
+    return Json { { "isFile", S_ISREG(target.st_mode) }, { "isDirectory", S_ISDIR(target.st_mode) }, { "isSymlink", S_ISLNK(link.st_mode) },
+        { "size", static_cast<std::uint64_t>(target.st_size) }, { "mtime", millis(target.st_mtim) }, { "atime", millis(target.st_atim) },
+        { "birthtime", nullptr }, { "readonly", (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 } };
 }
 
 Result<Json> open_file(shell::Call& call)

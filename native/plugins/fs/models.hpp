@@ -23,7 +23,12 @@ namespace pelmora::plugins::fs {
 
 // An open file of the page: a descriptor with the access it was opened for.
 struct OpenFile {
-    OpenFile(int fd, bool readable, bool writable) : handle(fd), readable(readable), writable(writable) {}
+    OpenFile(int fd, bool readable, bool writable)
+        : handle(fd)
+        , readable(readable)
+        , writable(writable)
+    {
+    }
 
     int fd() const { return handle.get(); }
 

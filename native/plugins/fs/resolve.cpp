@@ -68,8 +68,8 @@ Result<stdfs::path> scoped_path(shell::Call& call, std::string_view path_key, st
             return fail(fmt::format(fmt::runtime(kInvalidPath), clipped(text)));
     }
 
-    auto scope = shell::PathScope::from_access(call.access, call.app.paths(),
-        [&app = call.app](const stdfs::path& canonical) { return app.is_picked_path(canonical); });
+    auto scope = shell::PathScope::from_access(
+        call.access, call.app.paths(), [&app = call.app](const stdfs::path& canonical) { return app.is_picked_path(canonical); });
     auto admitted = [&](const stdfs::path& p) { return scope.allows(p); };
     auto forbidden = [&] { return fail(fmt::format(fmt::runtime(kForbiddenPath), clipped(text))); };
     if (!admitted(entry))

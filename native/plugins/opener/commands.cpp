@@ -15,10 +15,7 @@
 namespace pelmora::plugins::opener {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
 Result<void> refuse_open_with(shell::Call& call)
 {
@@ -52,7 +49,7 @@ Result<std::filesystem::path> openable_path(const std::string& path)
     auto canonical = std::filesystem::canonical(path, ec);
     if (ec)
         return fail(format(error::kNoSuchPath, path, ec.message()));
-    struct stat info {};
+    struct stat info { };
     if (::stat(canonical.c_str(), &info) != 0)
         return fail(format(error::kNoSuchPath, path, std::strerror(errno)));
     const bool regular = S_ISREG(info.st_mode);

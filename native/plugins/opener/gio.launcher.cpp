@@ -37,9 +37,6 @@ public:
 
 }  // namespace
 
-std::shared_ptr<Launcher> system_launcher()
-{
-    return std::make_shared<GioLauncher>();
-}
+std::shared_ptr<Launcher> system_launcher() { return std::make_shared<GioLauncher>(); }
 
 }  // namespace pelmora::plugins::opener

@@ -4,10 +4,7 @@
 
 namespace pelmora::plugins::opener {
 
-shell::Plugin plugin()
-{
-    return plugin(system_launcher());
-}
+shell::Plugin plugin() { return plugin(system_launcher()); }
 
 shell::Plugin plugin(std::shared_ptr<Launcher> launcher)
 {

@@ -4,9 +4,6 @@
 
 namespace pelmora::plugins::os {
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, {}, shell::CommandTable(commands()) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, {}, shell::CommandTable(commands()) }; }
 
 }  // namespace pelmora::plugins::os

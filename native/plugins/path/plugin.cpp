@@ -5,9 +5,6 @@
 
 namespace pelmora::plugins::path {
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, {}, shell::CommandTable(commands()) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, {}, shell::CommandTable(commands()) }; }
 
 }  // namespace pelmora::plugins::path

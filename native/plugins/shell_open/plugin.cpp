@@ -14,9 +14,9 @@ namespace {
 
 bool starts_with_nocase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 Result<Json> open(shell::Call& call, opener::Launcher& launcher)
@@ -47,15 +47,11 @@ bool openable_link(const std::string& link)
     return false;
 }
 
-shell::Plugin plugin()
-{
-    return plugin(opener::system_launcher());
-}
+shell::Plugin plugin() { return plugin(opener::system_launcher()); }
 
 shell::Plugin plugin(std::shared_ptr<opener::Launcher> launcher)
 {
-    return shell::Plugin { kName, {},
-        shell::CommandTable({ { "open", shell::Runs::Blocking, [launcher](shell::Call& c) { return open(c, *launcher); } } }) };
+    return shell::Plugin { kName, {}, shell::CommandTable({ { "open", shell::Runs::Blocking, [launcher](shell::Call& c) { return open(c, *launcher); } } }) };
 }
 
 }  // namespace pelmora::plugins::shell_open

@@ -69,7 +69,10 @@ Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
 
 }  // namespace
 
-Instance::Instance(std::unique_ptr<Listener> listener) : m_listener(std::move(listener)) {}
+Instance::Instance(std::unique_ptr<Listener> listener)
+    : m_listener(std::move(listener))
+{
+}
 
 Instance::~Instance() = default;
 

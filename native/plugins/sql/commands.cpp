@@ -149,9 +149,7 @@ asio::awaitable<Result<Json>> close(shell::Call& call, std::shared_ptr<Connectio
 
 std::vector<shell::CommandSpec> commands(std::shared_ptr<Connections> connections)
 {
-    auto bind = [connections](auto body) {
-        return shell::TaskHandler([connections, body](shell::Call& call) { return body(call, connections); });
-    };
+    auto bind = [connections](auto body) { return shell::TaskHandler([connections, body](shell::Call& call) { return body(call, connections); }); };
     return {
         { "load", shell::Runs::Task, bind(load) },
         { "execute", shell::Runs::Task, bind([](shell::Call& call, std::shared_ptr<Connections> c) { return statement(call, std::move(c), execute); }) },

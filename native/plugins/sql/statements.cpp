@@ -132,16 +132,24 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
         const Json& value = values[position];
         int rc = SQLITE_OK;
         switch (value.type()) {
-        case Json::value_t::null: rc = sqlite3_bind_null(stmt, index); break;
-        case Json::value_t::boolean: rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0); break;
-        case Json::value_t::number_integer: rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>()); break;
+        case Json::value_t::null:
+            rc = sqlite3_bind_null(stmt, index);
+            break;
+        case Json::value_t::boolean:
+            rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
+            break;
+        case Json::value_t::number_integer:
+            rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+            break;
         case Json::value_t::number_unsigned: {
             auto v = value.get<std::uint64_t>();
             rc = v <= static_cast<std::uint64_t>(INT64_MAX) ? sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(v))
                                                             : sqlite3_bind_double(stmt, index, static_cast<double>(v));
             break;
         }
-        case Json::value_t::number_float: rc = sqlite3_bind_double(stmt, index, value.get<double>()); break;
+        case Json::value_t::number_float:
+            rc = sqlite3_bind_double(stmt, index, value.get<double>());
+            break;
         case Json::value_t::string: {
             const auto& text = value.get_ref<const std::string&>();
             rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -162,8 +170,10 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
 Json column_value(sqlite3_stmt* stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int64(stmt, column);
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt, column);
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(stmt, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
     case SQLITE_TEXT: {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         return utf8_lossy(std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
@@ -172,7 +182,8 @@ Json column_value(sqlite3_stmt* stmt, int column)
         auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         return to_base64(std::string_view(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -211,14 +222,12 @@ bool own_statement(sqlite3* db, const char* sql)
     return rc == SQLITE_OK;
 }
 
-template <class OnRow>
-Result<std::int64_t> run_statements(sqlite3* db, const std::string& query, const Json& values, OnRow on_row);
+template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const std::string& query, const Json& values, OnRow on_row);
 
 // Runs every statement of `query` in order, calling `on_row` for each result row. A call of
 // several statements runs inside one savepoint: when one of them is refused or fails, none of
 // them leaves a change behind.
-template <class OnRow>
-Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
+template <class OnRow> Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
 {
     const char* begin = query.c_str();
     const char* end = begin + query.size();
@@ -245,8 +254,7 @@ Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& valu
     return done;
 }
 
-template <class OnRow>
-Result<std::int64_t> run_statements(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
+template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
 {
     std::int64_t changes = 0;
     const char* rest = query.c_str();

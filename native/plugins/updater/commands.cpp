@@ -17,10 +17,7 @@ Result<Updater::Progress> progress_of(shell::Call& call)
 
 }  // namespace
 
-Result<Json> check(shell::Call& call, Updater& updater)
-{
-    return updater.check(call.app);
-}
+Result<Json> check(shell::Call& call, Updater& updater) { return updater.check(call.app); }
 
 Result<Json> download(shell::Call& call, Updater& updater)
 {

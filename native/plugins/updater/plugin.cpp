@@ -7,9 +7,8 @@ namespace pelmora::plugins::updater {
 shell::Plugin plugin()
 {
     auto updater = std::make_shared<Updater>();
-    const auto with = [updater](Result<Json> (*command)(shell::Call&, Updater&)) {
-        return [updater, command](shell::Call& call) { return command(call, *updater); };
-    };
+    const auto with
+        = [updater](Result<Json> (*command)(shell::Call&, Updater&)) { return [updater, command](shell::Call& call) { return command(call, *updater); }; };
     // Blocking: each command waits on the network or the disk.
     return shell::Plugin { kName, {},
         shell::CommandTable({

@@ -18,20 +18,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
-std::string errno_text()
-{
-    return std::strerror(errno);
-}
+std::string errno_text() { return std::strerror(errno); }
 
-bool web_url(std::string_view url)
-{
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
+bool web_url(std::string_view url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 Result<Settings> settings_of(shell::AppHandle& app)
 {
@@ -83,7 +74,11 @@ Result<std::filesystem::path> executable_of(shell::AppHandle& app)
 // Streams the body into `fd`, reporting progress in pieces of at least 64 KiB.
 class Download {
 public:
-    Download(int fd, const Updater::Progress& progress) : m_fd(fd), m_progress(progress) {}
+    Download(int fd, const Updater::Progress& progress)
+        : m_fd(fd)
+        , m_progress(progress)
+    {
+    }
 
     void head(const http::Response& head)
     {
@@ -261,7 +256,7 @@ Result<void> Updater::install(shell::AppHandle& app, std::uint32_t id)
         return fail(format(error::kInstallFailed, executable.error()));
     const auto& file = *it->second.verified;
 
-    struct stat current {};
+    struct stat current { };
     if (::stat(executable->c_str(), &current) != 0)
         return fail(format(error::kInstallFailed, errno_text()));
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -8,15 +8,9 @@
 namespace pelmora::plugins::vault {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
-Json encode(const std::optional<std::string>& record)
-{
-    return record ? Json(to_base64(*record)) : Json(nullptr);
-}
+Json encode(const std::optional<std::string>& record) { return record ? Json(to_base64(*record)) : Json(nullptr); }
 
 }  // namespace
 
@@ -85,9 +79,6 @@ Result<Json> save(shell::Call& call, Vault& vault)
     return nullptr;
 }
 
-Result<Json> unsupported(shell::Call& call)
-{
-    return fail(format(error::kUnsupported, call.name));
-}
+Result<Json> unsupported(shell::Call& call) { return fail(format(error::kUnsupported, call.name)); }
 
 }  // namespace pelmora::plugins::vault

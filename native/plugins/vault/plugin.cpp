@@ -8,15 +8,9 @@
 
 namespace pelmora::plugins::vault {
 
-const char* configured_password()
-{
-    return build_settings::kPassword;
-}
+const char* configured_password() { return build_settings::kPassword; }
 
-Result<shell::Plugin> plugin(const std::filesystem::path& salt_file)
-{
-    return plugin(salt_file, configured_password());
-}
+Result<shell::Plugin> plugin(const std::filesystem::path& salt_file) { return plugin(salt_file, configured_password()); }
 
 Result<shell::Plugin> plugin(const std::filesystem::path& salt_file, const std::string& password)
 {
@@ -25,9 +19,8 @@ Result<shell::Plugin> plugin(const std::filesystem::path& salt_file, const std::
         return fail(fmt::format(fmt::runtime(error::kPassword), guarded.error()));
     auto vault = std::make_shared<Vault>(std::move(*guarded), salt_file);
 
-    const auto with_vault = [vault](Result<Json> (*command)(shell::Call&, Vault&)) {
-        return [vault, command](shell::Call& call) { return command(call, *vault); };
-    };
+    const auto with_vault
+        = [vault](Result<Json> (*command)(shell::Call&, Vault&)) { return [vault, command](shell::Call& call) { return command(call, *vault); }; };
     // Blocking: key derivation and file access.
     return shell::Plugin { kName, {},
         shell::CommandTable({
