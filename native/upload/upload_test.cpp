@@ -241,6 +241,20 @@ TEST(VideoUpload, a_video_that_shrinks_meanwhile_fails_at_the_first_block_it_can
     }
 }
 
+TEST(VideoUpload, an_upload_url_without_a_query_gets_one_for_each_block)
+{
+    UploadFixture f;
+    f.session["uploadUrl"] = f.blob.server.url("/videos/plain.mp4");
+    f.session["blocks"] = Json::array({ block(0, 5300) });
+    f.session["blocks"][0]["blockId"] = "QUJD";
+    f.session["chunkSizeBytes"] = 5300;
+
+    ASSERT_TRUE(f.upload());
+    auto puts = f.blob.server.requests();
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].target, "/videos/plain.mp4?comp=block&blockid=QUJD");
+}
+
 TEST(VideoUpload, a_session_with_nothing_to_send_goes_straight_to_its_end)
 {
     {
