@@ -66,8 +66,9 @@ TEST(AppContext, content_security_policy_is_exact)
         connect += " https://" + hub_dev + " wss://" + hub_dev + " http://127.0.0.1:7071 ws://127.0.0.1:7071";
     const std::string expected = "default-src 'self' ipc: http://ipc.localhost asset:; "
                                  "img-src 'self' asset: http://asset.localhost blob: data: https://"
-        + kBlob + " " + kSite + "/feeds/blog/images/; "
-                                "style-src 'self' 'unsafe-inline'; style-src-attr 'unsafe-inline'; style-src-elem 'self' 'unsafe-inline'; "
+        + kBlob + " " + kSite
+        + "/feeds/blog/images/; "
+          "style-src 'self' 'unsafe-inline'; style-src-attr 'unsafe-inline'; style-src-elem 'self' 'unsafe-inline'; "
         + connect + "; object-src 'self' blob:; media-src 'self' asset: http://asset.localhost blob: data: https://" + kBlob + "; frame-src 'self' blob:;";
     EXPECT_EQ(context().config.csp, expected);
     EXPECT_EQ(context().config.csp.find("script-src"), std::string::npos);
@@ -108,8 +109,8 @@ TEST(AppContext, platform_only_and_unlisted_commands_are_refused)
 {
     Caller main { "main", "main", true, {} };
     for (const char* key : { "system_share_text", "system_share_file", "set_keep_screen_on", "set_video_fullscreen", "request_app_review", "get_fcm_token",
-             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count",
-             "lock_landscape", "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
+             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count", "lock_landscape",
+             "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
              "start_ios_camera_recording", "plugin:window|close", "plugin:window|set_title", "plugin:log|log", "plugin:fs|watch", "plugin:fs|truncate",
              "plugin:fs|seek", "plugin:shell|execute", "plugin:shell|spawn", "plugin:shell|kill", "plugin:shell|stdin_write", "plugin:process|exit",
              "plugin:os|hostname" }) {
@@ -132,7 +133,8 @@ TEST(AppContext, plugin_grants)
         }
     }
     using S = std::set<std::string>;
-    EXPECT_EQ(granted["app"], (S { "version", "name", "shell_version", "identifier", "bundle_type", "register_listener", "remove_listener", "supports_multiple_windows" }));
+    EXPECT_EQ(granted["app"],
+        (S { "version", "name", "shell_version", "identifier", "bundle_type", "register_listener", "remove_listener", "supports_multiple_windows" }));
     EXPECT_EQ(granted["event"], (S { "listen", "unlisten", "emit", "emit_to" }));
     EXPECT_EQ(granted["path"], (S { "resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute" }));
     EXPECT_EQ(granted["image"].size(), 5u);
@@ -187,9 +189,8 @@ TEST(AppContext, scopes)
     EXPECT_TRUE(resolve_access(context().authority, "plugin:opener|reveal_item_in_dir", main).value().command_scope.allow.empty());
 
     std::vector<Json> fs = { path("$APPCONFIG"), path("$APPDATA"), path("$APPLOCALDATA"), path("$APPCACHE"), path("$APPLOG"), path("$APPCONFIG"),
-        path("$APPCONFIG/**"), path("$APPDATA"), path("$APPDATA/**"), path("$APPLOCALDATA"), path("$APPLOCALDATA/**"), path("$APPCACHE"),
-        path("$APPCACHE/**"), path("$APPLOG"), path("$APPLOG/**"), "$APPDATA/**", "$APPDATA/*", "$APPDATA/", "$APPDATA", "$HOME/Downloads/**",
-        "$DOWNLOAD/**" };
+        path("$APPCONFIG/**"), path("$APPDATA"), path("$APPDATA/**"), path("$APPLOCALDATA"), path("$APPLOCALDATA/**"), path("$APPCACHE"), path("$APPCACHE/**"),
+        path("$APPLOG"), path("$APPLOG/**"), "$APPDATA/**", "$APPDATA/*", "$APPDATA/", "$APPDATA", "$HOME/Downloads/**", "$DOWNLOAD/**" };
     if (kDevelopment)
         fs.push_back("*/**");
     auto read = resolve_access(context().authority, "plugin:fs|read_file", main).value();

@@ -45,12 +45,9 @@ int main(int argc, char** argv)
     int status = 0;
     shell::Builder builder;
     builder
-        .invoke_handler([](shell::Invoke& invoke, shell::AppHandle&) {
-            if (invoke.command != "bench_echo")
-                return false;
-            invoke.responder.resolve(invoke.args);
-            return true;
-        })
+        .commands(shell::CommandTable({
+            { "bench_echo", shell::Runs::Inline, [](shell::Call& call) -> Result<Json> { return call.invoke.args; } },
+        }))
         .setup([&status](shell::AppHandle& app) -> Result<void> {
             bench::start_round_trip_benchmark(kScript, [&app, &status](const std::string& result) {
                 auto json = Json::parse(result, nullptr, false);
@@ -58,7 +55,8 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "benchmark failed: %s\n", result.c_str());
                     status = 1;
                 } else {
-                    std::printf("IPC round trip over %d calls each\n  bridge invoke: %8.1f us/call\n  bare message:  %8.1f us/call\n  ratio:         %8.2f (goal <= 1.50)\n",
+                    std::printf("IPC round trip over %d calls each\n  bridge invoke: %8.1f us/call\n  bare message:  %8.1f us/call\n  ratio:         %8.2f "
+                                "(goal <= 1.50)\n",
                         json["calls"].get<int>(), json["bridgeMicros"].get<double>(), json["bareMicros"].get<double>(), json["ratio"].get<double>());
                 }
                 std::fflush(stdout);

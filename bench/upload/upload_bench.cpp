@@ -17,7 +17,7 @@
 
 #include "auth/testing/auth_fixture.hpp"
 #include "core/http/content_md5.hpp"
-#include "video/upload_commands.hpp"
+#include "upload/commands.hpp"
 
 using namespace pelmora;
 using namespace pelmora::auth::testing;
@@ -39,7 +39,9 @@ std::int64_t resident_kib()
 // Samples the resident size while alive; answers the highest growth over the starting value.
 class PeakSampler {
 public:
-    PeakSampler() : m_start(resident_kib()), m_peak(m_start)
+    PeakSampler()
+        : m_start(resident_kib())
+        , m_peak(m_start)
     {
         m_thread = std::thread([this] {
             while (!m_stop) {
@@ -87,7 +89,7 @@ struct Bench {
         app = std::make_unique<BenchApp>(root);
         app->state().manage(state);
         app->state().manage(std::make_shared<auth::ApiOrigins>(auth::ApiOrigins { { http::origin_of(backend.origin()) } }));
-        install_commands(*app, video::upload_commands());
+        install_commands(*app, upload::commands());
         blob.set_record_bodies(false);
         backend.set_record_bodies(false);
         auto folder = app->paths().app_data().value();
@@ -105,7 +107,8 @@ struct Bench {
         (void)auth::set_auth_token_state(*state, auth::AuthTokenData { "token", "r-1", std::numeric_limits<std::int64_t>::max(), "u1", {}, api() });
         Json blocks = Json::array();
         for (std::uint64_t i = 0; i * kChunk < size; ++i)
-            blocks.push_back({ { "index", i }, { "blockId", "b" + std::to_string(i) }, { "size", std::min(kChunk, size - i * kChunk) }, { "uploaded", false } });
+            blocks.push_back(
+                { { "index", i }, { "blockId", "b" + std::to_string(i) }, { "size", std::min(kChunk, size - i * kChunk) }, { "uploaded", false } });
         const Json session = { { "uploadSessionId", "s-1" }, { "analysisId", "a-1" }, { "uploadUrl", blob.url("/videos/v.mp4?sig=x") },
             { "chunkSizeBytes", kChunk }, { "fileSize", size }, { "completed", false }, { "blocks", blocks } };
         backend.set_handler([session](const http::loopback::RecordedRequest& r) {
@@ -128,15 +131,13 @@ struct Bench {
 
     Json request() const
     {
-        return Json { { "request", { { "localVideoPath", video.string() }, { "fileName", "bench.mp4" }, { "clientUploadId", "c" }, { "horseId", "h" },
-                                        { "direction", "left" }, { "gait", "walk" }, { "apiBaseUrl", api() } } } };
+        return Json { { "request",
+            { { "localVideoPath", video.string() }, { "fileName", "bench.mp4" }, { "clientUploadId", "c" }, { "horseId", "h" }, { "direction", "left" },
+                { "gait", "walk" }, { "apiBaseUrl", api() } } } };
     }
 };
 
-std::size_t read_file(char* buffer, std::size_t size, std::size_t count, void* file)
-{
-    return std::fread(buffer, size, count, static_cast<std::FILE*>(file));
-}
+std::size_t read_file(char* buffer, std::size_t size, std::size_t count, void* file) { return std::fread(buffer, size, count, static_cast<std::FILE*>(file)); }
 
 void plain_put(const Bench& bench)
 {

@@ -88,7 +88,8 @@ void BM_Validation(benchmark::State& state)
 {
     (void)cell().acquire(kModel);  // the session is made once per process, outside the measure
     for (auto _ : state) {
-        auto result = run_frame_validation(kFfmpeg, kModel, kClip, options(), [](std::uint64_t, std::uint64_t) {}, cell());
+        auto result = run_frame_validation(
+            kFfmpeg, kModel, kClip, options(), [](std::uint64_t, std::uint64_t) {}, cell());
         if (!result)
             state.SkipWithError(result.error().c_str());
         benchmark::DoNotOptimize(result);
@@ -162,10 +163,9 @@ int main(int argc, char** argv)
     if (validation < 0 || decode < 0 || inference < 0 || probes < 0)
         return 0;
     double goal = 1.1 * std::max(decode, inference) + probes;
-    std::printf("\n%llu frames of %s at %u px, %u probes\n", static_cast<unsigned long long>(clip().plan.frames), kClip.c_str(),
-        options().input_size, kProbes);
-    std::printf("validation %.1f ms; goal 1.1 x max(decode %.1f, inference %.1f) + probes %.1f = %.1f ms: %s\n", validation, decode,
-        inference, probes, goal, validation <= goal ? "met" : "NOT met");
+    std::printf("\n%llu frames of %s at %u px, %u probes\n", static_cast<unsigned long long>(clip().plan.frames), kClip.c_str(), options().input_size, kProbes);
+    std::printf("validation %.1f ms; goal 1.1 x max(decode %.1f, inference %.1f) + probes %.1f = %.1f ms: %s\n", validation, decode, inference, probes, goal,
+        validation <= goal ? "met" : "NOT met");
     benchmark::Shutdown();
     return 0;
 }

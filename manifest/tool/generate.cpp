@@ -149,8 +149,8 @@ int main(int argc, char** argv)
     out << "    config.identifier = " << literal(config["identifier"]) << ";\n";
     for (const auto& w : config["windows"]) {
         out << fmt::format("    config.windows.push_back(shell::WindowConfig {{ {}, {}, {}, {}, {}, {}, {}, {}, {}, {} }});\n", literal(w["label"]),
-            literal(w["url"]), literal(w["title"]), w["width"].get<int>(), w["height"].get<int>(), w["minWidth"].get<int>(),
-            w["minHeight"].get<int>(), w["resizable"].get<bool>(), w["visible"].get<bool>(), w["decorations"].get<bool>());
+            literal(w["url"]), literal(w["title"]), w["width"].get<int>(), w["height"].get<int>(), w["minWidth"].get<int>(), w["minHeight"].get<int>(),
+            w["resizable"].get<bool>(), w["visible"].get<bool>(), w["decorations"].get<bool>());
     }
     out << "    config.csp = " << literal(policy_text(config["csp"])) << ";\n";
     out << "    config.asset_protocol_enabled = " << (config["assetProtocol"]["enable"].get<bool>() ? "true" : "false") << ";\n";

@@ -85,8 +85,8 @@ struct Expanded {
     const Permission* permission;
 };
 
-Result<void> expand(const Manifests& manifests, const std::string& manifest_name, const std::string& identifier,
-    std::vector<Expanded>& out, std::set<std::string>& visiting)
+Result<void> expand(
+    const Manifests& manifests, const std::string& manifest_name, const std::string& identifier, std::vector<Expanded>& out, std::set<std::string>& visiting)
 {
     auto manifest = manifests.find(manifest_name);
     if (manifest == manifests.end())

@@ -69,7 +69,8 @@ TEST(ManifestResolve, the_fs_default_set_grants_unscoped_commands_and_fills_the_
 {
     auto authority = grant({ { "fs:default" } });
     EXPECT_EQ(keys(authority),
-        (std::vector<std::string> { "plugin:fs|exists", "plugin:fs|mkdir", "plugin:fs|read_dir", "plugin:fs|read_file", "plugin:fs|read_text_file_lines_next" }));
+        (std::vector<std::string> {
+            "plugin:fs|exists", "plugin:fs|mkdir", "plugin:fs|read_dir", "plugin:fs|read_file", "plugin:fs|read_text_file_lines_next" }));
     for (const auto& [key, entries] : authority.allowed) {
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].scope, std::nullopt);
@@ -119,8 +120,9 @@ TEST(ManifestResolve, the_core_umbrella_reaches_each_core_default)
     std::map<std::string, int> per_plugin;
     for (const auto& key : keys(authority))
         per_plugin[key.substr(7, key.find('|') - 7)]++;
-    EXPECT_EQ(per_plugin, (std::map<std::string, int> { { "app", 8 }, { "event", 4 }, { "image", 5 }, { "menu", 22 }, { "path", 8 }, { "resources", 1 },
-                              { "tray", 12 }, { "webview", 4 }, { "window", 28 } }));
+    EXPECT_EQ(per_plugin,
+        (std::map<std::string, int> { { "app", 8 }, { "event", 4 }, { "image", 5 }, { "menu", 22 }, { "path", 8 }, { "resources", 1 }, { "tray", 12 },
+            { "webview", 4 }, { "window", 28 } }));
     EXPECT_TRUE(authority.allowed.count("plugin:window|internal_toggle_maximize"));
     EXPECT_FALSE(authority.allowed.count("plugin:window|close"));
 }

@@ -29,10 +29,7 @@ shell::Builder make_builder()
 {
     shell::Builder builder;
     // The shell's core: application information, events, paths and the page's resource ids.
-    builder.plugin(plugins::app::plugin())
-        .plugin(plugins::event::plugin())
-        .plugin(plugins::path::plugin())
-        .plugin(plugins::resources::plugin());
+    builder.plugin(plugins::app::plugin()).plugin(plugins::event::plugin()).plugin(plugins::path::plugin()).plugin(plugins::resources::plugin());
 
     builder.plugin(plugins::updater::plugin())
         .plugin(plugins::process::plugin())
@@ -50,7 +47,7 @@ shell::Builder make_builder()
         builder.plugin(std::move(plugin));
 
     builder.manage(std::make_shared<auth::AuthState>(auth::secret_service_store(PELMORA_IDENTIFIER)));
-    builder.invoke_handler(invoke_handler());
+    builder.commands(command_table());
     builder.setup([](shell::AppHandle& app) -> Result<void> {
         auto done = on_app_setup(app);
         // For the start-up tests: the process ends once the hook has run.

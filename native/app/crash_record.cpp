@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "core/json_decode.hpp"
+#include "core/unique_fd.hpp"
 #include "core/utf8.hpp"
 
 namespace pelmora::app {
@@ -25,7 +28,8 @@ std::int64_t panic_time_ms()
 }
 
 // Source locations are recorded relative to the source tree, as "native/app/setup.cpp:42", so the
-// record names no folder of the machine that built the executable.
+// record names no folder of the machine that built the executable. A compiler cache may have
+// written the path relative to the build folder ("../../../native/app/setup.cpp").
 std::string_view relative_source(std::string_view file)
 {
 #ifdef PELMORA_SOURCE_DIR
@@ -33,6 +37,8 @@ std::string_view relative_source(std::string_view file)
     if (file.substr(0, root.size()) == root)
         file.remove_prefix(root.size());
 #endif
+    while (file.starts_with("../"))
+        file.remove_prefix(3);
     return file;
 }
 
@@ -83,25 +89,36 @@ Result<Json> take_pending_native_crash(const shell::Paths& paths)
         return fail(fmt::format(fmt::runtime(kResolveAppDataFailed), data.error()));
     auto file = *data / kCrashFileName;
 
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status))
-        return Json(nullptr);
-
+    // Only a regular file is read, opened without blocking: a FIFO or a device planted under the
+    // record's name would otherwise hold the reader forever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Json(nullptr);
+        return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
+    }
+    UniqueFd owned(fd);
+    struct stat info { };
+    if (::fstat(fd, &info) != 0)
+        return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
+    if (!S_ISREG(info.st_mode))
+        return fail(fmt::format(fmt::runtime(kReadCrashFailed), "not a regular file"));
     std::string text;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
+    char buffer[4096];
+    for (;;) {
+        auto got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (in.bad())
-            return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
-        text = content.str();
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
     }
     if (!is_utf8(text))
         return fail(fmt::format(fmt::runtime(kReadCrashFailed), "stream did not contain valid UTF-8"));
 
+    std::error_code ec;
     std::filesystem::remove(file, ec);
 
     auto value = json_decode::parse(text);

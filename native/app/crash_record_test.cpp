@@ -3,6 +3,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "shell/testing/fake_app.hpp"
@@ -34,10 +36,7 @@ struct CrashRecordTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CrashRecordTest, no_file_answers_null)
-{
-    EXPECT_EQ(take_pending_native_crash(app.paths()).value(), nullptr);
-}
+TEST_F(CrashRecordTest, no_file_answers_null) { EXPECT_EQ(take_pending_native_crash(app.paths()).value(), nullptr); }
 
 TEST_F(CrashRecordTest, a_recorded_panic_is_handed_out_once)
 {
@@ -90,6 +89,16 @@ TEST_F(CrashRecordTest, an_unreadable_record_stays)
     ASSERT_FALSE(answer);
     EXPECT_EQ(answer.error(), "Failed to read pending native crash: stream did not contain valid UTF-8");
     EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(CrashRecordTest, a_fifo_under_the_record_name_is_refused_without_waiting_for_a_writer)
+{
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    auto answer = take_pending_native_crash(app.paths());
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error(), "Failed to read pending native crash: not a regular file");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
 }
 
 TEST_F(CrashRecordTest, a_missing_directory_writes_nothing_and_the_previous_hook_still_runs)

@@ -27,7 +27,7 @@ struct DispatcherTest : ::testing::Test {
             authority.allowed[command.name].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
         authority.allowed["System_Share_Text"].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
         app.mutable_context().authority = authority;
-        app.router().set_invoke_handler([d = std::make_shared<Dispatcher>(own_commands())](Invoke& i, AppHandle& a) { return (*d)(i, a); });
+        app.router().set_commands(CommandTable(own_commands()));
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 };
@@ -48,8 +48,8 @@ TEST_F(DispatcherTest, argument_errors_name_key_command_and_cause)
         ASSERT_FALSE(answer) << bad;
         EXPECT_EQ(answer.error().rfind("invalid args `count` for command `set_notification_badge_count`: ", 0), 0u);
     }
-    EXPECT_EQ(app.call("system_share_text").error(),
-        "invalid args `text` for command `system_share_text`: command system_share_text missing required key text");
+    EXPECT_EQ(
+        app.call("system_share_text").error(), "invalid args `text` for command `system_share_text`: command system_share_text missing required key text");
 }
 
 TEST_F(DispatcherTest, platform_only_commands_answer_their_fixed_values)
@@ -66,10 +66,7 @@ TEST_F(DispatcherTest, platform_only_commands_answer_their_fixed_values)
         EXPECT_EQ(app.call(name).value(), nullptr) << name;
 }
 
-TEST_F(DispatcherTest, names_match_exactly)
-{
-    EXPECT_EQ(app.call("System_Share_Text", { { "text", "hi" } }).error(), "Command System_Share_Text not found");
-}
+TEST_F(DispatcherTest, names_match_exactly) { EXPECT_EQ(app.call("System_Share_Text", { { "text", "hi" } }).error(), "Command System_Share_Text not found"); }
 
 TEST_F(DispatcherTest, stopping_the_refresh_scheduler_cancels_the_task_and_repeats_harmlessly)
 {
@@ -86,13 +83,13 @@ TEST_F(DispatcherTest, task_commands_answer_when_they_end_in_any_order)
 {
     std::promise<void> release_slow;
     auto released = release_slow.get_future().share();
-    CommandList commands;
-    commands.push_back(CommandDef { "slow", RunMode::Task, {}, [released](const Invoke&, AppHandle& a) -> asio::awaitable<Result<Json>> {
-                                       co_await a.runtime().blocking([released] { released.wait(); });
-                                       co_return Json("slow");
-                                   } });
-    commands.push_back(CommandDef { "fast", RunMode::Task, {}, [](const Invoke&, AppHandle&) -> asio::awaitable<Result<Json>> { co_return Json("fast"); } });
-    Dispatcher dispatcher(commands);
+    std::vector<CommandSpec> commands;
+    commands.push_back(CommandSpec { "slow", Runs::Task, TaskHandler([released](Call& call) -> asio::awaitable<Result<Json>> {
+                                        co_await call.app.runtime().blocking([released] { released.wait(); });
+                                        co_return Json("slow");
+                                    }) });
+    commands.push_back(CommandSpec { "fast", Runs::Task, TaskHandler([](Call&) -> asio::awaitable<Result<Json>> { co_return Json("fast"); }) });
+    CommandTable dispatcher(commands);
 
     std::vector<std::string> order;
     std::mutex mutex;
@@ -101,14 +98,19 @@ TEST_F(DispatcherTest, task_commands_answer_when_they_end_in_any_order)
         Invoke invoke;
         invoke.command = name;
         invoke.responder = Responder([&](Result<Json> answer) {
-            std::lock_guard lock(mutex);
-            order.push_back(answer.value());
-            if (order.size() == 1)
+            std::size_t answered = 0;
+            {
+                std::lock_guard lock(mutex);
+                order.push_back(answer.value());
+                answered = order.size();
+            }
+            // Outside the lock: the test may end as soon as both answers are in.
+            if (answered == 1)
                 release_slow.set_value();
             else
                 both.set_value();
         });
-        EXPECT_TRUE(dispatcher(invoke, app));
+        EXPECT_TRUE(dispatcher.dispatch(name, invoke, app, Access {}));
     };
     send("slow");
     send("fast");

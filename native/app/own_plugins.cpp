@@ -10,23 +10,18 @@ std::function<Result<void>(shell::AppHandle&)> empty_setup()
     return [](shell::AppHandle&) -> Result<void> { return {}; };
 }
 
-asio::awaitable<void> answer_null(shell::Responder responder)
-{
-    responder.resolve(nullptr);
-    co_return;
-}
-
-bool orientation_invoke_handler(const std::string& command, shell::Invoke& invoke, shell::AppHandle& app, const shell::Access&)
-{
-    if (command != "lock_landscape" && command != "unlock_orientation")
-        return false;
-    app.runtime().spawn(answer_null(invoke.responder));
-    return true;
-}
-
 }  // namespace
 
-shell::Plugin orientation_plugin() { return shell::Plugin { "orientation", empty_setup(), orientation_invoke_handler }; }
+shell::Plugin orientation_plugin()
+{
+    // Nothing to lock on this platform; the answer still comes from a task, as on the phones.
+    auto answer_null = [](shell::Call&) -> asio::awaitable<Result<Json>> { co_return Json(nullptr); };
+    return shell::Plugin { "orientation", empty_setup(),
+        shell::CommandTable({
+            { "lock_landscape", shell::Runs::Task, shell::TaskHandler(answer_null) },
+            { "unlock_orientation", shell::Runs::Task, shell::TaskHandler(answer_null) },
+        }) };
+}
 
 std::vector<shell::Plugin> inert_plugins()
 {

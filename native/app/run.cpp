@@ -8,6 +8,7 @@
 #include "builder.hpp"
 #include "core/panic.hpp"
 #include "shell/embedded_assets.hpp"
+#include "test_commands.hpp"
 
 namespace pelmora::app {
 
@@ -15,6 +16,7 @@ void run(std::vector<std::string> argv)
 {
     auto builder = make_builder();
     auto context = build_context_on_thread(shell::embedded_web_files());
+    add_end_to_end_test_commands(builder, context, argv);
     auto app = builder.build(std::move(context), std::move(argv));
     if (!app)
         panic(fmt::format("error while building the application: {}", app.error()));

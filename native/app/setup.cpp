@@ -51,11 +51,8 @@ Result<void> on_app_setup(shell::AppHandle& app, const LineSink& write_line)
     if (!local)
         panic(fmt::format(fmt::runtime(kNoAppLocalDataPath), local.error()));
 
-    auto vault = plugins::vault::plugin(*local / kVaultSaltFileName);
-    if (!vault)
-        return fail(vault.error());
-    if (auto added = app.add_plugin(std::move(*vault)); !added)
-        return added;
+    auto vault = TRY(plugins::vault::plugin(*local / kVaultSaltFileName));
+    TRY(app.add_plugin(std::move(vault)));
 
     if (auto links = app.state().try_get<plugins::deep_link::DeepLinks>())
         links->on_open_url([&app](const std::vector<std::string>& urls) { forward_deep_links(app, urls); });

@@ -101,12 +101,32 @@ TEST_F(SetupTest, a_data_directory_that_cannot_be_created_still_installs_the_cra
     EXPECT_FALSE(catch_panic([] { panic("after setup"); }));
     EXPECT_FALSE(fs::exists(data / kCrashFileName));
 
-    // The vault keeps its salt in the same missing folder: when it cannot be added, the hook
-    // answers its error and makes no deep-link subscription.
-    if (!done) {
-        links->open_urls({ "pelmora://x" });
-        EXPECT_TRUE(app.events().empty());
-    }
+    // The vault reads its salt only when the page first uses it: it still joins, and deep links
+    // are still forwarded.
+    ASSERT_TRUE(done) << done.error();
+    EXPECT_TRUE(app.router().has_plugin("vault"));
+    links->open_urls({ "pelmora://x" });
+    ASSERT_EQ(app.events().size(), 1u);
+    EXPECT_EQ(app.events()[0], (std::pair<std::string, Json> { "deep-link", "pelmora://x" }));
+}
+
+TEST_F(SetupTest, a_vault_that_cannot_be_added_fails_the_hook_before_any_deep_link_subscription)
+{
+    // An application that refuses every further plug-in.
+    struct RefusingApp : shell::fakes::FakeApp {
+        using FakeApp::FakeApp;
+        Result<void> add_plugin(shell::Plugin) override { return fail("no further plug-ins"); }
+    };
+    RefusingApp refusing { root };
+    refusing.state().manage(state);
+    auto links = std::make_shared<plugins::deep_link::DeepLinks>();
+    refusing.state().manage(links);
+
+    auto done = on_app_setup(refusing, [this](const std::string& line) { lines.push_back(line); });
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), "no further plug-ins");
+    links->open_urls({ "pelmora://x" });
+    EXPECT_TRUE(refusing.events().empty());
 }
 
 TEST_F(SetupTest, a_panic_after_the_recorder_is_installed_leaves_a_record)

@@ -25,7 +25,7 @@ struct SpineTest : ::testing::Test {
     void SetUp() override
     {
         app.state().manage(std::make_shared<auth::AuthState>(std::make_shared<auth::MemoryCredentialStore>()));
-        app.router().set_invoke_handler(app::invoke_handler());
+        app.router().set_commands(app::command_table());
         app.router().add_plugin(app::orientation_plugin());
     }
     void TearDown() override { std::filesystem::remove_all(root); }
@@ -51,8 +51,8 @@ TEST_F(SpineTest, granted_own_commands_reach_their_handlers)
 TEST_F(SpineTest, each_platform_only_command_is_refused_before_it_runs)
 {
     for (const char* name : { "system_share_text", "system_share_file", "set_keep_screen_on", "set_video_fullscreen", "request_app_review", "get_fcm_token",
-             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count",
-             "lock_landscape", "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
+             "are_notifications_enabled", "request_notification_permission", "open_notification_settings", "set_notification_badge_count", "lock_landscape",
+             "unlock_orientation", "plugin:orientation|lock_landscape", "plugin:orientation|unlock_orientation", "sign_in_with_apple",
              "start_ios_camera_recording" }) {
         auto answer = app.call(name, { { "text", "t" }, { "path", "/p" }, { "enabled", true }, { "count", 1 } });
         ASSERT_FALSE(answer) << name;
@@ -67,13 +67,13 @@ TEST(Builder, registers_plugins_in_set_up_order)
     for (const auto& plugin : builder.plugins())
         names.push_back(plugin.name);
     EXPECT_EQ(names,
-        (std::vector<std::string> { "app", "event", "path", "resources", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os", "dialog",
-            "fs", "sql", "orientation", "app-review", "push-notifications", "video-trim", "video-inference" }));
+        (std::vector<std::string> { "app", "event", "path", "resources", "updater", "process", "single-instance", "deep-link", "opener", "http", "shell", "os",
+            "dialog", "fs", "sql", "orientation", "app-review", "push-notifications", "video-trim", "video-inference" }));
     auto state = builder.state()->try_get<auth::AuthState>();
     ASSERT_TRUE(state);
     EXPECT_EQ(auth::snapshot_auth_tokens(*state).value(), std::nullopt);
     EXPECT_EQ(*state->token_path->lock().value(), std::nullopt);
-    EXPECT_TRUE(builder.invoke_handler());
+    EXPECT_TRUE(builder.commands().contains("take_pending_native_crash"));
     EXPECT_TRUE(builder.setup_hook());
 }
 
@@ -103,14 +103,12 @@ TEST_F(SpineTest, a_command_with_two_entries_runs_once_per_call)
 {
     ASSERT_EQ(app.context().authority.allowed.at("plugin:fs|exists").size(), 2u);
     int runs = 0;
-    app.router().add_plugin(Plugin { "fs", {}, [&](const std::string& command, Invoke& invoke, AppHandle&, const Access& access) {
-                                        if (command != "exists")
-                                            return false;
-                                        ++runs;
-                                        // Both entries are unscoped; the plug-in's global scope comes once.
-                                        invoke.responder.resolve(access.command_scope.allow.empty() && !access.global_scope.allow.empty());
-                                        return true;
-                                    } });
+    auto exists = [&](Call& call) -> Result<Json> {
+        ++runs;
+        // Both entries are unscoped; the plug-in's global scope comes once.
+        return call.access.command_scope.allow.empty() && !call.access.global_scope.allow.empty();
+    };
+    app.router().add_plugin(Plugin { "fs", {}, CommandTable({ { "exists", Runs::Inline, exists } }) });
     EXPECT_EQ(app.call("plugin:fs|exists", { { "path", "/x" } }).value(), true);
     EXPECT_EQ(runs, 1);
 }

@@ -7,7 +7,7 @@
 #include "api_origin.hpp"
 #include "core/http/async.hpp"
 #include "core/utf8.hpp"
-#include "decode.hpp"
+#include "core/json_decode.hpp"
 #include "errors.hpp"
 #include "refresh.hpp"
 
@@ -26,8 +26,8 @@ bool is_blank(std::string_view text)
 // U+2028, U+2029, U+202F, U+205F, U+3000).
 bool is_unicode_blank(std::string_view text)
 {
-    static constexpr std::string_view wide[] = { "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
-        "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80" };
+    static constexpr std::string_view wide[]
+        = { "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80" };
     while (!text.empty()) {
         unsigned char c = text.front();
         if (c == ' ' || (c >= 0x09 && c <= 0x0D)) {
@@ -53,36 +53,18 @@ bool is_unicode_blank(std::string_view text)
     return true;
 }
 
-bool is_header_value(std::string_view value)
-{
-    return std::all_of(value.begin(), value.end(), [](unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7F); });
-}
-
 }  // namespace
 
 Result<ApiRequest> decode_api_request(const Json& value)
 {
-    if (auto object = expect_object(value, kApiRequestType); !object)
-        return fail(object.error());
+    namespace jd = json_decode;
+    TRY(jd::expect_object(value, kApiRequestType));
     ApiRequest request;
-    auto base = read_optional_string(value, "apiBaseUrl");
-    if (!base)
-        return fail(base.error());
-    auto endpoint = read_string(value, "endpoint");
-    if (!endpoint)
-        return fail(endpoint.error());
-    auto method = read_string(value, "method");
-    if (!method)
-        return fail(method.error());
-    auto requires_auth = read_optional_bool(value, "requiresAuth");
-    if (!requires_auth)
-        return fail(requires_auth.error());
-    request.api_base_url = std::move(*base);
-    request.endpoint = std::move(*endpoint);
-    request.method = std::move(*method);
-    request.requires_auth = requires_auth->value_or(false);
-    if (auto body = value.find("body"); body != value.end() && !body->is_null())
-        request.body = *body;
+    request.api_base_url = TRY(jd::optional_field<std::string>(value, "apiBaseUrl"));
+    request.endpoint = TRY(jd::field<std::string>(value, "endpoint"));
+    request.method = TRY(jd::field<std::string>(value, "method"));
+    request.requires_auth = TRY(jd::optional_field<bool>(value, "requiresAuth")).value_or(false);
+    request.body = TRY(jd::optional_field<Json>(value, "body"));
     return request;
 }
 
@@ -105,44 +87,7 @@ Result<std::string> resolve_api_base_url(const std::optional<std::string>& given
     return *candidate;
 }
 
-std::string next_correlation_id(Clock& clock)
-{
-    return fmt::format("native-{}-{}", clock.now_ms(), s_correlation_counter.fetch_add(1));
-}
-
-http::Request build_api_request(std::string method, std::string url)
-{
-    http::Request request;
-    request.method = std::move(method);
-    request.url = std::move(url);
-    request.connect_timeout = kApiConnectTimeout;
-    return request;
-}
-
-void apply_correlation_header(http::Request& request, std::string id)
-{
-    request.headers.emplace_back("X-Correlation-ID", std::move(id));
-}
-
-void apply_app_headers(http::Request& request, shell::AppHandle& app)
-{
-    const auto& version = app.context().package.version;
-    if (is_header_value(version))
-        request.headers.emplace_back("X-App-Version", version);
-    request.headers.emplace_back("X-App-Platform", std::string(kAppPlatform));
-}
-
-void apply_bearer_header(http::Request& request, std::string_view access_token)
-{
-    request.headers.emplace_back("Authorization", fmt::format("Bearer {}", access_token));
-}
-
-void set_json_body(http::Request& request, const Json& body)
-{
-    request.body = body.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (!http::find_header(request.headers, "Content-Type"))
-        request.headers.emplace_back("Content-Type", "application/json");
-}
+std::string next_correlation_id(Clock& clock) { return fmt::format("native-{}-{}", clock.now_ms(), s_correlation_counter.fetch_add(1)); }
 
 Json answer_from_body(std::string_view body)
 {
@@ -162,37 +107,67 @@ bool is_method_token(std::string_view method)
     });
 }
 
+asio::awaitable<Result<BackendOutcome>> send_to_backend(AuthState& state, shell::AppHandle& app, BackendRequest request)
+{
+    std::optional<std::string> bearer;
+    if (request.credentials != Credentials::None) {
+        // The page and the backend name URLs; credentials go nowhere but to our own backend.
+        CO_TRY(check_credential_target(app, request.url));
+        if (request.credentials == Credentials::Bearer) {
+            auto record = co_await valid_access_token(state, app, request.api_base_url);
+            auto valid = CO_TRY(std::move(record));
+            bearer = fmt::format("Bearer {}", valid.token);
+        }
+    }
+
+    http::Request call;
+    call.method = std::move(request.method);
+    call.url = std::move(request.url);
+    call.connect_timeout = request.connect_timeout;
+    call.timeout = request.timeout;
+    call.idle_timeout = request.idle_timeout;
+    call.session = std::move(request.session);
+    call.on_body = std::move(request.on_body);
+    call.form = std::move(request.form);
+    if (bearer && request.bearer_first)
+        call.headers.emplace_back("Authorization", *bearer);
+    if (request.accept_json)
+        call.headers.emplace_back("Accept", "application/json");
+    call.headers.emplace_back("X-Correlation-ID", next_correlation_id(clock_of(app)));
+    const auto& version = app.context().package.version;
+    if (http::is_header_value(version))
+        call.headers.emplace_back("X-App-Version", version);
+    call.headers.emplace_back("X-App-Platform", std::string(kAppPlatform));
+    if (bearer && !request.bearer_first)
+        call.headers.emplace_back("Authorization", *bearer);
+    if (request.json_body) {
+        call.body = request.json_body->dump(-1, ' ', false, Json::error_handler_t::replace);
+        call.headers.emplace_back("Content-Type", "application/json");
+    }
+    auto outcome = co_await http::async_perform(app.runtime().blocking_pool(), std::move(call));
+    co_return outcome;
+}
+
 asio::awaitable<Result<Json>> api_request(AuthState& state, shell::AppHandle& app, ApiRequest request)
 {
-    auto snapshot = snapshot_auth_tokens(state);
-    if (!snapshot)
-        co_return fail(snapshot.error());
-    auto base = resolve_api_base_url(request.api_base_url, *snapshot);
-    if (!base)
-        co_return fail(base.error());
-    const auto url = join_api_url(*base, request.endpoint);
+    auto snapshot = CO_TRY(snapshot_auth_tokens(state));
+    auto base = CO_TRY(resolve_api_base_url(request.api_base_url, snapshot));
     if (!is_method_token(request.method))
         co_return fail(fmt::format(fmt::runtime(kInvalidMethod), kInvalidMethodCause));
 
-    auto call = build_api_request(request.method, url);
-    call.headers.emplace_back("Accept", "application/json");
-    apply_correlation_header(call, next_correlation_id(clock_of(app)));
-    apply_app_headers(call, app);
-    if (request.requires_auth) {
-        // The page names the base URL; the token goes nowhere but to our own backend.
-        if (auto allowed = check_credential_target(app, url); !allowed)
-            co_return fail(allowed.error());
-        auto record = co_await valid_access_token(state, app, *base);
-        if (!record)
-            co_return fail(record.error());
-        apply_bearer_header(call, record->token);
-    }
-    if (request.body)
-        set_json_body(call, *request.body);
-
-    auto response = co_await http::async_perform(app.runtime().blocking_pool(), std::move(call));
-    if (!response)
+    BackendRequest call;
+    call.method = std::move(request.method);
+    call.url = join_api_url(base, request.endpoint);
+    call.credentials = request.requires_auth ? Credentials::Bearer : Credentials::None;
+    call.api_base_url = base;
+    call.json_body = std::move(request.body);
+    auto sent = co_await send_to_backend(state, app, std::move(call));
+    auto response = CO_TRY(std::move(sent));
+    if (!response) {
+        if (response.error().kind == http::ErrorKind::Setup)
+            co_return fail(fmt::format(fmt::runtime(kApiClient), response.error().message));
         co_return fail(fmt::format(fmt::runtime(kApiRequestFailed), response.error().message));
+    }
     const auto text = utf8_lossy(response->body);
     if (response->status < 200 || response->status > 299)
         co_return fail(fmt::format(fmt::runtime(kApiError), response->status, text));

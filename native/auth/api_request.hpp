@@ -1,10 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <asio/awaitable.hpp>
 
@@ -21,7 +25,7 @@ inline constexpr std::string_view kApiRequestType = "struct ApiRequest";
 inline constexpr std::string_view kAppPlatform = "macos";
 inline constexpr std::chrono::seconds kApiConnectTimeout { 20 };
 
-// One backend call as the page (or the upload) describes it.
+// One backend call as the page describes it to `native_api_request`.
 struct ApiRequest {
     std::optional<std::string> api_base_url;
     std::string endpoint;
@@ -42,22 +46,50 @@ Result<std::string> resolve_api_base_url(const std::optional<std::string>& given
 // request.
 std::string next_correlation_id(Clock& clock);
 
-http::Request build_api_request(std::string method, std::string url);
-void apply_correlation_header(http::Request& request, std::string id);
-void apply_app_headers(http::Request& request, shell::AppHandle& app);
-void apply_bearer_header(http::Request& request, std::string_view access_token);
-// Serialises the value (members in ascending byte order) and sets Content-Type unless present.
-void set_json_body(http::Request& request, const Json& body);
 // The answer of a successful call: {} for a blank body, the JSON value, else {"message": text}.
 Json answer_from_body(std::string_view body);
-// The command's answer is the value itself: the dispatcher serialises it, members in ascending
-// byte order.
-inline Json json_value_response(Json value) { return value; }
 
 // Whether `method` is an HTTP method token (RFC 9110 tchar only, not empty).
 bool is_method_token(std::string_view method);
 
-// Sends one request to the backend and maps the reply; see the failure texts in errors.hpp.
+// What a request to the backend carries of the sign-in.
+enum class Credentials {
+    None,
+    // "Authorization: Bearer <access token>", the token refreshed first when it is about to expire.
+    Bearer,
+    // A credential inside the body (the refresh token): the origin is checked, no header is added.
+    InBody,
+};
+
+// One request through the backend door. Headers go out in this order: Authorization (when
+// `bearer_first`), Accept "application/json" (when `accept_json`), X-Correlation-ID, X-App-Version,
+// X-App-Platform, Authorization (otherwise), Content-Type of a JSON body.
+struct BackendRequest {
+    std::string method = "GET";
+    std::string url;
+    Credentials credentials = Credentials::None;
+    // The base URL that a refresh of the access token uses.
+    std::string api_base_url;
+    bool accept_json = true;
+    bool bearer_first = false;
+    std::optional<Json> json_body;  // members in ascending byte order
+    std::vector<http::FormPart> form;  // a streamed multipart body instead
+    std::chrono::milliseconds connect_timeout = kApiConnectTimeout;
+    std::chrono::milliseconds timeout { 0 };
+    std::chrono::milliseconds idle_timeout { 0 };
+    std::shared_ptr<http::Session> session;
+    std::function<void(std::string_view chunk)> on_body;  // a streamed response
+};
+
+using BackendOutcome = tl::expected<http::Response, http::Error>;
+
+// The one door to the backend, and the only code that attaches a bearer token: it does so only
+// after the URL's origin has passed the credential check. Fails with the refusal or sign-in text;
+// otherwise answers the exchange as it went (a response of any status, or the client's error).
+asio::awaitable<Result<BackendOutcome>> send_to_backend(AuthState& state, shell::AppHandle& app, BackendRequest request);
+
+// `native_api_request`: sends one request to the backend and maps the reply; see the failure
+// texts in errors.hpp.
 asio::awaitable<Result<Json>> api_request(AuthState& state, shell::AppHandle& app, ApiRequest request);
 
 }  // namespace pelmora::auth

@@ -138,8 +138,7 @@ TEST(NativeApiRequest, refuses_before_sending_anything)
         "Refusing to send credentials to http://127.0.0.1:9: not the configured API origin");
     EXPECT_EQ(f.server.request_count(), 0u);
 
-    EXPECT_THAT(call({ { "endpoint", "x" }, { "method", "GET" }, { "apiBaseUrl", "http://127.0.0.1:9/api" } }).error(),
-        StartsWith("API request failed: "));
+    EXPECT_THAT(call({ { "endpoint", "x" }, { "method", "GET" }, { "apiBaseUrl", "http://127.0.0.1:9/api" } }).error(), StartsWith("API request failed: "));
 }
 
 TEST(NativeApiRequest, argument_errors_name_the_key)

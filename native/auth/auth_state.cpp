@@ -45,6 +45,13 @@ LoadOutcome outcome(LoadOutcome::Kind kind, std::string cause = {}) { return Loa
 
 }  // namespace
 
+Result<std::shared_ptr<AuthState>> managed_auth_state(shell::StateRegistry& registry, std::string_view command)
+{
+    if (auto state = registry.try_get<AuthState>())
+        return state;
+    return fail(fmt::format(fmt::runtime(kStateMissing), command));
+}
+
 Result<std::optional<AuthTokenData>> snapshot_auth_tokens(AuthState& state)
 {
     auto guard = state.tokens->lock();
@@ -64,10 +71,8 @@ Result<void> set_auth_token_state(AuthState& state, std::optional<AuthTokenData>
 
 Result<void> persist_auth_tokens(AuthState& state, const std::optional<AuthTokenData>& record)
 {
-    auto path = stored_path(state);
+    auto path = TRY(stored_path(state));
     if (!path)
-        return fail(path.error());
-    if (!*path)
         return {};
 
     if (record) {
@@ -82,7 +87,7 @@ Result<void> persist_auth_tokens(AuthState& state, const std::optional<AuthToken
     if (auto removed = state.credential_store->remove(); !removed)
         return fail(with_cause(kRemoveTokens, removed.error()));
     std::error_code ec;
-    std::filesystem::remove(**path, ec);
+    std::filesystem::remove(*path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory)
         return fail(with_cause(kRemoveTokens, ec.message()));
     return {};
@@ -90,8 +95,7 @@ Result<void> persist_auth_tokens(AuthState& state, const std::optional<AuthToken
 
 Result<void> persist_and_store_tokens(AuthState& state, AuthTokenData record)
 {
-    if (auto persisted = persist_auth_tokens(state, record); !persisted)
-        return persisted;
+    TRY(persist_auth_tokens(state, record));
     return set_auth_token_state(state, std::move(record));
 }
 
@@ -111,10 +115,8 @@ Result<void> abort_refresh_task(AuthState& state)
 
 Result<void> clear_stored_tokens(AuthState& state)
 {
-    if (auto aborted = abort_refresh_task(state); !aborted)
-        return aborted;
-    if (auto removed = persist_auth_tokens(state, std::nullopt); !removed)
-        return removed;
+    TRY(abort_refresh_task(state));
+    TRY(persist_auth_tokens(state, std::nullopt));
     return set_auth_token_state(state, std::nullopt);
 }
 
@@ -146,8 +148,7 @@ Result<LoadOutcome> configure_auth_token_persistence(AuthState& state, const std
             (void)state.credential_store->remove();
             return outcome(Kind::Invalid, record.error());
         }
-        if (auto placed = set_auth_token_state(state, std::move(*record)); !placed)
-            return fail(placed.error());
+        TRY(set_auth_token_state(state, std::move(*record)));
         // The store's record wins; a legacy plain-text copy left beside it would keep the tokens
         // readable on disk until the next sign-out.
         remove_quietly(path);
@@ -169,11 +170,9 @@ Result<LoadOutcome> configure_auth_token_persistence(AuthState& state, const std
         remove_quietly(path);
         return outcome(Kind::Invalid, record.error());
     }
-    if (auto persisted = persist_auth_tokens(state, *record); !persisted)
-        return fail(persisted.error());
+    TRY(persist_auth_tokens(state, *record));
     remove_quietly(path);
-    if (auto placed = set_auth_token_state(state, std::move(*record)); !placed)
-        return fail(placed.error());
+    TRY(set_auth_token_state(state, std::move(*record)));
     return outcome(Kind::Loaded);
 }
 

@@ -190,13 +190,16 @@ TEST(RefreshGate, serves_waiters_one_at_a_time_in_arrival_order)
     std::vector<int> order;
     int inside = 0;
     for (int i = 0; i < 3; ++i) {
-        asio::co_spawn(io, [&, i]() -> asio::awaitable<void> {
-            auto permit = co_await gate.acquire();
-            EXPECT_EQ(++inside, 1);
-            order.push_back(i);
-            co_await asio::post(io, asio::use_awaitable);
-            --inside;
-        }, asio::detached);
+        asio::co_spawn(
+            io,
+            [&, i]() -> asio::awaitable<void> {
+                auto permit = co_await gate.acquire();
+                EXPECT_EQ(++inside, 1);
+                order.push_back(i);
+                co_await asio::post(io, asio::use_awaitable);
+                --inside;
+            },
+            asio::detached);
     }
     io.run();
     EXPECT_EQ(order, (std::vector<int> { 0, 1, 2 }));

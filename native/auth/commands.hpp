@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/command.hpp"
 
 namespace pelmora::auth {
 
 // The sign-in, token and backend-request commands, for the application's dispatcher. The inline
 // stop_auth_refresh_scheduler belongs to the dispatcher itself (it runs abort_refresh_task).
-shell::CommandList commands();
+std::vector<shell::CommandSpec> commands();
 
 }  // namespace pelmora::auth

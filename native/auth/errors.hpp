@@ -20,6 +20,8 @@ inline constexpr std::string_view kSessionExpired = "Session expired. Please log
 inline constexpr std::string_view kRefreshParse = "Failed to parse token refresh response: {}";
 inline constexpr std::string_view kRefreshNoAccessToken = "Refresh response did not include an access token";
 inline constexpr std::string_view kRefreshNoRefreshToken = "Refresh response did not include a refresh token";
+// A token that would end a header line is never stored.
+inline constexpr std::string_view kRefreshInvalidToken = "Refresh response held a token with control characters";
 
 inline std::string coded(std::string_view code, std::string_view message)
 {
@@ -38,8 +40,5 @@ inline constexpr std::string_view kApiRequestFailed = "API request failed: {}";
 inline constexpr std::string_view kApiError = "API error {}: {}";
 // Credentials go only to the configured API origin.
 inline constexpr std::string_view kOriginNotAllowed = "Refusing to send credentials to {}: not the configured API origin";
-
-// A command that finds no AuthState registered with the shell.
-inline constexpr std::string_view kStateMissing = "state not managed for field `state` on command `{}`";
 
 }  // namespace pelmora::auth

@@ -16,7 +16,6 @@
 #include "core/http/async.hpp"
 #include "core/panic.hpp"
 #include "core/utf8.hpp"
-#include "decode.hpp"
 #include "errors.hpp"
 #include "token_claims.hpp"
 
@@ -85,12 +84,10 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     auto permit = co_await gate->acquire();
     co_await stop_if_cancelled();
 
-    auto snapshot = snapshot_auth_tokens(state);
+    auto snapshot = CO_TRY(snapshot_auth_tokens(state));
     if (!snapshot)
-        co_return fail(snapshot.error());
-    if (!*snapshot)
         co_return fail(coded(kAuthRequired, kAuthenticationRequired));
-    const AuthTokenData stored = **snapshot;
+    const AuthTokenData stored = *snapshot;
     if (stored.refresh_token != current.refresh_token) {
         if (same_signed_in_user(stored, current.token, current.user_id))
             co_return stored;
@@ -98,26 +95,26 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     }
 
     const auto url = join_api_url(api_base_url, "/refresh-token");
-    // The refresh token is a credential: it goes to the configured backend only.
-    if (auto allowed = check_credential_target(app, url); !allowed)
-        co_return fail(allowed.error());
-
     auto& clock = clock_of(app);
     std::string last_failure;
     std::optional<http::Response> answer;
     for (int attempt = 0; attempt < kRefreshAttempts; ++attempt) {
-        http::Request request;
+        BackendRequest request;
         request.method = "POST";
         request.url = url;
+        // The refresh token is a credential: it goes to the configured backend only.
+        request.credentials = Credentials::InBody;
+        request.accept_json = false;
         request.connect_timeout = kRefreshConnectTimeout;
         request.timeout = kRefreshRequestTimeout;
-        apply_correlation_header(request, next_correlation_id(clock));
-        apply_app_headers(request, app);
-        set_json_body(request, Json { { "refreshToken", stored.refresh_token } });
+        request.json_body = Json { { "refreshToken", stored.refresh_token } };
 
-        auto response = co_await http::async_perform(app.runtime().blocking_pool(), std::move(request));
+        auto sent = co_await send_to_backend(state, app, std::move(request));
         co_await stop_if_cancelled();
+        auto response = CO_TRY(std::move(sent));
         if (!response) {
+            if (response.error().kind == http::ErrorKind::Setup)
+                co_return fail(coded(kAuthTransient, fmt::format(fmt::runtime(kRefreshClient), response.error().message)));
             last_failure = fmt::format(fmt::runtime(kRefreshRequestFailed), response.error().message);
         } else if (response->status >= 200 && response->status <= 299) {
             answer = std::move(*response);
@@ -125,8 +122,7 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
         } else {
             last_failure = fmt::format(fmt::runtime(kRefreshStatus), response->status, utf8_lossy(response->body));
             if (response->status == 400 || response->status == 401) {
-                if (auto cleared = clear_stored_tokens(state); !cleared)
-                    co_return fail(cleared.error());
+                CO_TRY(clear_stored_tokens(state));
                 co_return fail(coded(kAuthSessionExpired, kSessionExpired));
             }
         }
@@ -149,6 +145,8 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     const Json* refresh_token = text_member("refreshToken");
     if (!refresh_token)
         co_return fail(coded(kAuthTransient, kRefreshNoRefreshToken));
+    if (!http::is_header_value(token->get_ref<const std::string&>()) || !http::is_header_value(refresh_token->get_ref<const std::string&>()))
+        co_return fail(coded(kAuthTransient, kRefreshInvalidToken));
 
     AuthTokenData renewed = stored;
     renewed.token = token->get<std::string>();
@@ -156,39 +154,32 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     renewed.expires_at = token_expiry_ms(renewed.token, clock.now_ms());
     renewed.api_base_url = api_base_url;
     co_await stop_if_cancelled();
-    if (auto kept = keep_new_pair(state, renewed); !kept)
-        co_return fail(kept.error());
+    CO_TRY(keep_new_pair(state, renewed));
     co_return renewed;
 }
 
 asio::awaitable<Result<AuthTokenData>> valid_access_token(AuthState& state, shell::AppHandle& app, std::optional<std::string> api_base_url)
 {
-    auto snapshot = snapshot_auth_tokens(state);
+    auto snapshot = CO_TRY(snapshot_auth_tokens(state));
     if (!snapshot)
-        co_return fail(snapshot.error());
-    if (!*snapshot)
         co_return fail(coded(kAuthRequired, kAuthenticationRequired));
-    AuthTokenData record = **snapshot;
+    AuthTokenData record = *snapshot;
     if (record.expires_at > saturating_add(clock_of(app).now_ms(), kValidityMarginMs))
         co_return record;
-    auto base = resolve_api_base_url(api_base_url, *snapshot);
-    if (!base)
-        co_return fail(base.error());
-    co_return co_await refresh_tokens(state, app, std::move(*base), std::move(record));
+    auto base = CO_TRY(resolve_api_base_url(api_base_url, snapshot));
+    co_return co_await refresh_tokens(state, app, std::move(base), std::move(record));
 }
 
 Result<void> start_refresh_task(AuthState& state, shell::AppHandle& app, std::optional<std::string> api_base_url)
 {
-    if (auto snapshot = snapshot_auth_tokens(state); !snapshot)
-        return fail(snapshot.error());
-    if (auto aborted = abort_refresh_task(state); !aborted)
-        return aborted;
+    TRY(snapshot_auth_tokens(state));
+    TRY(abort_refresh_task(state));
 
     // The task runs on its own strand so that its cancellation is emitted where it runs.
     auto strand = asio::make_strand(app.runtime().io());
     auto signal = std::make_shared<asio::cancellation_signal>();
-    asio::co_spawn(strand, auth_refresh_loop(state, app, std::move(api_base_url)),
-        asio::bind_cancellation_slot(signal->slot(), [signal](std::exception_ptr error) {
+    asio::co_spawn(
+        strand, auth_refresh_loop(state, app, std::move(api_base_url)), asio::bind_cancellation_slot(signal->slot(), [signal](std::exception_ptr error) {
             if (!error)
                 return;
             catch_panic([&] {
@@ -200,9 +191,7 @@ Result<void> start_refresh_task(AuthState& state, shell::AppHandle& app, std::op
                 }
             });
         }));
-    RefreshTask task { [strand, signal] {
-        asio::post(strand, [signal] { signal->emit(asio::cancellation_type::terminal); });
-    } };
+    RefreshTask task { [strand, signal] { asio::post(strand, [signal] { signal->emit(asio::cancellation_type::terminal); }); } };
 
     auto guard = state.refresh_task->lock();
     if (!guard) {

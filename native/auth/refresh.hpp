@@ -13,8 +13,8 @@ namespace pelmora::auth {
 
 inline constexpr std::chrono::seconds kRefreshConnectTimeout { 8 };
 inline constexpr std::chrono::seconds kRefreshRequestTimeout { 15 };
-inline constexpr std::int64_t kValidityMarginMs = 60'000;      // valid_access_token refreshes within this
-inline constexpr std::int64_t kBackgroundMarginMs = 120'000;   // the background task refreshes this early
+inline constexpr std::int64_t kValidityMarginMs = 60'000;  // valid_access_token refreshes within this
+inline constexpr std::int64_t kBackgroundMarginMs = 120'000;  // the background task refreshes this early
 inline constexpr std::chrono::milliseconds kBackgroundPause { 60'000 };
 
 // One exchange of the stored refresh token at "/refresh-token", one at a time for the process

@@ -4,6 +4,8 @@
 #include <future>
 
 #include <gmock/gmock.h>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "auth/commands.hpp"
@@ -95,8 +97,11 @@ TEST(TokenRefresh, answers_of_the_backend_decide_retries_and_sign_out)
         { "503 then success", { busy, good }, "", 2, { 1000 }, false },
         { "no response", { drop }, "AUTH_TRANSIENT: Token refresh request failed: *", 3, { 1000, 2000 }, false },
         { "html", { Reply { 200, {}, "<html>oops</html>" } }, "AUTH_TRANSIENT: Failed to parse token refresh response: *", 1, {}, false },
-        { "numeric token", { Reply { 200, {}, R"({"token":5,"refreshToken":"r-2"})" } }, "AUTH_TRANSIENT: Refresh response did not include an access token", 1, {}, false },
+        { "numeric token", { Reply { 200, {}, R"({"token":5,"refreshToken":"r-2"})" } }, "AUTH_TRANSIENT: Refresh response did not include an access token", 1,
+            {}, false },
         { "no refresh token", { Reply { 200, {}, R"({"token":"t"})" } }, "AUTH_TRANSIENT: Refresh response did not include a refresh token", 1, {}, false },
+        { "header in the token", { Reply { 200, {}, R"({"token":"t\r\nX-Injected: yes","refreshToken":"r-2"})" } },
+            "AUTH_TRANSIENT: Refresh response held a token with control characters", 1, {}, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,6 +318,28 @@ TEST(RefreshTask, one_task_runs_at_a_time_and_stopping_is_idempotent)
     EXPECT_TRUE(f.clock->wait_for_cancelled(2));
     EXPECT_EQ(f.call("stop_auth_refresh_scheduler"), Json(nullptr));
     EXPECT_EQ(f.clock->sleeps().size(), 2u);
+}
+
+TEST(RefreshTask, stopping_the_task_while_it_waits_for_the_refresh_gate_ends_it)
+{
+    AuthFixture f(commands());
+    f.sign_in(record_for("u1", kFakeNow - 5000));
+    const auto baseline = f.state->refresh_lock.use_count();
+    auto held = f.state->refresh_lock->try_acquire();
+    ASSERT_TRUE(held);
+
+    ASSERT_TRUE(f.call("start_auth_refresh_scheduler", refresh_args(f.api())));
+    const auto until = [&](auto done) {
+        for (int i = 0; i < 500 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return done();
+    };
+    // The task holds the gate while it waits in its queue.
+    ASSERT_TRUE(until([&] { return f.state->refresh_lock.use_count() > baseline; }));
+    EXPECT_EQ(f.call("stop_auth_refresh_scheduler"), Json(nullptr));
+    EXPECT_TRUE(until([&] { return f.state->refresh_lock.use_count() == baseline; })) << "the stopped task still waits for the gate";
+    held.reset();
+    EXPECT_EQ(f.server.request_count(), 0u);
 }
 
 TEST(RefreshTask, a_refused_refresh_token_signs_out_and_ends_the_task)

@@ -98,7 +98,8 @@ std::int64_t token_expiry_ms(std::string_view token, std::int64_t now)
         if (exp != claims.end() && exp->is_number_integer() && !exp->is_number_unsigned())
             return saturating_times_1000(exp->get<std::int64_t>());
         // Non-negative integers are stored unsigned; those within the signed range count too.
-        if (exp != claims.end() && exp->is_number_unsigned() && exp->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        if (exp != claims.end() && exp->is_number_unsigned()
+            && exp->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             return saturating_times_1000(static_cast<std::int64_t>(exp->get<std::uint64_t>()));
     }
     return now + kDefaultTokenLifetimeMs;

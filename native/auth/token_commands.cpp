@@ -1,50 +1,36 @@
 #include "token_commands.hpp"
 
-#include "decode.hpp"
+#include "core/http/client.hpp"
+#include "core/json_decode.hpp"
 
 namespace pelmora::auth {
 
+namespace jd = json_decode;
+
 Result<StoreAuthTokensRequest> decode_store_auth_tokens_request(const Json& value)
 {
-    if (auto object = expect_object(value, kStoreAuthTokensRequestType); !object)
-        return fail(object.error());
+    TRY(jd::expect_object(value, kStoreAuthTokensRequestType));
     StoreAuthTokensRequest request;
-    auto token = read_string(value, "token");
-    if (!token)
-        return fail(token.error());
-    auto refresh = read_string(value, "refreshToken");
-    if (!refresh)
-        return fail(refresh.error());
-    auto user_id = read_optional_string(value, "userId");
-    if (!user_id)
-        return fail(user_id.error());
-    auto email = read_optional_string(value, "email");
-    if (!email)
-        return fail(email.error());
-    auto base = read_optional_string(value, "apiBaseUrl");
-    if (!base)
-        return fail(base.error());
-    request.token = std::move(*token);
-    request.refresh_token = std::move(*refresh);
-    request.user_id = std::move(*user_id);
-    request.email = std::move(*email);
-    request.api_base_url = std::move(*base);
+    request.token = TRY(jd::field<std::string>(value, "token"));
+    request.refresh_token = TRY(jd::field<std::string>(value, "refreshToken"));
+    // The tokens go out in an Authorization header and a JSON body: a line break inside would let
+    // them write further headers.
+    for (auto [key, token] : { std::pair { "token", &request.token }, std::pair { "refreshToken", &request.refresh_token } }) {
+        if (!http::is_header_value(*token))
+            return fail(jd::field_error(key, jd::invalid_value(Json(*token), "a token without control characters")));
+    }
+    request.user_id = TRY(jd::optional_field<std::string>(value, "userId"));
+    request.email = TRY(jd::optional_field<std::string>(value, "email"));
+    request.api_base_url = TRY(jd::optional_field<std::string>(value, "apiBaseUrl"));
     return request;
 }
 
 Result<GetAuthTokenRequest> decode_get_auth_token_request(const Json& value)
 {
-    if (auto object = expect_object(value, kGetAuthTokenRequestType); !object)
-        return fail(object.error());
-    auto base = read_optional_string(value, "apiBaseUrl");
-    if (!base)
-        return fail(base.error());
-    return GetAuthTokenRequest { std::move(*base) };
+    TRY(jd::expect_object(value, kGetAuthTokenRequestType));
+    return GetAuthTokenRequest { TRY(jd::optional_field<std::string>(value, "apiBaseUrl")) };
 }
 
-Json record_json(const AuthTokenData& record)
-{
-    return Json::parse(auth_token_json(record).dump());
-}
+Json record_json(const AuthTokenData& record) { return Json::parse(auth_token_json(record).dump()); }
 
 }  // namespace pelmora::auth

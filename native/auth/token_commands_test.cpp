@@ -110,8 +110,8 @@ TEST(TokenCommands, clear_signs_out_in_memory_and_in_the_store)
 TEST(TokenCommands, argument_errors_name_the_expected_record)
 {
     AuthFixture f(commands());
-    EXPECT_EQ(f.call("store_auth_tokens").error(),
-        "invalid args `request` for command `store_auth_tokens`: command store_auth_tokens missing required key request");
+    EXPECT_EQ(
+        f.call("store_auth_tokens").error(), "invalid args `request` for command `store_auth_tokens`: command store_auth_tokens missing required key request");
     EXPECT_EQ(f.call("store_auth_tokens", Json { { "request", 5 } }).error(),
         "invalid args `request` for command `store_auth_tokens`: invalid type: integer `5`, expected struct StoreAuthTokensRequest");
     EXPECT_EQ(f.call("store_auth_tokens", Json { { "request", { { "token", "t" } } } }).error(),
@@ -120,4 +120,18 @@ TEST(TokenCommands, argument_errors_name_the_expected_record)
         "invalid args `request` for command `get_auth_token`: invalid type: string \"x\", expected struct GetAuthTokenRequest");
     EXPECT_EQ(f.call("start_auth_refresh_scheduler").error(),
         "invalid args `request` for command `start_auth_refresh_scheduler`: command start_auth_refresh_scheduler missing required key request");
+}
+
+TEST(TokenCommands, a_token_that_would_write_further_headers_is_refused)
+{
+    AuthFixture f(commands());
+    for (const auto& key : { "token", "refreshToken" }) {
+        Json request = { { "token", "t" }, { "refreshToken", "r" }, { "apiBaseUrl", f.api() } };
+        request[key] = "t\r\nX-Injected: yes";
+        auto answer = f.call("store_auth_tokens", { { "request", request } });
+        ASSERT_FALSE(answer) << key;
+        EXPECT_EQ(answer.error().rfind(std::string("invalid args `request` for command `store_auth_tokens`: field `") + key + "`: invalid value: ", 0), 0u)
+            << answer.error();
+    }
+    EXPECT_EQ(f.stored(), std::nullopt);
 }

@@ -9,17 +9,6 @@ namespace {
 
 OrderedJson optional_string(const std::optional<std::string>& value) { return value ? OrderedJson(*value) : OrderedJson(nullptr); }
 
-Result<std::string> read_json_string(const Json& object, std::string_view key)
-{
-    auto field = json_decode::require_field(object, key);
-    if (!field)
-        return fail(field.error());
-    auto text = json_decode::to_string(**field);
-    if (!text)
-        return fail(json_decode::field_error(key, text.error()));
-    return text;
-}
-
 }  // namespace
 
 OrderedJson auth_token_json(const AuthTokenData& data)
@@ -43,58 +32,23 @@ Result<std::string> write_auth_token_json(const AuthTokenData& data)
     }
 }
 
-Result<std::int64_t> read_json_i64(const Json& object, std::string_view key)
-{
-    auto field = json_decode::require_field(object, key);
-    if (!field)
-        return fail(field.error());
-    auto number = json_decode::to_i64(**field);
-    if (!number)
-        return fail(json_decode::field_error(key, number.error()));
-    return number;
-}
-
-Result<std::optional<std::string>> read_json_optional_string(const Json& object, std::string_view key)
-{
-    auto it = object.find(key);
-    auto text = json_decode::to_optional_string(it == object.end() ? nullptr : &*it);
-    if (!text)
-        return fail(json_decode::field_error(key, text.error()));
-    return text;
-}
-
 Result<AuthTokenData> read_auth_token_value(const Json& value)
 {
-    if (!value.is_object())
-        return fail(fmt::format("invalid type: {}, expected {}", json_decode::describe(value), kAuthTokenType));
-    AuthTokenData data;
-    auto token = read_json_string(value, "token");
-    if (!token)
-        return fail(token.error());
-    auto refresh = read_json_string(value, "refreshToken");
-    if (!refresh)
-        return fail(refresh.error());
-    auto expires = read_json_i64(value, "expiresAt");
-    if (!expires)
-        return fail(expires.error());
-    auto user = read_json_optional_string(value, "userId");
-    if (!user)
-        return fail(user.error());
-    auto email = read_json_optional_string(value, "email");
-    if (!email)
-        return fail(email.error());
-    auto base = read_json_optional_string(value, "apiBaseUrl");
-    if (!base)
-        return fail(base.error());
-    return AuthTokenData { std::move(*token), std::move(*refresh), *expires, std::move(*user), std::move(*email), std::move(*base) };
+    namespace jd = json_decode;
+    TRY(jd::expect_object(value, kAuthTokenType));
+    auto token = TRY(jd::field<std::string>(value, "token"));
+    auto refresh = TRY(jd::field<std::string>(value, "refreshToken"));
+    auto expires = TRY(jd::field<std::int64_t>(value, "expiresAt"));
+    auto user = TRY(jd::optional_field<std::string>(value, "userId"));
+    auto email = TRY(jd::optional_field<std::string>(value, "email"));
+    auto base = TRY(jd::optional_field<std::string>(value, "apiBaseUrl"));
+    return AuthTokenData { std::move(token), std::move(refresh), expires, std::move(user), std::move(email), std::move(base) };
 }
 
 Result<AuthTokenData> read_auth_token_json(std::string_view text)
 {
-    auto value = json_decode::parse_strict(text);
-    if (!value)
-        return fail(value.error());
-    return read_auth_token_value(*value);
+    auto value = TRY(json_decode::parse_strict(text));
+    return read_auth_token_value(value);
 }
 
 AuthTokenData clone_auth_token_data(const AuthTokenData& data) { return data; }

@@ -36,9 +36,6 @@ Result<std::string> write_auth_token_json(const AuthTokenData& data);
 Result<AuthTokenData> read_auth_token_json(std::string_view text);
 Result<AuthTokenData> read_auth_token_value(const Json& value);
 
-Result<std::int64_t> read_json_i64(const Json& object, std::string_view key);
-Result<std::optional<std::string>> read_json_optional_string(const Json& object, std::string_view key);
-
 AuthTokenData clone_auth_token_data(const AuthTokenData& data);
 
 }  // namespace pelmora::auth

@@ -14,7 +14,8 @@ TEST(TokenData, absent_optionals_are_written_as_null_and_read_back)
 
     AuthTokenData full { "t", "r", 1700000000000, "u1", "h\xC3\xA9@x.test", "http://127.0.0.1:7071/api" };
     EXPECT_EQ(write_auth_token_json(full).value(),
-        "{\"token\":\"t\",\"refreshToken\":\"r\",\"expiresAt\":1700000000000,\"userId\":\"u1\",\"email\":\"h\xC3\xA9@x.test\",\"apiBaseUrl\":\"http://127.0.0.1:7071/api\"}");
+        "{\"token\":\"t\",\"refreshToken\":\"r\",\"expiresAt\":1700000000000,\"userId\":\"u1\",\"email\":\"h\xC3\xA9@x.test\",\"apiBaseUrl\":\"http://"
+        "127.0.0.1:7071/api\"}");
     EXPECT_EQ(read_auth_token_json(write_auth_token_json(full).value()).value(), full);
 }
 

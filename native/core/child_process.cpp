@@ -44,7 +44,7 @@ tl::expected<std::string, std::error_code> locate(const SpawnOptions& options)
         std::string dir = search.substr(start, end - start);
         // An empty entry means the working directory, as exec's own lookup reads it.
         std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + options.program;
-        struct stat info {};
+        struct stat info { };
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
         start = end + 1;
@@ -76,23 +76,6 @@ std::error_code connect_unpiped(SpawnResources& spawn, Stdio how, int target, bo
 }
 
 }  // namespace
-
-Fd& Fd::operator=(Fd&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-void Fd::close()
-{
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-}
 
 Child::Child(Child&& other) noexcept
     : m_pid(std::exchange(other.m_pid, -1))

@@ -9,24 +9,11 @@
 #include <sys/types.h>
 #include <tl/expected.hpp>
 
+#include "unique_fd.hpp"
+
 namespace pelmora::process {
 
-// An owned file descriptor, closed when released.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : m_fd(fd) {}
-    Fd(Fd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Fd& operator=(Fd&& other) noexcept;
-    ~Fd() { close(); }
-
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-    void close();
-
-private:
-    int m_fd = -1;
-};
+using Fd = UniqueFd;
 
 // How a standard stream of the child is connected.
 enum class Stdio { Null, Pipe, Inherit };

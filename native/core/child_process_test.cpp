@@ -9,10 +9,7 @@ using namespace pelmora::process;
 
 namespace {
 
-SpawnOptions shell(std::string script)
-{
-    return SpawnOptions { "/bin/sh", { "-c", std::move(script) } };
-}
+SpawnOptions shell(std::string script) { return SpawnOptions { "/bin/sh", { "-c", std::move(script) } }; }
 
 // Blocks until the child has ended without reaping it, so a release still finds it unreaped.
 void wait_until_ended(pid_t pid)

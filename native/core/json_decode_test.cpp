@@ -54,13 +54,13 @@ TEST(JsonDecode, command_arguments_answer_the_whole_error_text)
 {
     Json args = { { "enabled", 1 }, { "text", "hi" } };
     CommandArgs call { "set_keep_screen_on", args };
-    EXPECT_EQ(call.boolean("missing").error(),
+    EXPECT_EQ(call.required<bool>("missing").error(),
         "invalid args `missing` for command `set_keep_screen_on`: command set_keep_screen_on missing required key missing");
-    EXPECT_EQ(call.boolean("enabled").error(), "invalid args `enabled` for command `set_keep_screen_on`: invalid type: integer `1`, expected a boolean");
-    EXPECT_EQ(call.string("text").value(), "hi");
+    EXPECT_EQ(call.required<bool>("enabled").error(), "invalid args `enabled` for command `set_keep_screen_on`: invalid type: integer `1`, expected a boolean");
+    EXPECT_EQ(call.required<std::string>("text").value(), "hi");
 
     Json not_an_object = Json::array();
-    EXPECT_EQ((CommandArgs { "c", not_an_object }).string("k").error(), "invalid args `k` for command `c`: command c missing required key k");
-    EXPECT_EQ((CommandArgs { "c", args, true }).string("text").error(),
+    EXPECT_EQ((CommandArgs { "c", not_an_object }).required<std::string>("k").error(), "invalid args `k` for command `c`: command c missing required key k");
+    EXPECT_EQ((CommandArgs { "c", args, true }).required<std::string>("text").error(),
         "invalid args `text` for command `c`: command c expected a value for key text but the IPC call used a bytes payload");
 }

@@ -12,9 +12,6 @@ namespace {
 std::mutex s_hook_mutex;
 PanicHook s_hook = default_panic_hook;
 
-// A panic that already ran the hook is marked so that a boundary does not report it twice.
-thread_local bool t_hook_ran = false;
-
 }  // namespace
 
 void default_panic_hook(const PanicInfo& info)
@@ -52,9 +49,24 @@ void report_panic(const PanicInfo& info)
 void panic(std::string message, std::source_location where)
 {
     PanicInfo info { std::move(message), where.file_name(), static_cast<unsigned>(where.line()) };
+    // The hook runs here, where the panic happens; boundaries that catch a Panic do not run it again.
     report_panic(info);
-    t_hook_ran = true;
     throw Panic(std::move(info));
+}
+
+std::string report_failure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Panic& p) {
+        return p.info().message;
+    } catch (const std::exception& e) {
+        report_panic({ e.what(), __FILE__, __LINE__ });
+        return e.what();
+    } catch (...) {
+        report_panic({ "unknown exception", __FILE__, __LINE__ });
+        return "unknown exception";
+    }
 }
 
 bool catch_panic(const std::function<void()>& body)
@@ -62,14 +74,8 @@ bool catch_panic(const std::function<void()>& body)
     try {
         body();
         return true;
-    } catch (const Panic& p) {
-        if (!t_hook_ran)
-            report_panic(p.info());
-        t_hook_ran = false;
-    } catch (const std::exception& e) {
-        report_panic({ e.what(), __FILE__, __LINE__ });
     } catch (...) {
-        report_panic({ "unknown exception", __FILE__, __LINE__ });
+        report_failure(std::current_exception());
     }
     return false;
 }
@@ -92,9 +98,7 @@ void install_terminate_handlers()
         if (auto current = std::current_exception()) {
             try {
                 std::rethrow_exception(current);
-            } catch (const Panic& p) {
-                if (!t_hook_ran)
-                    report_panic(p.info());
+            } catch (const Panic&) {
                 std::abort();
             } catch (const std::exception& e) {
                 message = e.what();

@@ -16,7 +16,10 @@ struct PanicInfo {
 // Thrown by panic(); caught only at task and thread boundaries.
 class Panic : public std::exception {
 public:
-    explicit Panic(PanicInfo info) : m_info(std::move(info)) {}
+    explicit Panic(PanicInfo info)
+        : m_info(std::move(info))
+    {
+    }
     const char* what() const noexcept override { return m_info.message.c_str(); }
     const PanicInfo& info() const { return m_info; }
 
@@ -38,6 +41,10 @@ void set_panic_hook(PanicHook hook);
 
 // Runs the hook for a panic that reached a boundary without having run it (a foreign exception).
 void report_panic(const PanicInfo& info);
+
+// For boundaries that catch whatever a body threw: answers its message, and runs the hook unless it
+// is a Panic (whose hook ran where it was raised).
+std::string report_failure(std::exception_ptr failure);
 
 // For task and thread boundaries: runs `body`, and turns a Panic or any other escaping exception
 // into a reported panic. Answers false when the body panicked.

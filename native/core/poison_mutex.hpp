@@ -12,14 +12,22 @@ namespace pelmora {
 // A mutex around a value that becomes poisoned when a guard is released while an exception
 // (a panic) unwinds through it; every later lock then fails, so callers can answer their
 // "Failed to lock ..." errors instead of reading half-written state.
-template <class T>
-class PoisonMutex {
+template <class T> class PoisonMutex {
 public:
     class Guard {
     public:
-        Guard(PoisonMutex& owner) : m_owner(&owner), m_lock(owner.m_mutex), m_exceptions(std::uncaught_exceptions()) {}
+        Guard(PoisonMutex& owner)
+            : m_owner(&owner)
+            , m_lock(owner.m_mutex)
+            , m_exceptions(std::uncaught_exceptions())
+        {
+        }
         Guard(Guard&& other) noexcept
-            : m_owner(std::exchange(other.m_owner, nullptr)), m_lock(std::move(other.m_lock)), m_exceptions(other.m_exceptions) {}
+            : m_owner(std::exchange(other.m_owner, nullptr))
+            , m_lock(std::move(other.m_lock))
+            , m_exceptions(other.m_exceptions)
+        {
+        }
         Guard& operator=(Guard&&) = delete;
         ~Guard()
         {
@@ -36,7 +44,10 @@ public:
     };
 
     PoisonMutex() = default;
-    explicit PoisonMutex(T value) : m_value(std::move(value)) {}
+    explicit PoisonMutex(T value)
+        : m_value(std::move(value))
+    {
+    }
 
     // The error text is the cause that callers append to their own "Failed to lock ...: " prefix.
     Result<Guard> lock()

@@ -14,4 +14,8 @@ bool is_utf8(std::string_view text);
 // maximal ill-formed subpart, the Unicode-recommended practice.
 std::string utf8_lossy(std::string_view bytes);
 
+// A text as a failure message may echo it: at most `max_bytes` bytes (cut at a character
+// boundary), then "…" and the whole length, so that a huge input never comes back whole.
+std::string clipped(std::string_view text, std::size_t max_bytes = 200);
+
 }  // namespace pelmora

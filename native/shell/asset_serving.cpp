@@ -53,8 +53,7 @@ std::string_view mime_type_for(std::string_view path)
     return "application/octet-stream";
 }
 
-AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_path, std::string_view configured_csp,
-    std::string_view file_origin)
+AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_path, std::string_view configured_csp, std::string_view file_origin)
 {
     std::string path(request_path.empty() ? "/" : request_path);
     if (path.back() == '/')

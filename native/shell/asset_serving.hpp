@@ -23,7 +23,6 @@ std::string_view mime_type_for(std::string_view path);
 // Answers a request path of the app origin ("/", "/app/horses", "/_app/x.js"; no query). Client
 // routes (no file extension in the last segment) fall back to "/index.html"; a missing file with
 // an extension is a 404.
-AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_path, std::string_view configured_csp,
-    std::string_view file_origin);
+AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_path, std::string_view configured_csp, std::string_view file_origin);
 
 }  // namespace pelmora::shell

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/utf8.hpp"
+
 namespace pelmora::shell {
 namespace {
 
@@ -32,7 +34,7 @@ bool entry_matches(const CommandEntry& entry, const Caller& caller)
 
 Result<Access> resolve_access(const Authority& authority, const std::string& command_key, const Caller& caller)
 {
-    auto refusal = [&] { return fail(fmt::format(fmt::runtime(kNotAllowedByAcl), command_key)); };
+    auto refusal = [&] { return fail(fmt::format(fmt::runtime(kNotAllowedByAcl), clipped(command_key))); };
 
     if (auto denied = authority.denied.find(command_key); denied != authority.denied.end()) {
         for (const auto& entry : denied->second) {

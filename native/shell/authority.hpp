@@ -23,9 +23,9 @@ struct CommandEntry {
     // Local: the page is served from the embedded files. Otherwise `remote_urls` are URL patterns.
     bool local = true;
     std::vector<std::string> remote_urls;
-    std::vector<std::string> windows;   // glob patterns over the calling window's label
+    std::vector<std::string> windows;  // glob patterns over the calling window's label
     std::vector<std::string> webviews;  // glob patterns over the calling web view's label
-    std::optional<std::uint32_t> scope; // a key of Authority::command_scopes
+    std::optional<std::uint32_t> scope;  // a key of Authority::command_scopes
 };
 
 // The resolved capability: which commands the pages may call, with which scopes.

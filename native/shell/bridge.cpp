@@ -4,6 +4,9 @@
 
 #include <random>
 
+#include "core/json_decode.hpp"
+#include "core/utf8.hpp"
+
 namespace pelmora::shell {
 namespace {
 
@@ -24,6 +27,11 @@ constexpr std::string_view kScript = R"JS((() => {
   const callbacks = new Map();
   let nextCallback = 1;
 
+  const stringify = JSON.stringify;
+  const maxLength = @MAX_LENGTH@;
+  const tooLarge = @TOO_LARGE@;
+  const tooDeep = @TOO_DEEP@;
+
   const toBase64 = (bytes) => {
     let text = '';
     for (let i = 0; i < bytes.length; i += 0x8000)
@@ -40,7 +48,16 @@ constexpr std::string_view kScript = R"JS((() => {
     } else {
       message = { cmd, args: args === undefined ? {} : args, token };
     }
-    return post(message).then((reply) => {
+    // The message crosses as JSON text: WebKit's own copying of a deeply nested object can end
+    // the web process, and the native side checks the text before it parses it.
+    let text;
+    try {
+      text = stringify(message);
+    } catch (error) {
+      return Promise.reject(error instanceof RangeError ? tooDeep : String(error));
+    }
+    if (text.length > maxLength) return Promise.reject(tooLarge);
+    return post(text).then((reply) => {
       const answer = parse(reply);
       if (answer.ok) return answer.value;
       throw answer.error;
@@ -103,6 +120,35 @@ Result<BridgeCall> parse_bridge_message(const Json& message, std::string_view to
     return call;
 }
 
+Result<BridgeCall> parse_bridge_text(std::string_view text, std::string_view token)
+{
+    if (text.size() > kMaxMessageBytes)
+        return fail(std::string(kMessageTooLarge));
+    // Nesting is counted outside strings, before the recursive parser ever sees the text.
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxMessageDepth)
+                return fail(std::string(kMessageTooDeep));
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    auto message = json_decode::parse(text);
+    if (!message)
+        return fail(fmt::format(fmt::runtime(kMessageNotJson), clipped(message.error())));
+    return parse_bridge_message(*message, token);
+}
+
 std::string bridge_reply(const Result<std::string>& answer)
 {
     if (answer)
@@ -115,6 +161,9 @@ std::string bridge_script(std::string_view token, std::string_view file_server_b
     std::string script(kScript);
     replace(script, "@TOKEN@", dump(Json(std::string(token))));
     replace(script, "@FILE_BASE@", dump(Json(std::string(file_server_base))));
+    replace(script, "@MAX_LENGTH@", std::to_string(kMaxMessageBytes));
+    replace(script, "@TOO_LARGE@", dump(Json(std::string(kMessageTooLarge))));
+    replace(script, "@TOO_DEEP@", dump(Json(std::string(kMessageTooDeep))));
     return script;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,12 @@ namespace pelmora::shell {
 inline constexpr std::string_view kMessageNotAnObject = "invalid IPC message: expected an object";
 inline constexpr std::string_view kMessageWithoutCommand = "invalid IPC message: `cmd` must be a non-empty string";
 inline constexpr std::string_view kMessageBadBytes = "invalid IPC message: a byte payload must be base64 text";
+// Messages are refused before they are parsed when they are larger or nested deeper than this.
+inline constexpr std::size_t kMaxMessageBytes = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxMessageDepth = 128;
+inline constexpr std::string_view kMessageTooLarge = "invalid IPC message: larger than 67108864 bytes";
+inline constexpr std::string_view kMessageTooDeep = "invalid IPC message: nested deeper than 128 levels";
+inline constexpr std::string_view kMessageNotJson = "invalid IPC message: {}";
 
 // One call as the page script posts it: {cmd, args, token} or, for bytes,
 // {cmd, args: "<base64>", bytes: true, token}.
@@ -26,6 +33,11 @@ struct BridgeCall {
 };
 
 Result<BridgeCall> parse_bridge_message(const Json& message, std::string_view token);
+
+// The same from the JSON text that the page script posts: its size and nesting are checked before
+// it is parsed, and a text that does not parse (a lone surrogate, say) is refused with the
+// parser's reason.
+Result<BridgeCall> parse_bridge_text(std::string_view text, std::string_view token);
 
 // The text handed back to the page script, which resolves or rejects the call with it. The
 // value arrives as JSON text, written into the reply as it is so that its member order stays.

@@ -53,3 +53,20 @@ TEST(BridgeMessage, replies_and_callbacks_are_valid_json_even_for_broken_text)
     EXPECT_NO_THROW(Json::parse(bridge_reply(fail("\xff\xfe"))));
     EXPECT_EQ(callback_script(7, Json { { "a", "</script>" } }), R"(window.__PELMORA_IPC__&&window.__PELMORA_IPC__.runCallback(7,{"a":"</script>"});)");
 }
+
+TEST(BridgeMessage, texts_too_large_too_deep_or_unparsable_are_refused_before_they_are_parsed)
+{
+    auto nested = [](std::size_t depth) { return R"({"cmd":"x","args":)" + std::string(depth, '[') + std::string(depth, ']') + "}"; };
+    EXPECT_TRUE(parse_bridge_text(nested(kMaxMessageDepth - 1), "t"));
+    EXPECT_EQ(parse_bridge_text(nested(kMaxMessageDepth), "t").error(), kMessageTooDeep);
+    EXPECT_EQ(parse_bridge_text(nested(100000), "t").error(), kMessageTooDeep);
+    // Brackets inside strings do not count.
+    EXPECT_TRUE(parse_bridge_text(R"({"cmd":"x","args":{"t":")" + std::string(1000, '[') + R"(\"["}})", "t"));
+    EXPECT_EQ(parse_bridge_text(std::string(kMaxMessageBytes + 1, ' '), "t").error(), kMessageTooLarge);
+
+    auto surrogate = parse_bridge_text(R"({"cmd":"x","args":{"t":"\ud800"}})", "t");
+    ASSERT_FALSE(surrogate);
+    EXPECT_EQ(surrogate.error().rfind("invalid IPC message: ", 0), 0u);
+    EXPECT_NE(surrogate.error().find("surrogate"), std::string::npos) << surrogate.error();
+    EXPECT_EQ(parse_bridge_text("[1]", "t").error(), kMessageNotAnObject);
+}

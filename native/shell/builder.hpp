@@ -20,7 +20,7 @@ public:
     virtual int run() = 0;
 };
 
-// Collects plug-ins, shared state, the command handler and the start-up hook, then builds the
+// Collects plug-ins, shared state, the own command table and the start-up hook, then builds the
 // application from the context.
 class Builder {
 public:
@@ -29,15 +29,14 @@ public:
         m_plugins.push_back(std::move(plugin));
         return *this;
     }
-    template <class T>
-    Builder& manage(std::shared_ptr<T> value)
+    template <class T> Builder& manage(std::shared_ptr<T> value)
     {
         m_state->manage(std::move(value));
         return *this;
     }
-    Builder& invoke_handler(InvokeHandler handler)
+    Builder& commands(CommandTable commands)
     {
-        m_invoke_handler = std::move(handler);
+        m_commands = std::move(commands);
         return *this;
     }
     Builder& setup(SetupHook hook)
@@ -51,13 +50,13 @@ public:
 
     std::vector<Plugin>& plugins() { return m_plugins; }
     std::shared_ptr<StateRegistry> state() const { return m_state; }
-    const InvokeHandler& invoke_handler() const { return m_invoke_handler; }
+    const CommandTable& commands() const { return m_commands; }
     const SetupHook& setup_hook() const { return m_setup; }
 
 private:
     std::vector<Plugin> m_plugins;
     std::shared_ptr<StateRegistry> m_state = std::make_shared<StateRegistry>();
-    InvokeHandler m_invoke_handler;
+    CommandTable m_commands;
     SetupHook m_setup;
 };
 

@@ -17,7 +17,8 @@ constexpr std::uint64_t mix(std::uint64_t h)
 
 class EmbeddedAssetTable final : public AssetProvider {
 public:
-    explicit EmbeddedAssetTable(const EmbeddedTableData& data) : m_data(data)
+    explicit EmbeddedAssetTable(const EmbeddedTableData& data)
+        : m_data(data)
     {
         m_script_hashes.assign(data.script_hashes.begin(), data.script_hashes.end());
         for (const auto& page : data.page_hashes)
@@ -94,9 +95,6 @@ std::size_t asset_slot(std::uint64_t hash, std::span<const std::pair<std::uint32
     return slot % slots;
 }
 
-std::shared_ptr<const AssetProvider> make_embedded_asset_provider(const EmbeddedTableData& data)
-{
-    return std::make_shared<EmbeddedAssetTable>(data);
-}
+std::shared_ptr<const AssetProvider> make_embedded_asset_provider(const EmbeddedTableData& data) { return std::make_shared<EmbeddedAssetTable>(data); }
 
 }  // namespace pelmora::shell

@@ -103,8 +103,8 @@ Result<std::unique_ptr<LocalFileServer>> LocalFileServer::start(AssetScope scope
                 listening.set_value(fail(std::string("Failed to start the local file server: ") + (error ? error->message : "unknown error")));
                 return;
             }
-            std::unique_ptr<GSList, void (*)(GSList*)> uris(soup_server_get_uris(impl.server.get()),
-                [](GSList* list) { g_slist_free_full(list, reinterpret_cast<GDestroyNotify>(g_uri_unref)); });
+            std::unique_ptr<GSList, void (*)(GSList*)> uris(
+                soup_server_get_uris(impl.server.get()), [](GSList* list) { g_slist_free_full(list, reinterpret_cast<GDestroyNotify>(g_uri_unref)); });
             int port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : 0;
             answered = true;
             listening.set_value("http://127.0.0.1:" + std::to_string(port));

@@ -31,12 +31,14 @@ struct GMainContextUnref {
 struct GMainLoopUnref {
     void operator()(GMainLoop* loop) const { g_main_loop_unref(loop); }
 };
+struct GHashTableUnref {
+    void operator()(GHashTable* table) const { g_hash_table_unref(table); }
+};
 struct GStrvFree {
     void operator()(gchar** strv) const { g_strfreev(strv); }
 };
 
-template <class T>
-using g_object_ptr = std::unique_ptr<T, GObjectUnref>;
+template <class T> using g_object_ptr = std::unique_ptr<T, GObjectUnref>;
 using g_char_ptr = std::unique_ptr<gchar, GFree>;
 using g_error_ptr = std::unique_ptr<GError, GErrorFree>;
 using g_bytes_ptr = std::unique_ptr<GBytes, GBytesUnref>;
@@ -44,18 +46,18 @@ using g_mapped_file_ptr = std::unique_ptr<GMappedFile, GMappedFileUnref>;
 using g_main_context_ptr = std::unique_ptr<GMainContext, GMainContextUnref>;
 using g_main_loop_ptr = std::unique_ptr<GMainLoop, GMainLoopUnref>;
 using g_strv_ptr = std::unique_ptr<gchar*, GStrvFree>;
+using g_hash_table_ptr = std::unique_ptr<GHashTable, GHashTableUnref>;
 
 // Takes a new reference to an object received without ownership ("transfer none").
-template <class T>
-g_object_ptr<T> g_object_ref_ptr(T* object)
-{
-    return g_object_ptr<T>(object ? static_cast<T*>(g_object_ref(object)) : nullptr);
-}
+template <class T> g_object_ptr<T> g_object_ref_ptr(T* object) { return g_object_ptr<T>(object ? static_cast<T*>(g_object_ref(object)) : nullptr); }
 
 // Collects a GError out-parameter: `g_error_ptr error; f(..., out(error));`.
 class ErrorOut {
 public:
-    explicit ErrorOut(g_error_ptr& target) : m_target(target) {}
+    explicit ErrorOut(g_error_ptr& target)
+        : m_target(target)
+    {
+    }
     ~ErrorOut() { m_target.reset(m_raw); }
     operator GError**() { return &m_raw; }
 

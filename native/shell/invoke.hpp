@@ -5,11 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/json.hpp"
 #include "core/result.hpp"
 
 namespace pelmora::shell {
+
+// A call whose every handle was dropped before it answered is rejected with this text, so that the
+// page never waits for an answer that cannot come.
+inline constexpr std::string_view kNoAnswer = "the command ended without an answer";
 
 // Sends exactly one answer to the page: a JSON result, or an error string that rejects the call.
 // Safe to call from any thread; the bridge marshals the answer to the main thread. Later answers
@@ -21,7 +26,10 @@ public:
     using TextSink = std::function<void(Result<std::string>)>;
 
     Responder() = default;
-    explicit Responder(Sink sink) : m_state(std::make_shared<State>(std::move(sink), TextSink {})) {}
+    explicit Responder(Sink sink)
+        : m_state(std::make_shared<State>(std::move(sink), TextSink {}))
+    {
+    }
     static Responder with_text_sink(TextSink sink)
     {
         Responder responder;
@@ -52,7 +60,26 @@ public:
 
 private:
     struct State {
-        State(Sink s, TextSink t) : sink(std::move(s)), text_sink(std::move(t)) {}
+        State(Sink s, TextSink t)
+            : sink(std::move(s))
+            , text_sink(std::move(t))
+        {
+        }
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        ~State()
+        {
+            if (answered.exchange(true))
+                return;
+            try {
+                if (text_sink)
+                    text_sink(fail(std::string(kNoAnswer)));
+                else if (sink)
+                    sink(fail(std::string(kNoAnswer)));
+            } catch (...) {
+                // A sink that cannot take the answer any more has no page left to tell.
+            }
+        }
         Sink sink;
         TextSink text_sink;
         std::atomic<bool> answered { false };
@@ -60,11 +87,7 @@ private:
 
     bool claim() const { return m_state && !m_state->answered.exchange(true); }
     // Text that is not UTF-8 reaches the page with replacement characters instead of failing.
-    template <class J>
-    static std::string to_text(const J& value)
-    {
-        return value.dump(-1, ' ', false, J::error_handler_t::replace);
-    }
+    template <class J> static std::string to_text(const J& value) { return value.dump(-1, ' ', false, J::error_handler_t::replace); }
 
     std::shared_ptr<State> m_state;
 };

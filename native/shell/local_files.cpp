@@ -23,23 +23,8 @@ std::string glob_escape(const std::string& text)
 
 std::optional<fs::path> variable_root(std::string_view name, const Paths& paths)
 {
-    Result<fs::path> root = fail("");
-    if (name == "APPDATA")
-        root = paths.app_data();
-    else if (name == "APPCONFIG")
-        root = paths.app_config();
-    else if (name == "APPLOCALDATA")
-        root = paths.app_local_data();
-    else if (name == "APPCACHE")
-        root = paths.app_cache();
-    else if (name == "APPLOG")
-        root = paths.app_log();
-    else if (name == "HOME")
-        root = paths.home();
-    else if (name == "DOWNLOAD")
-        root = paths.download();
-    else if (name == "RESOURCE")
-        root = paths.resources();
+    auto found = paths.by_variable(name);
+    Result<fs::path> root = found ? *found : fail("");
     if (!root)
         return std::nullopt;
     std::error_code ec;
@@ -107,12 +92,12 @@ bool AssetScope::allows(const fs::path& canonical) const
     return false;
 }
 
-std::variant<fs::path, FileRefusal> resolve_file_request(std::string_view request_path, std::string_view prefix,
-    const AssetScope& scope, const std::function<bool(const fs::path&)>& picked)
+std::variant<fs::path, FileRefusal> resolve_file_request(
+    std::string_view request_path, std::string_view prefix, const AssetScope& scope, const std::function<bool(const fs::path&)>& picked)
 {
     // "/<prefix>/" must lead the path exactly.
-    if (prefix.empty() || request_path.size() < prefix.size() + 2 || request_path[0] != '/'
-        || request_path.substr(1, prefix.size()) != prefix || request_path[prefix.size() + 1] != '/')
+    if (prefix.empty() || request_path.size() < prefix.size() + 2 || request_path[0] != '/' || request_path.substr(1, prefix.size()) != prefix
+        || request_path[prefix.size() + 1] != '/')
         return FileRefusal::NotFound;
 
     fs::path lexical = "/";

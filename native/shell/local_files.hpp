@@ -31,13 +31,13 @@ private:
 
 // Why a request of the local-file server is not served.
 enum class FileRefusal {
-    NotFound,   // wrong prefix, malformed path or no such file: 404
+    NotFound,  // wrong prefix, malformed path or no such file: 404
     Forbidden,  // outside the scope, ".." or a link leading out of it: 403
 };
 
 // Checks a request path "/<prefix>/<percent-encoded absolute path>" and answers the canonical
 // file to serve. `picked` admits files that the user chose in a dialog.
-std::variant<std::filesystem::path, FileRefusal> resolve_file_request(std::string_view request_path, std::string_view prefix,
-    const AssetScope& scope, const std::function<bool(const std::filesystem::path&)>& picked);
+std::variant<std::filesystem::path, FileRefusal> resolve_file_request(
+    std::string_view request_path, std::string_view prefix, const AssetScope& scope, const std::function<bool(const std::filesystem::path&)>& picked);
 
 }  // namespace pelmora::shell

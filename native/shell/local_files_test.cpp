@@ -11,8 +11,9 @@ namespace {
 
 struct LocalFilesTest : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("pelmora-local-files-" + std::to_string(::getpid()));
-    Paths paths { "app.test", Paths::Roots { root / "home", root / "data", root / "config", root / "cache", root / "state",
-                                  root / "home" / "Downloads", root / "run", root / "res", root / "bin" } };
+    Paths paths { "app.test",
+        Paths::Roots { root / "home", root / "data", root / "config", root / "cache", root / "state", root / "home" / "Downloads", root / "run", root / "res",
+            root / "bin" } };
     fs::path app_data = root / "data" / "app.test";
     fs::path outside = root / "outside";
     std::set<fs::path> picked;
@@ -61,20 +62,18 @@ TEST_F(LocalFilesTest, refusals)
         FileRefusal refusal;
     };
     for (const auto& c : std::vector<Case> {
-             { (app_data / "top.txt").string(), FileRefusal::NotFound },                       // no prefix
-             { "/OTHER" + (app_data / "top.txt").string(), FileRefusal::NotFound },            // wrong prefix
+             { (app_data / "top.txt").string(), FileRefusal::NotFound },  // no prefix
+             { "/OTHER" + (app_data / "top.txt").string(), FileRefusal::NotFound },  // wrong prefix
              { "/PFXX" + (app_data / "top.txt").string(), FileRefusal::NotFound },
-             { "/PFX" + (outside / "secret.txt").string(), FileRefusal::Forbidden },           // outside the scope
+             { "/PFX" + (outside / "secret.txt").string(), FileRefusal::Forbidden },  // outside the scope
              { "/PFX" + (app_data / ".." / "outside" / "secret.txt").string(), FileRefusal::Forbidden },
              { "/PFX" + app_data.string() + "/%2e%2e/outside/secret.txt", FileRefusal::Forbidden },
              { "/PFX" + app_data.string() + "/videos%2f..%2f..%2fx", FileRefusal::NotFound },  // encoded separators
-             { "/PFX" + (app_data / "link.txt").string(), FileRefusal::Forbidden },            // links leading out
+             { "/PFX" + (app_data / "link.txt").string(), FileRefusal::Forbidden },  // links leading out
              { "/PFX" + (app_data / "dirlink" / "secret.txt").string(), FileRefusal::Forbidden },
-             { "/PFX" + (app_data / "missing.mp4").string(), FileRefusal::NotFound },
-             { "/PFX" + (outside / "missing.mp4").string(), FileRefusal::Forbidden },
-             { "/PFX" + app_data.string() + "/bad%zz", FileRefusal::NotFound },
-             { "/PFX" + app_data.string() + "/nul%00", FileRefusal::NotFound },
-             { "/PFX/etc/passwd", FileRefusal::Forbidden },                                   // "*/**" admits nothing
+             { "/PFX" + (app_data / "missing.mp4").string(), FileRefusal::NotFound }, { "/PFX" + (outside / "missing.mp4").string(), FileRefusal::Forbidden },
+             { "/PFX" + app_data.string() + "/bad%zz", FileRefusal::NotFound }, { "/PFX" + app_data.string() + "/nul%00", FileRefusal::NotFound },
+             { "/PFX/etc/passwd", FileRefusal::Forbidden },  // "*/**" admits nothing
          }) {
         auto served = request(c.path);
         ASSERT_TRUE(std::holds_alternative<FileRefusal>(served)) << c.path;

@@ -80,4 +80,44 @@ Result<std::filesystem::path> Paths::home() const { return known(m_roots.home, "
 Result<std::filesystem::path> Paths::runtime() const { return known(m_roots.runtime, "runtime"); }
 Result<std::filesystem::path> Paths::executable() const { return known(m_roots.executable, "executable"); }
 
+namespace {
+
+// The base directories, each under the variable of scopes and the name of the page's path calls.
+struct BaseDirectory {
+    std::string_view variable;
+    std::string_view name;
+    Result<std::filesystem::path> (Paths::*directory)() const;
+};
+
+constexpr BaseDirectory kBaseDirectories[] = {
+    { "APPCONFIG", "AppConfig", &Paths::app_config },
+    { "APPDATA", "AppData", &Paths::app_data },
+    { "APPLOCALDATA", "AppLocalData", &Paths::app_local_data },
+    { "APPCACHE", "AppCache", &Paths::app_cache },
+    { "APPLOG", "AppLog", &Paths::app_log },
+    { "HOME", "Home", &Paths::home },
+    { "DOWNLOAD", "Download", &Paths::download },
+    { "RESOURCE", "Resource", &Paths::resources },
+};
+
+}  // namespace
+
+std::optional<Result<std::filesystem::path>> Paths::by_variable(std::string_view variable) const
+{
+    for (const auto& base : kBaseDirectories) {
+        if (base.variable == variable)
+            return (this->*base.directory)();
+    }
+    return std::nullopt;
+}
+
+std::optional<Result<std::filesystem::path>> Paths::by_name(std::string_view name) const
+{
+    for (const auto& base : kBaseDirectories) {
+        if (base.name == name)
+            return (this->*base.directory)();
+    }
+    return std::nullopt;
+}
+
 }  // namespace pelmora::shell

@@ -24,8 +24,7 @@ public:
     }
 
     // Answers nothing when the id is unknown or holds another kind of object.
-    template <class T>
-    std::optional<T> get(std::uint32_t id) const
+    template <class T> std::optional<T> get(std::uint32_t id) const
     {
         std::lock_guard lock(m_mutex);
         auto it = m_open.find(id);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/utf8.hpp"
+
 namespace pelmora::shell {
 
 void Router::add_plugin(Plugin plugin)
@@ -29,8 +31,7 @@ Result<void> Router::setup_plugins(AppHandle& app)
     }
     for (const auto& plugin : plugins) {
         if (plugin->setup) {
-            if (auto done = plugin->setup(app); !done)
-                return done;
+            TRY(plugin->setup(app));
         }
     }
     return {};
@@ -38,7 +39,7 @@ Result<void> Router::setup_plugins(AppHandle& app)
 
 void Router::dispatch(Invoke invoke, AppHandle& app) const
 {
-    const auto refused = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kNotAllowedByAcl), invoke.command)); };
+    const auto refused = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kNotAllowedByAcl), clipped(invoke.command))); };
     if (!invoke.from_main_frame || !invoke.from_local_origin)
         return refused();
 
@@ -47,7 +48,7 @@ void Router::dispatch(Invoke invoke, AppHandle& app) const
     if (!access)
         return invoke.responder.reject(access.error());
 
-    const auto not_found = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kCommandNotFound), invoke.command)); };
+    const auto not_found = [&] { invoke.responder.reject(fmt::format(fmt::runtime(kCommandNotFound), clipped(invoke.command))); };
     if (auto target = split_plugin_command(invoke.command)) {
         std::shared_ptr<Plugin> plugin;
         {
@@ -56,11 +57,11 @@ void Router::dispatch(Invoke invoke, AppHandle& app) const
             if (it != m_plugins.end())
                 plugin = it->second;
         }
-        if (!plugin || !plugin->invoke || !plugin->invoke(target->command, invoke, app, *access))
+        if (!plugin || !plugin->commands.dispatch(target->command, invoke, app, *access))
             not_found();
         return;
     }
-    if (!m_invoke_handler || !m_invoke_handler(invoke, app))
+    if (!m_commands.dispatch(invoke.command, invoke, app, *access))
         not_found();
 }
 

@@ -12,14 +12,15 @@
 
 namespace pelmora::shell {
 
-// Routes one IPC call: the origin and permission check first, then the plug-in's handler or the
-// application's command handler; a call nobody handles is answered "Command {} not found".
+// Routes one IPC call: the origin and permission check first, then the plug-in's table or the
+// application's own table; a call nobody handles is answered "Command {} not found".
 // Holds no GTK state, so it is tested without a display.
 class Router {
 public:
     void add_plugin(Plugin plugin);
     bool has_plugin(const std::string& name) const;
-    void set_invoke_handler(InvokeHandler handler) { m_invoke_handler = std::move(handler); }
+    // The application's own commands, called by their bare names.
+    void set_commands(CommandTable commands) { m_commands = std::move(commands); }
 
     // Answers through invoke.responder, now or later.
     void dispatch(Invoke invoke, AppHandle& app) const;
@@ -31,7 +32,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_order;
     std::map<std::string, std::shared_ptr<Plugin>> m_plugins;
-    InvokeHandler m_invoke_handler;
+    CommandTable m_commands;
 };
 
 }  // namespace pelmora::shell

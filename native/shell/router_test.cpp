@@ -16,18 +16,8 @@ struct RouterTest : ::testing::Test {
     void SetUp() override
     {
         app.mutable_context().authority = fakes::grant({ "echo", "plugin:demo|ping", "plugin:demo|missing", "granted_but_unknown" });
-        app.router().set_invoke_handler([](Invoke& invoke, AppHandle&) {
-            if (invoke.command != "echo")
-                return false;
-            invoke.responder.resolve(invoke.args);
-            return true;
-        });
-        app.router().add_plugin(Plugin { "demo", {}, [](const std::string& command, Invoke& invoke, AppHandle&, const Access&) {
-                                            if (command != "ping")
-                                                return false;
-                                            invoke.responder.resolve("pong");
-                                            return true;
-                                        } });
+        app.router().set_commands(CommandTable({ { "echo", Runs::Inline, [](Call& call) -> Result<Json> { return call.invoke.args; } } }));
+        app.router().add_plugin(Plugin { "demo", {}, CommandTable({ { "ping", Runs::Inline, [](Call&) -> Result<Json> { return "pong"; } } }) });
     }
 };
 
@@ -61,7 +51,10 @@ TEST_F(RouterTest, refusals_and_unknown_commands_have_exact_texts)
 TEST_F(RouterTest, calls_from_another_window_or_frame_are_refused_before_any_handler)
 {
     bool ran = false;
-    app.router().set_invoke_handler([&](Invoke&, AppHandle&) { return ran = true; });
+    app.router().set_commands(CommandTable({ { "echo", Runs::Inline, [&](Call&) -> Result<Json> {
+                                                  ran = true;
+                                                  return nullptr;
+                                              } } }));
     for (auto variant : { 0, 1, 2 }) {
         std::optional<Result<Json>> answer;
         Invoke invoke;

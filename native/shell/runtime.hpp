@@ -19,8 +19,7 @@ namespace pelmora::shell {
 // separate pool for blocking work (ffmpeg, file I/O, blocking HTTP).
 class Runtime {
 public:
-    explicit Runtime(unsigned workers = std::max(2u, std::thread::hardware_concurrency()),
-        unsigned blocking_threads = 8);
+    explicit Runtime(unsigned workers = std::max(2u, std::thread::hardware_concurrency()), unsigned blocking_threads = 8);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -32,8 +31,7 @@ public:
     void spawn(asio::awaitable<void> task);
 
     // Runs `work` on the blocking pool and resumes the awaiting task on a worker afterwards.
-    template <class F>
-    asio::awaitable<std::invoke_result_t<F>> blocking(F work)
+    template <class F> asio::awaitable<std::invoke_result_t<F>> blocking(F work)
     {
         co_await asio::post(m_blocking, asio::use_awaitable);
         if constexpr (std::is_void_v<std::invoke_result_t<F>>) {

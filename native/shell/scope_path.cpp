@@ -99,22 +99,8 @@ Result<std::filesystem::path> resolve_path_variables(std::string_view pattern, c
     auto slash = pattern.find('/');
     auto name = pattern.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
     Result<std::filesystem::path> base = fail("unknown path variable $" + std::string(name));
-    if (name == "APPCONFIG")
-        base = paths.app_config();
-    else if (name == "APPDATA")
-        base = paths.app_data();
-    else if (name == "APPLOCALDATA")
-        base = paths.app_local_data();
-    else if (name == "APPCACHE")
-        base = paths.app_cache();
-    else if (name == "APPLOG")
-        base = paths.app_log();
-    else if (name == "HOME")
-        base = paths.home();
-    else if (name == "DOWNLOAD")
-        base = paths.download();
-    else if (name == "RESOURCE")
-        base = paths.resources();
+    if (auto found = paths.by_variable(name))
+        base = *found;
     if (!base || slash == std::string_view::npos || slash + 1 == pattern.size())
         return base;
     return *base / std::string(pattern.substr(slash + 1));

@@ -102,12 +102,13 @@ bool url_pattern_match(std::string_view pattern, std::string_view url)
     return fnmatch(glob(wanted->path).c_str(), target->path.c_str(), 0) == 0;
 }
 
-bool url_glob_match(std::string_view pattern, std::string_view url)
-{
-    return fnmatch(std::string(pattern).c_str(), std::string(url).c_str(), 0) == 0;
-}
+bool url_glob_match(std::string_view pattern, std::string_view url) { return fnmatch(std::string(pattern).c_str(), std::string(url).c_str(), 0) == 0; }
 
-UrlScope::UrlScope(std::vector<Json> allow, std::vector<Json> deny) : m_allow(std::move(allow)), m_deny(std::move(deny)) {}
+UrlScope::UrlScope(std::vector<Json> allow, std::vector<Json> deny)
+    : m_allow(std::move(allow))
+    , m_deny(std::move(deny))
+{
+}
 
 UrlScope UrlScope::from_access(const Access& access)
 {

@@ -11,16 +11,14 @@ namespace pelmora::shell {
 class StateRegistry {
 public:
     // Answers false when a record of this type is already registered (the first one stays).
-    template <class T>
-    bool manage(std::shared_ptr<T> value)
+    template <class T> bool manage(std::shared_ptr<T> value)
     {
         std::lock_guard lock(m_mutex);
         return m_values.emplace(std::type_index(typeid(T)), std::move(value)).second;
     }
 
     // Answers null when no record of this type is registered.
-    template <class T>
-    std::shared_ptr<T> try_get() const
+    template <class T> std::shared_ptr<T> try_get() const
     {
         std::lock_guard lock(m_mutex);
         auto it = m_values.find(std::type_index(typeid(T)));

@@ -51,7 +51,7 @@ GtkApp::GtkApp(AppContext context, std::vector<std::string> argv, Builder& build
     m_events = m_state->try_get<EventHub>();
     for (auto& plugin : builder.plugins())
         m_router.add_plugin(std::move(plugin));
-    m_router.set_invoke_handler(builder.invoke_handler());
+    m_router.set_commands(builder.commands());
     m_loop.reset(g_main_loop_new(nullptr, FALSE));
 }
 
@@ -67,8 +67,7 @@ GtkApp::~GtkApp()
 Result<void> GtkApp::start()
 {
     // Set-up steps run before any window exists: a second instance ends here.
-    if (auto done = m_router.setup_plugins(*this); !done)
-        return done;
+    TRY(m_router.setup_plugins(*this));
     if (m_exit_requested)
         return {};
 
@@ -81,11 +80,9 @@ Result<void> GtkApp::start()
         return tl::make_unexpected(server.error());
     m_file_server = std::move(*server);
 
-    if (auto done = create_web_context(); !done)
-        return done;
+    TRY(create_web_context());
     for (const auto& window : m_context.config.windows) {
-        if (auto done = create_window(window); !done)
-            return done;
+        TRY(create_window(window));
     }
     return {};
 }
@@ -135,8 +132,7 @@ void GtkApp::run_on_main(std::function<void()> work) { run_on_main_thread(std::m
 Result<void> GtkApp::add_plugin(Plugin plugin)
 {
     if (plugin.setup) {
-        if (auto done = plugin.setup(*this); !done)
-            return done;
+        TRY(plugin.setup(*this));
     }
     m_router.add_plugin(std::move(plugin));
     return {};
@@ -195,8 +191,7 @@ Result<std::unique_ptr<App>> Builder::build(AppContext context, std::vector<std:
     if (!gtk_init_check())
         return fail("Failed to initialize GTK: no display");
     auto app = std::make_unique<gtk::GtkApp>(std::move(context), std::move(argv), *this);
-    if (auto done = app->start(); !done)
-        return tl::make_unexpected(done.error());
+    TRY(app->start());
     return std::unique_ptr<App>(std::move(app));
 }
 

@@ -31,6 +31,10 @@ using reply_ptr = std::unique_ptr<WebKitScriptMessageReply, WebKitScriptMessageR
 using user_script_ptr = std::unique_ptr<WebKitUserScript, WebKitUserScriptUnref>;
 
 inline constexpr std::string_view kAppOrigin = "app://localhost";
+// The query of the application page when it was loaded again after its web process ended.
+inline constexpr std::string_view kWebProcessEndedMark = "webProcessEnded=1";
+// Start-up stops with status 1 when a folder that the web view keeps its data in is a file.
+inline constexpr std::string_view kNotAFolder = "Cannot start: {} is not a folder\n";
 
 // Queues `work` on the main loop (from any thread, in order of calls).
 void invoke_on_main(std::function<void()> work);
@@ -69,7 +73,7 @@ public:
     void exit(int code) override;
     void restart() override;
 
-    // Bridge entry points (wkg.bridge.cpp), main thread.
+    // Bridge entry points (wkg.web_view.cpp), main thread.
     void on_script_message(WebKitWebView* view, JSCValue* value, WebKitScriptMessageReply* reply);
     void serve_scheme_request(WebKitURISchemeRequest* request);
     WebKitWebView* main_view() const;

@@ -1,3 +1,7 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "asset_serving.hpp"
@@ -40,10 +44,7 @@ gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScr
 
 void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) { static_cast<GtkApp*>(data)->serve_scheme_request(request); }
 
-WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data)
-{
-    return static_cast<GtkApp*>(data)->main_view();
-}
+WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data) { return static_cast<GtkApp*>(data)->main_view(); }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data)
 {
@@ -56,6 +57,21 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 // WebDriver ends its session by closing the browsing context: the application ends with it.
 void on_automation_close(WebKitWebView*, gpointer data) { static_cast<GtkApp*>(data)->exit(0); }
 
+// A web process that ends (a crash, the system's memory pressure) leaves the window with a dead
+// page: the application page is loaded again, with a mark in its address that lets the page tell
+// the user what happened.
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer)
+{
+    auto line = fmt::format("Web process ended ({}); loading the application page again\n",
+        reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT   ? "memory limit"
+            : reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API ? "ended by the application"
+                                                             : "crashed");
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    auto url = fmt::format("{}/?{}", kAppOrigin, kWebProcessEndedMark);
+    webkit_web_view_load_uri(view, url.c_str());
+}
+
 // Closing the main window ends the application; the windows are destroyed with it.
 gboolean on_close_request(GtkWindow*, gpointer data)
 {
@@ -67,12 +83,21 @@ gboolean on_close_request(GtkWindow*, gpointer data)
 
 Result<void> GtkApp::create_web_context()
 {
-    auto data = m_paths.app_data();
-    if (!data)
-        return tl::make_unexpected(data.error());
-    // Persistent folders, so local storage and IndexedDB survive a restart.
-    auto data_dir = (*data / "webkit" / "data").string();
-    auto cache_dir = (*data / "webkit" / "cache").string();
+    auto data = TRY(m_paths.app_data());
+    // Persistent folders, so local storage and IndexedDB survive a restart. WebKit stops the
+    // process without a word of ours when one of them is a file, so they are checked here first.
+    for (const auto& folder : { data, data / "webkit", data / "webkit" / "data", data / "webkit" / "cache" }) {
+        std::error_code ec;
+        auto status = std::filesystem::status(folder, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            auto line = fmt::format(fmt::runtime(kNotAFolder), folder.string());
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fflush(stderr);
+            std::exit(1);
+        }
+    }
+    auto data_dir = (data / "webkit" / "data").string();
+    auto cache_dir = (data / "webkit" / "cache").string();
     m_network_session.reset(webkit_network_session_new(data_dir.c_str(), cache_dir.c_str()));
 
     m_web_context.reset(webkit_web_context_new());
@@ -89,8 +114,8 @@ Result<void> GtkApp::create_web_context()
     webkit_user_content_manager_register_script_message_handler_with_reply(m_content_manager.get(), "ipc", nullptr);
     g_signal_connect(m_content_manager.get(), "script-message-with-reply-received::ipc", G_CALLBACK(gtk::on_script_message), this);
     auto source = bridge_script(m_token, m_file_server->base());
-    user_script_ptr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    user_script_ptr script(
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
     webkit_user_content_manager_add_script(m_content_manager.get(), script.get());
     return {};
 }
@@ -107,12 +132,9 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
     if (config.min_width > 0 || config.min_height > 0)
         gtk_widget_set_size_request(GTK_WIDGET(window.window.get()), config.min_width, config.min_height);
 
-    window.view = g_object_ref_ptr(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,
-        "web-context", m_web_context.get(),
-        "network-session", m_network_session.get(),
-        "user-content-manager", m_content_manager.get(),
-        "is-controlled-by-automation", m_automation && config.label == "main" ? TRUE : FALSE,
-        nullptr)));
+    window.view
+        = g_object_ref_ptr(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_web_context.get(), "network-session", m_network_session.get(),
+            "user-content-manager", m_content_manager.get(), "is-controlled-by-automation", m_automation && config.label == "main" ? TRUE : FALSE, nullptr)));
     auto* settings = webkit_web_view_get_settings(window.view.get());
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     webkit_settings_set_media_playback_requires_user_gesture(settings, FALSE);
@@ -120,6 +142,7 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
     gtk_window_set_child(window.window.get(), GTK_WIDGET(window.view.get()));
     if (config.label == "main") {
         g_signal_connect(window.window.get(), "close-request", G_CALLBACK(on_close_request), this);
+        g_signal_connect(window.view.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
         if (m_automation)
             g_signal_connect(window.view.get(), "close", G_CALLBACK(on_automation_close), this);
     }
@@ -148,12 +171,13 @@ void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScrip
         });
     };
 
-    Json message;
-    if (jsc_value_is_object(value)) {
-        g_char_ptr json(jsc_value_to_json(value, 0));
-        message = json ? Json::parse(json.get(), nullptr, false) : Json();
-    }
-    auto call = parse_bridge_message(message, m_token);
+    // The page script posts JSON text; anything else that posts an object is read the same way.
+    g_char_ptr text;
+    if (jsc_value_is_string(value))
+        text.reset(jsc_value_to_string(value));
+    else if (jsc_value_is_object(value))
+        text.reset(jsc_value_to_json(value, 0));
+    auto call = text ? parse_bridge_text(text.get(), m_token) : Result<BridgeCall>(fail(std::string(kMessageNotAnObject)));
     if (!call)
         return answer(tl::make_unexpected(call.error()));
 

@@ -33,8 +33,8 @@ std::size_t pixel_index(double fraction, std::uint32_t side)
 
 }  // namespace
 
-std::optional<AppearanceGrid> sample_appearance_grid(const Detection& horse, std::span<const Detection> persons,
-    std::span<const std::uint8_t> frame, std::uint32_t side)
+std::optional<AppearanceGrid> sample_appearance_grid(
+    const Detection& horse, std::span<const Detection> persons, std::span<const std::uint8_t> frame, std::uint32_t side)
 {
     const double cx = horse.cx, cy = horse.cy, w = horse.w, h = horse.h;
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(w) || !std::isfinite(h) || std::min(w, h) < kMinSide)

@@ -23,8 +23,8 @@ struct AppearanceGrid {
 
 // The grid of one S × S RGB24 frame, or none when the box is not finite or its smaller side is
 // under 0.08 of the frame.
-std::optional<AppearanceGrid> sample_appearance_grid(const Detection& horse, std::span<const Detection> persons,
-    std::span<const std::uint8_t> frame, std::uint32_t side);
+std::optional<AppearanceGrid> sample_appearance_grid(
+    const Detection& horse, std::span<const Detection> persons, std::span<const std::uint8_t> frame, std::uint32_t side);
 
 OrderedJson to_json(const AppearanceGrid& grid);
 

@@ -7,7 +7,7 @@
 #include "core/json.hpp"
 #include "core/result.hpp"
 #include "frame_validation.hpp"
-#include "shell/invoke.hpp"
+#include "core/json_decode.hpp"
 
 namespace pelmora::video {
 
@@ -18,7 +18,7 @@ struct ValidateArgs {
     FrameExtractOpts opts;
     std::uint64_t on_progress = 0;
 };
-Result<ValidateArgs> decode_validate_args(const shell::Invoke& invoke);
+Result<ValidateArgs> decode_validate_args(const json_decode::CommandArgs& args);
 
 // A `FrameExtractOpts` object: each member may be missing or null for its default; other
 // members are ignored. The cause names the member ("field `maxFrames`: invalid type: ...").

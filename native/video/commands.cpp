@@ -4,11 +4,6 @@
 
 namespace pelmora::video {
 
-shell::CommandList commands()
-{
-    return {
-        shell::CommandDef { "validate_video_frames", shell::RunMode::Task, {}, validate_video_frames },
-    };
-}
+std::vector<shell::CommandSpec> commands() { return { { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) } }; }
 
 }  // namespace pelmora::video

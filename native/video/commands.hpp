@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/command.hpp"
 
 namespace pelmora::video {
 
 // The on-device video commands, for the application's dispatcher.
-shell::CommandList commands();
+std::vector<shell::CommandSpec> commands();
 
 }  // namespace pelmora::video

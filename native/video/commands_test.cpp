@@ -19,43 +19,23 @@ using pelmora::video::testing::TempDir;
 
 namespace {
 
-asio::awaitable<void> run_task(CommandDef def, Invoke invoke, AppHandle& app)
-{
-    auto answer = co_await def.run_task(invoke, app);
-    invoke.responder.respond(std::move(answer));
-}
-
-// Routes own commands the way the application's dispatcher does: by exact name, tasks on the
-// runtime.
-void install(fakes::FakeApp& app, CommandList list)
-{
-    auto commands = std::make_shared<CommandList>(std::move(list));
-    app.router().set_invoke_handler([commands](Invoke& invoke, AppHandle& handle) {
-        auto it = std::find_if(commands->begin(), commands->end(), [&](const CommandDef& def) { return def.name == invoke.command; });
-        if (it == commands->end())
-            return false;
-        handle.runtime().spawn(run_task(*it, std::move(invoke), handle));
-        return true;
-    });
-}
-
 struct ValidateCommand : ::testing::Test {
     TempDir root { "pelmora-command" };
     fakes::FakeApp app { root.path() };
 
     void SetUp() override
     {
-        app.mutable_context().authority = fakes::grant({ "validate_video_frames" });
-        install(app, video::commands());
+        auto& authority = app.mutable_context().authority;
+        authority = fakes::grant({ "validate_video_frames" });
+        // The page may read the fixtures and the test's own folder.
+        authority.global_scopes["fs"].allow = { Json((std::filesystem::path(PELMORA_FIXTURES_DIR) / "**").string()), Json((root / "**").string()) };
+        app.router().set_commands(CommandTable(video::commands()));
         std::filesystem::create_directories(root / "resources" / "models");
         std::filesystem::copy_file(fixture("models/stand-in-detector.onnx"), root / "resources" / "models" / "rfdetr-nano.onnx");
     }
 };
 
-std::string invalid(const std::string& key, const std::string& cause)
-{
-    return "invalid args `" + key + "` for command `validate_video_frames`: " + cause;
-}
+std::string invalid(const std::string& key, const std::string& cause) { return "invalid args `" + key + "` for command `validate_video_frames`: " + cause; }
 
 }  // namespace
 

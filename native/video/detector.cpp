@@ -48,8 +48,7 @@ Result<OrtEnv*> environment()
     return env;
 }
 
-template <class T, void (*Release)(T*)>
-struct Releaser {
+template <class T, void (*Release)(T*)> struct Releaser {
     void operator()(T* p) const
     {
         if (p)
@@ -135,8 +134,7 @@ std::optional<std::size_t> find_output(const std::vector<std::string>& names, st
 
 }  // namespace
 
-FrameObjects decode_detections(std::span<const float> boxes, std::span<const float> logits, std::size_t queries,
-    std::size_t classes, float threshold)
+FrameObjects decode_detections(std::span<const float> boxes, std::span<const float> logits, std::size_t queries, std::size_t classes, float threshold)
 {
     FrameObjects objects;
     for (std::size_t q = 0; q < queries; ++q) {
@@ -183,7 +181,10 @@ struct Detector::Impl {
     std::vector<float> input;  // reused for every frame
 };
 
-Detector::Detector(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+Detector::Detector(std::unique_ptr<Impl> impl)
+    : m_impl(std::move(impl))
+{
+}
 Detector::~Detector() = default;
 
 Result<std::unique_ptr<Detector>> Detector::create(const std::filesystem::path& model)
@@ -262,8 +263,8 @@ Result<FrameObjects> Detector::detect(std::span<const std::uint8_t> frame, std::
 
     const std::int64_t shape[4] = { 1, 3, side, side };
     OrtValue* raw_input = nullptr;
-    if (auto error = status_error(ort().CreateTensorWithDataAsOrtValue(impl.memory.get(), impl.input.data(),
-            impl.input.size() * sizeof(float), shape, 4, ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT, &raw_input)))
+    if (auto error = status_error(ort().CreateTensorWithDataAsOrtValue(
+            impl.memory.get(), impl.input.data(), impl.input.size() * sizeof(float), shape, 4, ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT, &raw_input)))
         return fail(format_error(errors::kOrtTensor, *error));
     ValuePtr input(raw_input);
 
@@ -273,8 +274,7 @@ Result<FrameObjects> Detector::detect(std::span<const std::uint8_t> frame, std::
         output_names.push_back(output.c_str());
     std::vector<OrtValue*> raw_outputs(output_names.size(), nullptr);
     const OrtValue* inputs[] = { input.get() };
-    auto run_error = status_error(ort().Run(impl.session.get(), nullptr, input_names, inputs, 1, output_names.data(),
-        output_names.size(), raw_outputs.data()));
+    auto run_error = status_error(ort().Run(impl.session.get(), nullptr, input_names, inputs, 1, output_names.data(), output_names.size(), raw_outputs.data()));
     std::vector<ValuePtr> outputs;
     for (auto* value : raw_outputs)
         outputs.emplace_back(value);
@@ -318,12 +318,10 @@ Result<DetectorCell::Guard> DetectorCell::acquire(const std::filesystem::path& m
     if (!session) {
         // Created outside the cell's lock, so that a slow load does not hold up a caller that
         // finds the session already made.
-        auto created = Detector::create(model);
-        if (!created)
-            return fail(created.error());
+        auto created = TRY(Detector::create(model));
         std::lock_guard lock(m_mutex);
         if (!m_session)
-            m_session = std::make_unique<PoisonMutex<std::unique_ptr<Detector>>>(std::move(*created));
+            m_session = std::make_unique<PoisonMutex<std::unique_ptr<Detector>>>(std::move(created));
         session = m_session.get();
     }
     auto guard = session->lock();
@@ -339,9 +337,6 @@ DetectorCell& detector_session()
     return *cell;
 }
 
-Result<DetectorCell::Guard> acquire_detector_session(const std::filesystem::path& model)
-{
-    return detector_session().acquire(model);
-}
+Result<DetectorCell::Guard> acquire_detector_session(const std::filesystem::path& model) { return detector_session().acquire(model); }
 
 }  // namespace pelmora::video

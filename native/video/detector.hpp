@@ -35,8 +35,7 @@ inline constexpr int kPersonClass = 1;
 // Turns the raw outputs of Q queries into horses and persons: per query the first largest logit
 // decides the class, its sigmoid is the score, and a score below the threshold is dropped.
 // `boxes` holds at least Q * 4 values and `logits` at least Q * C.
-FrameObjects decode_detections(std::span<const float> boxes, std::span<const float> logits, std::size_t queries,
-    std::size_t classes, float threshold);
+FrameObjects decode_detections(std::span<const float> boxes, std::span<const float> logits, std::size_t queries, std::size_t classes, float threshold);
 
 // Stable: detections with equal scores keep the order of their queries.
 void sort_horse_detections(std::vector<Detection>& horses);

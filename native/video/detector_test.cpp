@@ -26,7 +26,11 @@ std::unique_ptr<Detector> load(const std::string& name)
 struct Frame {
     std::uint32_t side;
     std::vector<std::uint8_t> pixels;
-    explicit Frame(std::uint32_t s) : side(s), pixels(std::size_t(s) * s * 3, 90) {}
+    explicit Frame(std::uint32_t s)
+        : side(s)
+        , pixels(std::size_t(s) * s * 3, 90)
+    {
+    }
     void fill(std::uint32_t x0, std::uint32_t y0, std::uint32_t x1, std::uint32_t y1, std::uint8_t r, std::uint8_t g, std::uint8_t b)
     {
         for (auto y = y0; y < y1; ++y)

@@ -28,6 +28,7 @@ inline constexpr std::string_view kInputSizeOutOfRange = "inputSize must be betw
 // Paths handed to ffmpeg.
 inline constexpr std::string_view kPathNotAbsolute = "video path must be absolute: {}";
 inline constexpr std::string_view kPathControlCharacters = "video path must not contain control characters";
+inline constexpr std::string_view kPathNotInScope = "video path not allowed by the file-system scope: {}";
 
 // Object detector.
 inline constexpr std::string_view kOrtBuilder = "ort builder: {}";

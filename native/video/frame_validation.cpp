@@ -168,23 +168,19 @@ SamplingPlan plan_sampling(double duration_seconds, float samples_per_second, st
 
 std::vector<std::string> metadata_probe_args(const std::string& video)
 {
-    return { "-hide_banner", "-nostdin", "-loglevel", "info", "-i", video, "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f",
-        "framecrc", "-" };
+    return { "-hide_banner", "-nostdin", "-loglevel", "info", "-i", video, "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" };
 }
 
-std::string decoder_filter(double rate, std::uint32_t side)
-{
-    return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side);
-}
+std::string decoder_filter(double rate, std::uint32_t side) { return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side); }
 
 std::vector<std::string> decoder_args(const std::string& video, const std::string& filter, std::uint64_t frames)
 {
-    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-vf", filter,
-        "-frames:v", std::to_string(frames), "-f", "rawvideo", "-" };
+    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-vf", filter, "-frames:v", std::to_string(frames),
+        "-f", "rawvideo", "-" };
 }
 
-Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model,
-    const std::string& video, const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell)
+Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model, const std::string& video,
+    const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell)
 {
     const std::uint32_t side = opts.input_size;
     if (side < kMinInputSize || side > kMaxInputSize)
@@ -195,15 +191,11 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
         return fail(fmt::format(fmt::runtime(errors::kProbeLaunchFailed), probe.error().message()));
     if (!process::exited_successfully(probe->status))
         return fail(fmt::format(fmt::runtime(errors::kProbeFailed), process::describe_status(probe->status)));
-    auto duration = parse_duration(utf8_lossy(probe->err));
-    if (!duration)
-        return fail(duration.error());
-    auto dimensions = parse_dimensions(utf8_lossy(probe->out));
-    if (!dimensions)
-        return fail(dimensions.error());
-    const auto [video_width, video_height] = *dimensions;
+    auto duration = TRY(parse_duration(utf8_lossy(probe->err)));
+    auto dimensions = TRY(parse_dimensions(utf8_lossy(probe->out)));
+    const auto [video_width, video_height] = dimensions;
 
-    const auto plan = plan_sampling(*duration, opts.samples_per_second, opts.max_frames);
+    const auto plan = plan_sampling(duration, opts.samples_per_second, opts.max_frames);
     auto decoder = FfmpegChild::start(ffmpeg, decoder_args(video, decoder_filter(plan.rate, side), plan.frames));
     if (!decoder)
         return fail(fmt::format(fmt::runtime(errors::kDecoderLaunchFailed), decoder.error().message()));
@@ -213,13 +205,11 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     // From here every way out releases the decoder (killing it) and detaches the probe thread.
     MotionProbeThread motion(select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes), video, ffmpeg, video_width, video_height);
 
-    auto session = cell.acquire(model);
-    if (!session)
-        return fail(session.error());
-    Detector& detector = ***session;
+    auto session = TRY(cell.acquire(model));
+    Detector& detector = **session;
 
     FrameValidationResult result;
-    result.duration_ms = round_ms(*duration * 1000.0);
+    result.duration_ms = round_ms(duration * 1000.0);
     result.video_width = video_width;
     result.video_height = video_height;
     const std::size_t frame_bytes = std::size_t(side) * side * 3;
@@ -234,24 +224,21 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
             break;
         ++frames_read;
         const auto started = std::chrono::steady_clock::now();
-        auto objects = detector.detect(frame, side, opts.score_threshold);
-        if (!objects)
-            return fail(objects.error());
+        auto objects = TRY(detector.detect(frame, side, opts.score_threshold));
         auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
 
         FrameDetections detections;
         detections.frame_index = i;
         detections.time_ms = round_ms(plan.step * static_cast<double>(i) * 1000.0);
         detections.inference_ms = elapsed > 0 ? static_cast<std::uint64_t>(elapsed) : 0;
-        if (objects->horses.size() == 1)
-            detections.appearance = sample_appearance_grid(objects->horses.front(), objects->persons, frame, side);
-        detections.objects = std::move(*objects);
+        if (objects.horses.size() == 1)
+            detections.appearance = sample_appearance_grid(objects.horses.front(), objects.persons, frame, side);
+        detections.objects = std::move(objects);
         result.frames.push_back(std::move(detections));
         progress(i + 1, plan.frames);
     }
 
-    if (auto waited = wait_ffmpeg_child(std::move(*decoder), frames_read); !waited)
-        return fail(waited.error());
+    TRY(wait_ffmpeg_child(std::move(*decoder), frames_read));
     if (frames_read < plan.frames)
         progress(frames_read, std::max<std::uint64_t>(frames_read, 1));
 

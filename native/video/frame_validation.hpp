@@ -72,7 +72,7 @@ using ProgressSink = std::function<void(std::uint64_t current, std::uint64_t tot
 // The blocking job: probe, decode the sampled frames, detect, sample the appearance grid, run the
 // motion probes alongside. Uses `cell`'s session (made from `model` on first use), holding it for
 // the whole frame loop.
-Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model,
-    const std::string& video, const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell = detector_session());
+Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model, const std::string& video,
+    const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell = detector_session());
 
 }  // namespace pelmora::video

@@ -16,7 +16,10 @@ namespace {
 
 struct Progress {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> messages;
-    ProgressSink sink() { return [this](std::uint64_t c, std::uint64_t t) { messages.emplace_back(c, t); }; }
+    ProgressSink sink()
+    {
+        return [this](std::uint64_t c, std::uint64_t t) { messages.emplace_back(c, t); };
+    }
 };
 
 // A stand-in ffmpeg: the probe answers a 10 s, 160x96 video; the decoder writes `frames` black
@@ -74,11 +77,11 @@ TEST(FrameSampling, frames_spread_evenly_over_the_whole_video)
 TEST(FrameSampling, ffmpeg_argument_lists_are_exact)
 {
     EXPECT_EQ(metadata_probe_args("/v/a.mp4"),
-        (std::vector<std::string> { "-hide_banner", "-nostdin", "-loglevel", "info", "-i", "/v/a.mp4", "-map", "0:V:0", "-frames:v", "1",
-            "-c:v", "copy", "-f", "framecrc", "-" }));
+        (std::vector<std::string> {
+            "-hide_banner", "-nostdin", "-loglevel", "info", "-i", "/v/a.mp4", "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" }));
     EXPECT_EQ(decoder_args("/v/a.mp4", "F", 30),
-        (std::vector<std::string> { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", "/v/a.mp4", "-an", "-sn", "-dn",
-            "-vf", "F", "-frames:v", "30", "-f", "rawvideo", "-" }));
+        (std::vector<std::string> { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-vf", "F",
+            "-frames:v", "30", "-f", "rawvideo", "-" }));
 }
 
 TEST(MetadataProbe, the_first_duration_line_decides)

@@ -19,8 +19,8 @@ namespace {
 constexpr double kProbeSide = 96.0;
 constexpr std::uint32_t kMinProbeSide = 8;
 
-void motion_probe_worker(const std::vector<MotionProbeJob>& jobs, std::atomic<std::size_t>& next, std::mutex& mutex,
-    MotionProbeMap& results, const std::string& video, const std::string& ffmpeg, std::uint32_t vw, std::uint32_t vh)
+void motion_probe_worker(const std::vector<MotionProbeJob>& jobs, std::atomic<std::size_t>& next, std::mutex& mutex, MotionProbeMap& results,
+    const std::string& video, const std::string& ffmpeg, std::uint32_t vw, std::uint32_t vh)
 {
     for (;;) {
         std::size_t index = next.fetch_add(1);
@@ -66,8 +66,8 @@ std::vector<std::string> motion_probe_args(const MotionProbeJob& job, const std:
         fmt::format("fps=30,scale={}:{}:flags=area,format=gray", width, height), "-frames:v", "3", "-f", "rawvideo", "-" };
 }
 
-std::optional<MotionProbeSet> run_motion_probe(const MotionProbeJob& job, const std::string& video, const std::string& ffmpeg,
-    std::uint32_t video_width, std::uint32_t video_height)
+std::optional<MotionProbeSet> run_motion_probe(
+    const MotionProbeJob& job, const std::string& video, const std::string& ffmpeg, std::uint32_t video_width, std::uint32_t video_height)
 {
     auto [width, height] = probe_frame_size(video_width, video_height);
     auto output = run_ffmpeg_collect(ffmpeg, motion_probe_args(job, video, width, height));
@@ -85,8 +85,8 @@ std::optional<MotionProbeSet> run_motion_probe(const MotionProbeJob& job, const 
     return probe;
 }
 
-MotionProbeMap run_motion_probe_workers(std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg,
-    std::uint32_t video_width, std::uint32_t video_height)
+MotionProbeMap run_motion_probe_workers(
+    std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width, std::uint32_t video_height)
 {
     MotionProbeMap results;
     std::mutex mutex;
@@ -105,13 +105,13 @@ MotionProbeMap run_motion_probe_workers(std::vector<MotionProbeJob> jobs, std::s
     return results;
 }
 
-MotionProbeThread::MotionProbeThread(std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg,
-    std::uint32_t video_width, std::uint32_t video_height)
+MotionProbeThread::MotionProbeThread(
+    std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width, std::uint32_t video_height)
 {
-    std::packaged_task<MotionProbeMap()> task([jobs = std::move(jobs), video = std::move(video), ffmpeg = std::move(ffmpeg),
-                                                  video_width, video_height]() mutable {
-        return run_motion_probe_workers(std::move(jobs), std::move(video), std::move(ffmpeg), video_width, video_height);
-    });
+    std::packaged_task<MotionProbeMap()> task(
+        [jobs = std::move(jobs), video = std::move(video), ffmpeg = std::move(ffmpeg), video_width, video_height]() mutable {
+            return run_motion_probe_workers(std::move(jobs), std::move(video), std::move(ffmpeg), video_width, video_height);
+        });
     m_result = task.get_future();
     m_thread = std::thread(std::move(task));
 }

@@ -39,20 +39,19 @@ std::pair<std::uint32_t, std::uint32_t> probe_frame_size(std::uint32_t video_wid
 std::vector<std::string> motion_probe_args(const MotionProbeJob& job, const std::string& video, std::uint32_t width, std::uint32_t height);
 
 // Runs one probe; nothing when ffmpeg cannot be started or delivers too few bytes.
-std::optional<MotionProbeSet> run_motion_probe(const MotionProbeJob& job, const std::string& video, const std::string& ffmpeg,
-    std::uint32_t video_width, std::uint32_t video_height);
+std::optional<MotionProbeSet> run_motion_probe(
+    const MotionProbeJob& job, const std::string& video, const std::string& ffmpeg, std::uint32_t video_width, std::uint32_t video_height);
 
 // The body of the probe thread: two workers take the jobs in turn. Throws when a worker ended
 // abnormally, so that the caller then has no probes at all.
-MotionProbeMap run_motion_probe_workers(std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg,
-    std::uint32_t video_width, std::uint32_t video_height);
+MotionProbeMap run_motion_probe_workers(
+    std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width, std::uint32_t video_height);
 
 // The probe thread of one validation. Joining answers its map (empty when it ended abnormally);
 // a thread left unjoined is detached and its results dropped.
 class MotionProbeThread {
 public:
-    MotionProbeThread(std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width,
-        std::uint32_t video_height);
+    MotionProbeThread(std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width, std::uint32_t video_height);
     ~MotionProbeThread();
     MotionProbeThread(const MotionProbeThread&) = delete;
     MotionProbeThread& operator=(const MotionProbeThread&) = delete;

@@ -55,11 +55,12 @@ TEST(MotionProbes, a_probe_one_byte_short_is_skipped_and_a_whole_one_kept)
     TempDir dir("pelmora-probes");
     // 8x8 frames from a 4000x300 video is impossible, so use 96x8: 3 * 96 * 8 = 2304 bytes. The
     // stand-in answers short only for the probe at 0.000 s, and fails after a whole probe at 1.000 s.
-    write_script(dir / "ffmpeg", "case \"$*\" in\n"
-                                 "  *' 0.000 '*) head -c 2303 /dev/zero ;;\n"
-                                 "  *' 1.000 '*) head -c 2304 /dev/zero; exit 1 ;;\n"
-                                 "  *) head -c 2305 /dev/zero ;;\n"
-                                 "esac");
+    write_script(dir / "ffmpeg",
+        "case \"$*\" in\n"
+        "  *' 0.000 '*) head -c 2303 /dev/zero ;;\n"
+        "  *' 1.000 '*) head -c 2304 /dev/zero; exit 1 ;;\n"
+        "  *) head -c 2305 /dev/zero ;;\n"
+        "esac");
     std::vector<MotionProbeJob> jobs { { 0, 0.0 }, { 3, 1000.0 }, { 6, 2000.0 } };
     auto probes = run_motion_probe_workers(jobs, "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300);
     ASSERT_EQ(probes.size(), 2u);

@@ -14,8 +14,7 @@ public:
     explicit TempDir(const std::string& name)
     {
         static std::atomic<int> counter { 0 };
-        m_path = std::filesystem::temp_directory_path()
-            / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        m_path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -38,8 +37,9 @@ inline void write_script(const std::filesystem::path& path, const std::string& b
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
-            | std::filesystem::perms::group_exec | std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    std::filesystem::permissions(path,
+        std::filesystem::perms::owner_all | std::filesystem::perms::group_read | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
+            | std::filesystem::perms::others_exec);
 }
 
 inline std::filesystem::path fixture(const std::string& relative) { return std::filesystem::path(PELMORA_FIXTURES_DIR) / relative; }

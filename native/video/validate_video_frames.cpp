@@ -6,6 +6,7 @@
 
 #include "args.hpp"
 #include "core/panic.hpp"
+#include "shell/scope_path.hpp"
 #include "error.hpp"
 #include "ffmpeg_runner.hpp"
 #include "frame_validation.hpp"
@@ -85,38 +86,45 @@ void send_validation_progress(shell::AppHandle& app, std::uint64_t channel, std:
     }
 }
 
-asio::awaitable<Result<Json>> validate_video_frames(const shell::Invoke& invoke, shell::AppHandle& app)
+Result<std::string> scoped_input_path(shell::Call& call, const std::string& path)
 {
-    auto args = decode_validate_args(invoke);
-    if (!args)
-        co_return fail(args.error());
-    auto video = ffmpeg_input_path(args->path);
-    if (!video)
-        co_return fail(video.error());
+    auto video = TRY(ffmpeg_input_path(path));
+    // ffmpeg follows playlists and concat lists to further files and hosts: only files that the
+    // page may read itself are handed over.
+    const auto& fs_scope = call.app.context().authority.global_scopes;
+    auto scope = fs_scope.find("fs");
+    auto& app = call.app;
+    shell::PathScope allowed(scope == fs_scope.end() ? std::vector<Json>() : scope->second.allow,
+        scope == fs_scope.end() ? std::vector<Json>() : scope->second.deny, app.paths(),
+        [&app](const std::filesystem::path& canonical) { return app.is_picked_path(canonical); });
+    if (!allowed.allows(video))
+        return fail(fmt::format(fmt::runtime(errors::kPathNotInScope), path));
+    return video;
+}
+
+asio::awaitable<Result<Json>> validate_video_frames(shell::Call& call)
+{
+    auto args = CO_TRY(decode_validate_args(call.args));
+    auto video = CO_TRY(scoped_input_path(call, args.path));
+    auto& app = call.app;
     const std::string ffmpeg = resolve_ffmpeg_path(app.paths());
     const std::filesystem::path model = find_model_path(app.paths());
-    const FrameExtractOpts opts = args->opts;
-    const std::uint64_t channel = args->on_progress;
-    ProgressSink progress = [&app, channel](std::uint64_t current, std::uint64_t total) {
-        send_validation_progress(app, channel, current, total);
-    };
+    const FrameExtractOpts opts = args.opts;
+    const std::uint64_t channel = args.on_progress;
+    ProgressSink progress = [&app, channel](std::uint64_t current, std::uint64_t total) { send_validation_progress(app, channel, current, total); };
 
     std::optional<std::string> join_error;
     Result<FrameValidationResult> result = fail(std::string());
     try {
-        result = co_await app.runtime().blocking([&] { return run_frame_validation(ffmpeg, model, *video, opts, progress); });
-    } catch (const Panic& panic) {
-        join_error = fmt::format("task panicked: {}", panic.what());
-    } catch (const std::exception& error) {
-        report_panic({ error.what(), __FILE__, __LINE__ });
-        join_error = error.what();
+        result = co_await app.runtime().blocking([&] { return run_frame_validation(ffmpeg, model, video, opts, progress); });
+    } catch (...) {
+        join_error = fmt::format("task panicked: {}", report_failure(std::current_exception()));
     }
     if (join_error)
         co_return fail(fmt::format(fmt::runtime(errors::kJobJoinFailed), *join_error));
-    if (!result)
-        co_return fail(result.error());
+    auto validated = CO_TRY(std::move(result));
     // The result is a fixed-layout record: it reaches the page in its own member order.
-    invoke.responder.respond_ordered(to_json(*result));
+    call.respond_ordered(to_json(validated));
     co_return Json();
 }
 

@@ -9,13 +9,14 @@
 #include "core/json.hpp"
 #include "core/result.hpp"
 #include "shell/app_handle.hpp"
-#include "shell/invoke.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::video {
 
 // The task command: decodes path, opts and onProgress, runs the frame validation on the blocking
-// pool and answers its result, reporting {current, total} on the channel after each frame.
-asio::awaitable<Result<Json>> validate_video_frames(const shell::Invoke& invoke, shell::AppHandle& app);
+// pool and answers its result, reporting {current, total} on the channel after each frame. The
+// video must lie in the file-system scope (or be a picked file).
+asio::awaitable<Result<Json>> validate_video_frames(shell::Call& call);
 
 // The detector model: `models/rfdetr-nano.onnx` in the resource directory. Development builds
 // also look in "../models" and "models" relative to the working directory.

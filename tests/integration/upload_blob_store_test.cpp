@@ -14,9 +14,7 @@
 #include "auth/token_claims.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
-#include "video/upload_commands.hpp"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "upload/commands.hpp"
 
 using namespace pelmora;
 using ::testing::StartsWith;
@@ -92,7 +90,7 @@ struct UploadAgainstBlobStore : ::testing::Test {
         app->state().manage(std::make_shared<auth::ApiOrigins>(auth::ApiOrigins { { origin } }));
         fs::create_directories(root);
         **state->token_path->lock() = root / auth::kTokenFileName;
-        auth::testing::install_commands(*app, video::upload_commands());
+        auth::testing::install_commands(*app, upload::commands());
 
         auto folder = app->paths().app_data().value() / "offline-data" / "videos";
         fs::create_directories(folder);
@@ -126,8 +124,8 @@ struct UploadAgainstBlobStore : ::testing::Test {
     Json session()
     {
         return json_call("POST", api + "/analyses/upload-sessions",
-            { { "clientUploadId", "it-upload-1" }, { "contentType", "video/mp4" }, { "direction", "left" }, { "fileName", "ride.mp4" },
-                { "fileSize", kSize }, { "gait", "trot" }, { "horseId", horse_id } },
+            { { "clientUploadId", "it-upload-1" }, { "contentType", "video/mp4" }, { "direction", "left" }, { "fileName", "ride.mp4" }, { "fileSize", kSize },
+                { "gait", "trot" }, { "horseId", horse_id } },
             token);
     }
     std::vector<std::uint64_t> uploaded_bytes()

@@ -1,7 +1,7 @@
 #pragma once
 
 // Display-free harness for the sign-in commands and everything that sends a backend request: a
-// FakeApp whose router runs a CommandList as the application's dispatcher does, a fake clock whose
+// FakeApp whose router runs a command table as the application does, a fake clock whose
 // waits cost no real time, a recording loopback backend admitted as the API origin, and an
 // in-memory credential store.
 
@@ -38,7 +38,10 @@ namespace pelmora::auth::testing {
 // until its task is cancelled.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(std::int64_t now) : m_now(now) { }
+    explicit FakeClock(std::int64_t now)
+        : m_now(now)
+    {
+    }
 
     std::int64_t now_ms() override
     {
@@ -129,42 +132,18 @@ private:
     std::function<void(std::size_t)> m_hook;
 };
 
-// Routes own commands the way the application's dispatcher does: inline ones at once, task ones
-// as coroutines on the runtime, answering when they end.
-inline void install_commands(shell::fakes::FakeApp& app, shell::CommandList list)
+// Routes own commands through one table, as the application does.
+inline void install_commands(shell::fakes::FakeApp& app, std::vector<shell::CommandSpec> list)
 {
-    // The dispatcher's own inline command over the refresh task.
-    list.push_back(shell::CommandDef { "stop_auth_refresh_scheduler", shell::RunMode::Inline,
-        [](const shell::Invoke&, shell::AppHandle& app) -> Result<Json> {
-            if (auto state = app.state().try_get<AuthState>()) {
-                if (auto stopped = abort_refresh_task(*state); !stopped)
-                    return fail(stopped.error());
-            }
-            return Json(nullptr);
-        },
-        {} });
-    std::vector<std::string> names;
-    for (const auto& def : list)
-        names.push_back(def.name);
-    for (const auto& name : names)
-        app.mutable_context().authority.allowed[name].push_back(shell::CommandEntry { true, {}, { "main" }, {}, std::nullopt });
-    auto commands = std::make_shared<shell::CommandList>(std::move(list));
-    app.router().set_invoke_handler([commands](shell::Invoke& invoke, shell::AppHandle& app) {
-        auto def = std::find_if(commands->begin(), commands->end(), [&](const auto& d) { return d.name == invoke.command; });
-        if (def == commands->end())
-            return false;
-        if (def->mode == shell::RunMode::Inline) {
-            invoke.responder.respond(def->run_inline(invoke, app));
-            return true;
-        }
-        auto held = std::make_shared<shell::Invoke>(std::move(invoke));
-        auto handler = def->run_task;
-        asio::co_spawn(
-            app.runtime().io(),
-            [held, handler, &app]() -> asio::awaitable<void> { held->responder.respond(co_await handler(*held, app)); },
-            asio::detached);
-        return true;
-    });
+    // The application's own inline command over the refresh task.
+    list.push_back(shell::CommandSpec { "stop_auth_refresh_scheduler", shell::Runs::Inline, [](shell::Call& call) -> Result<Json> {
+                                           if (auto state = call.app.state().try_get<AuthState>())
+                                               TRY(abort_refresh_task(*state));
+                                           return Json(nullptr);
+                                       } });
+    for (const auto& spec : list)
+        app.mutable_context().authority.allowed[spec.name].push_back(shell::CommandEntry { true, {}, { "main" }, {}, std::nullopt });
+    app.router().set_commands(shell::CommandTable(std::move(list)));
 }
 
 // A token whose payload carries `claims` (header and signature are not looked at).
@@ -201,7 +180,7 @@ struct AuthFixture {
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kFakeNow);
     std::unique_ptr<shell::fakes::FakeApp> app;
 
-    explicit AuthFixture(shell::CommandList commands)
+    explicit AuthFixture(std::vector<shell::CommandSpec> commands)
     {
         shell::AppContext context;
         context.package.version = "1.4.2";
@@ -233,8 +212,7 @@ struct AuthFixture {
     std::optional<AuthTokenData> stored() { return snapshot_auth_tokens(*state).value(); }
 
     // Runs a coroutine on the runtime and waits for its value.
-    template <class T>
-    T run(asio::awaitable<T> work)
+    template <class T> T run(asio::awaitable<T> work)
     {
         std::promise<T> done;
         auto future = done.get_future();

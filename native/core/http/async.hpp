@@ -23,8 +23,7 @@ namespace pelmora::http {
 // Cancelling the awaiting operation (an Asio cancellation slot, e.g. a cancelled task) sets the
 // request's cancel flag, so the exchange in flight is abandoned and answers ErrorKind::Cancelled.
 // The cancellation must be emitted on the caller's executor (a strand), as Asio requires.
-template <class CompletionToken = asio::use_awaitable_t<>>
-auto async_perform(asio::thread_pool& pool, Request request, CompletionToken&& token = {})
+template <class CompletionToken = asio::use_awaitable_t<>> auto async_perform(asio::thread_pool& pool, Request request, CompletionToken&& token = {})
 {
     using Outcome = tl::expected<Response, Error>;
     return asio::async_initiate<CompletionToken, void(std::exception_ptr, Outcome)>(

@@ -46,9 +46,7 @@ using MimePtr = std::unique_ptr<curl_mime, MimeDeleter>;
 bool equals_ignoring_case(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string upper(std::string_view text)
@@ -57,6 +55,15 @@ std::string upper(std::string_view text)
     for (auto& c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+// A header name as an error may show it: its printable characters only, at most 64.
+std::string utf8_lossy_name(std::string_view name)
+{
+    std::string shown;
+    for (unsigned char c : name.substr(0, 64))
+        shown.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
+    return shown;
 }
 
 bool is_redirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
@@ -254,7 +261,7 @@ tl::expected<HopResult, Error> perform_hop(const Request& request, const Hop& ho
 {
     EasyPtr easy(curl_easy_init());
     if (!easy)
-        return tl::unexpected(Error { ErrorKind::Other, "Could not create a libcurl handle" });
+        return tl::unexpected(Error { ErrorKind::Setup, "Could not create a libcurl handle" });
     CURL* e = easy.get();
     Transfer t { request, hop };
     char detail[CURL_ERROR_SIZE] = {};
@@ -347,7 +354,8 @@ tl::expected<HopResult, Error> perform_hop(const Request& request, const Hop& ho
 
 }  // namespace
 
-Session::Session() : m_impl(std::make_unique<Impl>())
+Session::Session()
+    : m_impl(std::make_unique<Impl>())
 {
     ensure_curl_initialised();
     m_impl->share = curl_share_init();
@@ -369,9 +377,19 @@ std::optional<std::string> find_header(const Headers& headers, std::string_view 
     return std::nullopt;
 }
 
+bool is_header_value(std::string_view value)
+{
+    return std::all_of(value.begin(), value.end(), [](unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7F); });
+}
+
 tl::expected<Response, Error> perform(const Request& request)
 {
     ensure_curl_initialised();
+    // A line break inside a header would let its text write further headers or a second request.
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !is_header_value(name) || name.find_first_of(" \t:") != std::string::npos || !is_header_value(value))
+            return tl::unexpected(Error { ErrorKind::InvalidHeader, fmt::format("invalid header value for {}", utf8_lossy_name(name)) });
+    }
     const auto started = Clock::now();
     Hop hop { request.url, request.method, request.headers, true };
     for (int redirects = 0;; ++redirects) {
@@ -399,14 +417,11 @@ tl::expected<Response, Error> perform(const Request& request)
         if ((status == 303 && method != "HEAD") || ((status == 301 || status == 302) && method == "POST")) {
             hop.method = "GET";
             hop.send_body = false;
-            std::erase_if(hop.headers, [](const auto& h) {
-                return equals_ignoring_case(h.first, "Content-Type") || equals_ignoring_case(h.first, "Content-Length");
-            });
+            std::erase_if(
+                hop.headers, [](const auto& h) { return equals_ignoring_case(h.first, "Content-Type") || equals_ignoring_case(h.first, "Content-Length"); });
         }
         if (origin_of(result->next_url) != origin_of(hop.url)) {
-            std::erase_if(hop.headers, [](const auto& h) {
-                return equals_ignoring_case(h.first, "Authorization") || equals_ignoring_case(h.first, "Cookie");
-            });
+            std::erase_if(hop.headers, [](const auto& h) { return equals_ignoring_case(h.first, "Authorization") || equals_ignoring_case(h.first, "Cookie"); });
         }
         hop.url = std::move(result->next_url);
     }

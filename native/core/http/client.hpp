@@ -27,7 +27,7 @@ struct FormPart {
     std::string name;
     std::string value;
     std::optional<std::filesystem::path> file;
-    std::string filename;      // announced file name; for a file part without one, the file's own name
+    std::string filename;  // announced file name; for a file part without one, the file's own name
     std::string content_type;  // empty: no Content-Type line for a text part, the library's guess for a file
 };
 
@@ -70,8 +70,8 @@ struct Request {
     std::function<bool(std::string_view url)> url_allowed;
 
     std::chrono::milliseconds connect_timeout { 0 };  // 0: the library's default
-    std::chrono::milliseconds timeout { 0 };          // whole exchange, redirects included; 0: none
-    std::chrono::milliseconds idle_timeout { 0 };     // no byte moved for this long; 0: none
+    std::chrono::milliseconds timeout { 0 };  // whole exchange, redirects included; 0: none
+    std::chrono::milliseconds idle_timeout { 0 };  // no byte moved for this long; 0: none
 
     // Shares connections with other exchanges of the session; none: a connection of its own.
     std::shared_ptr<Session> session;
@@ -96,12 +96,18 @@ struct Response {
     std::optional<std::string> header(std::string_view name) const { return find_header(headers, name); }
 };
 
-enum class ErrorKind { Connect, Timeout, Cancelled, Refused, TooManyRedirects, Other };
+// Setup: the client could not be set up for the exchange (no handle). InvalidHeader: a header name
+// or value holds a character that would end the header line (CR, LF, NUL or another control
+// character); nothing is sent.
+enum class ErrorKind { Connect, Timeout, Cancelled, Refused, TooManyRedirects, Setup, InvalidHeader, Other };
 
 struct Error {
     ErrorKind kind = ErrorKind::Other;
     std::string message;
 };
+
+// Whether a header value holds only visible characters, spaces and tabs.
+bool is_header_value(std::string_view value);
 
 // Performs one exchange on the calling thread (blocking). Only http and https URLs are used.
 tl::expected<Response, Error> perform(const Request& request);

@@ -20,11 +20,11 @@
 #include "url.hpp"
 
 using namespace pelmora::http;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using loopback::LoopbackServer;
 using loopback::RecordedRequest;
 using loopback::Reply;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -169,7 +169,9 @@ TEST(HttpClient, sends_multipart_parts_in_order_with_the_file_streamed)
 TEST(HttpClient, streams_the_response_body_after_its_head)
 {
     LoopbackServer server([](const RecordedRequest&) {
-        return Reply { .status = 200, .headers = { { "X-Kind", "stream" } }, .chunks = { "one,", "two,", "three" }, .chunk_pause = std::chrono::milliseconds(20) };
+        return Reply {
+            .status = 200, .headers = { { "X-Kind", "stream" } }, .chunks = { "one,", "two,", "three" }, .chunk_pause = std::chrono::milliseconds(20)
+        };
     });
     std::vector<std::string> events;
     Request request;
@@ -337,7 +339,7 @@ TEST(HttpClient, cancelling_the_awaiting_task_abandons_the_exchange)
             auto second = co_await async_perform(pool, never);
             outcome.set_value({ first ? first->body : "error", second ? "answered" : second.error().message });
         },
-        asio::bind_cancellation_slot(signal.slot(), [](std::exception_ptr) { }));
+        asio::bind_cancellation_slot(signal.slot(), [](std::exception_ptr) {}));
     std::thread runner([&] { io.run(); });
     ASSERT_TRUE(server.wait_for_requests(2));
     asio::post(strand, [&] { signal.emit(asio::cancellation_type::terminal); });

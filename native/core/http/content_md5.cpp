@@ -8,7 +8,8 @@
 
 namespace pelmora::http {
 
-ContentMd5::ContentMd5() : m_context(EVP_MD_CTX_new())
+ContentMd5::ContentMd5()
+    : m_context(EVP_MD_CTX_new())
 {
     if (!m_context || EVP_DigestInit_ex(m_context, EVP_md5(), nullptr) != 1) {
         EVP_MD_CTX_free(m_context);

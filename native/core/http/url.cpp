@@ -105,8 +105,7 @@ std::string encode_path_segment(std::string_view text)
     return out;
 }
 
-tl::expected<std::string, std::string> append_query(std::string_view text,
-    const std::vector<std::pair<std::string, std::string>>& pairs)
+tl::expected<std::string, std::string> append_query(std::string_view text, const std::vector<std::pair<std::string, std::string>>& pairs)
 {
     // The parser only validates: the URL is extended as written, since the parser's own
     // re-serialisation lower-cases percent escapes.

@@ -26,7 +26,6 @@ std::string encode_path_segment(std::string_view text);
 
 // Parses an absolute URL and appends name=value pairs (form-encoded) to its query, after "&" when
 // it has one, else after "?". The error is the URL parser's description.
-tl::expected<std::string, std::string> append_query(std::string_view url,
-    const std::vector<std::pair<std::string, std::string>>& pairs);
+tl::expected<std::string, std::string> append_query(std::string_view url, const std::vector<std::pair<std::string, std::string>>& pairs);
 
 }  // namespace pelmora::http

@@ -5,43 +5,40 @@
 namespace pelmora::plugins::app {
 namespace {
 
-const std::string& first_set(const std::string& preferred, const std::string& fallback)
-{
-    return preferred.empty() ? fallback : preferred;
-}
+const std::string& first_set(const std::string& preferred, const std::string& fallback) { return preferred.empty() ? fallback : preferred; }
 
-Result<Json> version(Call& call)
+Result<Json> version(shell::Call& call)
 {
     const auto& context = call.app.context();
     return first_set(context.config.version, context.package.version);
 }
 
-Result<Json> name(Call& call)
+Result<Json> name(shell::Call& call)
 {
     const auto& context = call.app.context();
     return first_set(context.config.product_name, context.package.name);
 }
 
-Result<Json> identifier(Call& call) { return call.app.context().config.identifier; }
+Result<Json> identifier(shell::Call& call) { return call.app.context().config.identifier; }
 
-Result<Json> shell_version(Call&) { return std::string(kShellVersion); }
+Result<Json> shell_version(shell::Call&) { return std::string(kShellVersion); }
 
 // Builds run from a folder, not from an installed package, so the bundle kind is unknown.
-Result<Json> bundle_type(Call&) { return nullptr; }
+Result<Json> bundle_type(shell::Call&) { return nullptr; }
 
-Result<Json> supports_multiple_windows(Call&) { return true; }
+Result<Json> supports_multiple_windows(shell::Call&) { return true; }
 
 }  // namespace
 
-std::vector<CommandSpec> commands()
+std::vector<shell::CommandSpec> commands()
 {
     return {
-        { "version", Runs::Inline, version },
-        { "name", Runs::Inline, name },
-        { "shell_version", Runs::Inline, shell_version },
-        { "identifier", Runs::Inline, identifier },
-        { "bundle_type", Runs::Inline, bundle_type },
-        { "supports_multiple_windows", Runs::Inline, supports_multiple_windows },
+        { "version", shell::Runs::Inline, version },
+        { "name", shell::Runs::Inline, name },
+        { "shell_version", shell::Runs::Inline, shell_version },
+        { "identifier", shell::Runs::Inline, identifier },
+        { "bundle_type", shell::Runs::Inline, bundle_type },
+        { "supports_multiple_windows", shell::Runs::Inline, supports_multiple_windows },
     };
 }
 

@@ -4,9 +4,6 @@
 
 namespace pelmora::plugins::app {
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, {}, make_invoke(commands()) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, {}, shell::CommandTable(commands()) }; }
 
 }  // namespace pelmora::plugins::app

@@ -32,18 +32,13 @@ Result<void> setup(shell::AppHandle& app)
     return {};
 }
 
-bool invoke(const std::string& command, shell::Invoke& invoke, shell::AppHandle& app, const shell::Access&)
+Result<Json> get_current(shell::Call& call)
 {
-    if (command != "get_current")
-        return false;
-    auto links = app.state().try_get<DeepLinks>();
-    if (!links) {
-        invoke.responder.reject(error::kNotSetUp);
-        return true;
-    }
+    auto links = call.app.state().try_get<DeepLinks>();
+    if (!links)
+        return fail(std::string(error::kNotSetUp));
     auto urls = links->current();
-    invoke.responder.resolve(urls.empty() ? Json(nullptr) : Json(urls));
-    return true;
+    return urls.empty() ? Json(nullptr) : Json(urls);
 }
 
 }  // namespace
@@ -74,9 +69,6 @@ std::vector<std::string> launch_urls(const std::vector<std::string>& arguments, 
     return urls;
 }
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, setup, invoke };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, setup, shell::CommandTable({ { "get_current", shell::Runs::Inline, get_current } }) }; }
 
 }  // namespace pelmora::plugins::deep_link

@@ -22,8 +22,7 @@ struct DeepLinkPlugin : testing::Test {
 
 TEST_F(DeepLinkPlugin, get_current_answers_the_launch_urls_in_order)
 {
-    start({ "/opt/pelmora/pelmora", "--automation", "pelmora://shared-analysis?token=ab", "https://example.org",
-        "PELMORA://x", "pelmora" });
+    start({ "/opt/pelmora/pelmora", "--automation", "pelmora://shared-analysis?token=ab", "https://example.org", "PELMORA://x", "pelmora" });
     EXPECT_EQ(app.call("plugin:deep-link|get_current"), Json({ "pelmora://shared-analysis?token=ab", "PELMORA://x" }));
 }
 

@@ -6,53 +6,52 @@
 #include <fmt/format.h>
 
 #include "error.hpp"
+#include "shell/completion.hpp"
 
 namespace pelmora::plugins::dialog {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
 // Reads the members of the "options" object with the shell's argument error texts.
 class Options {
 public:
-    Options(const Json& options, const std::string& command) : m_options(options), m_command(command) {}
+    Options(const Json& options, std::string_view command)
+        : m_options(options)
+        , m_command(command)
+    {
+    }
 
-    template <class T>
-    Result<std::optional<T>> get(const char* key) const
+    template <class T> Result<std::optional<T>> get(const char* key) const
     {
         if (!m_options.is_object())
             return std::optional<T> {};
         auto it = m_options.find(key);
         if (it == m_options.end() || it->is_null())
             return std::optional<T> {};
-        auto value = detail::convert<T>(*it);
+        auto value = json_decode::to<T>(*it);
         if (!value)
-            return fail(format(kInvalidArgs, "options", m_command, fmt::format("{}: {}", key, value.error())));
+            return fail(format(json_decode::kInvalidArgs, "options", m_command, fmt::format("{}: {}", key, value.error())));
         return std::optional<T>(std::move(*value));
     }
 
     Result<std::vector<Filter>> filters() const
     {
         std::vector<Filter> filters;
-        PELMORA_TRY(list, get<Json>("filters"));
+        auto list = TRY(get<Json>("filters"));
         if (!list)
             return filters;
-        const auto invalid = [&](std::string_view cause) {
-            return fail(format(kInvalidArgs, "options", m_command, fmt::format("filters: {}", cause)));
-        };
+        const auto invalid
+            = [&](std::string_view cause) { return fail(format(json_decode::kInvalidArgs, "options", m_command, fmt::format("filters: {}", cause))); };
         if (!list->is_array())
-            return invalid(detail::invalid_type(*list, "a sequence"));
+            return invalid(json_decode::invalid_type(*list, "a sequence"));
         for (const auto& entry : *list) {
-            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("extensions")
-                || !entry["extensions"].is_array())
+            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("extensions") || !entry["extensions"].is_array())
                 return invalid("expected {name, extensions}");
             Filter filter { entry["name"].get<std::string>(), {} };
             for (const auto& ext : entry["extensions"]) {
                 if (!ext.is_string())
-                    return invalid(detail::invalid_type(ext, "a string"));
+                    return invalid(json_decode::invalid_type(ext, "a string"));
                 auto text = ext.get<std::string>();
                 const bool plain = !text.empty()
                     && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '+'; });
@@ -67,7 +66,7 @@ public:
 
 private:
     const Json& m_options;
-    const std::string& m_command;
+    std::string_view m_command;
 };
 
 Json encode_paths(const std::vector<std::filesystem::path>& paths, bool as_list)
@@ -92,39 +91,37 @@ std::filesystem::path admitted_form(const std::filesystem::path& path)
 
 }  // namespace
 
-Result<FileRequest> decode_file_request(const shell::Invoke& invoke, const std::string& command, FileRequest::Mode mode)
+Result<FileRequest> decode_file_request(const json_decode::CommandArgs& args, FileRequest::Mode mode)
 {
-    Args args(invoke, command);
-    PELMORA_TRY(options, args.optional_or<Json>("options", Json::object()));
-    Options read(options, command);
+    auto options = TRY(args.optional_or<Json>("options", Json::object()));
+    Options read(options, args.command);
     FileRequest request;
     request.mode = mode;
-    PELMORA_TRY(title, read.get<std::string>("title"));
-    PELMORA_TRY(default_path, read.get<std::string>("defaultPath"));
-    PELMORA_TRY(filters, read.filters());
+    auto title = TRY(read.get<std::string>("title"));
+    auto default_path = TRY(read.get<std::string>("defaultPath"));
+    auto filters = TRY(read.filters());
     request.title = std::move(title);
     if (default_path && !default_path->empty())
         request.default_path = *default_path;
     request.filters = std::move(filters);
     if (mode == FileRequest::Mode::Open) {
-        PELMORA_TRY(multiple, read.get<bool>("multiple"));
-        PELMORA_TRY(directory, read.get<bool>("directory"));
+        auto multiple = TRY(read.get<bool>("multiple"));
+        auto directory = TRY(read.get<bool>("directory"));
         request.multiple = multiple.value_or(false);
         request.directory = directory.value_or(false);
     }
     return request;
 }
 
-Result<MessageRequest> decode_message(const shell::Invoke& invoke, const std::string& command)
+Result<MessageRequest> decode_message(const json_decode::CommandArgs& args)
 {
-    Args args(invoke, command);
     MessageRequest request;
-    PELMORA_TRY(text, args.required<std::string>("message"));
-    PELMORA_TRY(title, args.optional<std::string>("title"));
-    PELMORA_TRY(kind, args.optional_or<std::string>("kind", "info"));
-    PELMORA_TRY(buttons, args.optional_or<std::string>("buttons", "Ok"));
-    PELMORA_TRY(ok_label, args.optional<std::string>("okLabel"));
-    PELMORA_TRY(cancel_label, args.optional<std::string>("cancelLabel"));
+    auto text = TRY(args.required<std::string>("message"));
+    auto title = TRY(args.optional<std::string>("title"));
+    auto kind = TRY(args.optional_or<std::string>("kind", "info"));
+    auto buttons = TRY(args.optional_or<std::string>("buttons", "Ok"));
+    auto ok_label = TRY(args.optional<std::string>("okLabel"));
+    auto cancel_label = TRY(args.optional<std::string>("cancelLabel"));
     request.message = std::move(text);
     request.title = std::move(title);
     if (kind == "info")
@@ -148,29 +145,33 @@ Result<MessageRequest> decode_message(const shell::Invoke& invoke, const std::st
     return request;
 }
 
-void open_or_save(FileRequest request, shell::Invoke& invoke, shell::AppHandle& app, std::shared_ptr<Chooser> chooser)
+asio::awaitable<Result<Json>> open_or_save(shell::Call& call, FileRequest::Mode mode, std::shared_ptr<Chooser> chooser)
 {
-    auto responder = invoke.responder;
-    app.run_on_main([request = std::move(request), responder, &app, chooser] {
-        const bool as_list = request.mode == FileRequest::Mode::Open && request.multiple;
-        chooser->choose_files(request, [responder, &app, as_list](std::vector<std::filesystem::path> chosen) {
-            std::vector<std::filesystem::path> paths;
-            for (const auto& path : chosen) {
-                if (path.empty())
-                    continue;
-                paths.push_back(admitted_form(path));
-                app.grant_picked_path(paths.back());
-            }
-            responder.resolve(encode_paths(paths, as_list));
+    auto request = CO_TRY(decode_file_request(call.args, mode));
+    auto& app = call.app;
+    co_return co_await shell::completion<Result<Json>>([&](auto done) {
+        app.run_on_main([request = std::move(request), done, &app, chooser] {
+            const bool as_list = request.mode == FileRequest::Mode::Open && request.multiple;
+            chooser->choose_files(request, [done, &app, as_list](std::vector<std::filesystem::path> chosen) {
+                std::vector<std::filesystem::path> paths;
+                for (const auto& path : chosen) {
+                    if (path.empty())
+                        continue;
+                    paths.push_back(admitted_form(path));
+                    app.grant_picked_path(paths.back());
+                }
+                done(encode_paths(paths, as_list));
+            });
         });
     });
 }
 
-void message(MessageRequest request, shell::Invoke& invoke, shell::AppHandle& app, std::shared_ptr<Chooser> chooser)
+asio::awaitable<Result<Json>> message(shell::Call& call, std::shared_ptr<Chooser> chooser)
 {
-    auto responder = invoke.responder;
-    app.run_on_main([request = std::move(request), responder, chooser] {
-        chooser->show_message(request, [responder](bool accepted) { responder.resolve(accepted); });
+    auto request = CO_TRY(decode_message(call.args));
+    auto& app = call.app;
+    co_return co_await shell::completion<Result<Json>>([&](auto done) {
+        app.run_on_main([request = std::move(request), done, chooser] { chooser->show_message(request, [done](bool accepted) { done(Json(accepted)); }); });
     });
 }
 

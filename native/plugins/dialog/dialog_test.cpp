@@ -105,10 +105,8 @@ TEST_F(Dialogs, malformed_options_are_refused_before_any_dialog_shows)
     for (auto [args, error] : std::vector<Case> {
              { R"({"options":{"filters":[{"name":"x","extensions":["../sh"]}]}})",
                  "invalid file filter extension `../sh`: expected letters, digits, '_', '-', '+' or \"*\"" },
-             { R"({"options":{"multiple":"yes"}})",
-                 "invalid args `options` for command `open`: multiple: invalid type: string \"yes\", expected a boolean" },
-             { R"({"options":{"filters":{"name":"x"}}})",
-                 "invalid args `options` for command `open`: filters: invalid type: map, expected a sequence" },
+             { R"({"options":{"multiple":"yes"}})", "invalid args `options` for command `open`: multiple: invalid type: string \"yes\", expected a boolean" },
+             { R"({"options":{"filters":{"name":"x"}}})", "invalid args `options` for command `open`: filters: invalid type: map, expected a sequence" },
          })
         EXPECT_EQ(app.call("plugin:dialog|open", Json::parse(args)), fail(error)) << args;
     EXPECT_TRUE(chooser->files.empty());
@@ -127,10 +125,10 @@ TEST_F(Dialogs, message_answers_whether_the_user_accepted)
 
     chooser->next_answer = false;
     EXPECT_EQ(app.call("plugin:dialog|message", { { "message", "Sure?" }, { "buttons", "YesNo" } }), Json(false));
-    EXPECT_EQ(app.call("plugin:dialog|message", { { "message", "x" }, { "kind", "fatal" } }),
-        fail("unknown message kind `fatal`: expected info, warning or error"));
-    EXPECT_EQ(app.call("plugin:dialog|message", Json::object()),
-        fail("invalid args `message` for command `message`: command message missing required key message"));
+    EXPECT_EQ(
+        app.call("plugin:dialog|message", { { "message", "x" }, { "kind", "fatal" } }), fail("unknown message kind `fatal`: expected info, warning or error"));
+    EXPECT_EQ(
+        app.call("plugin:dialog|message", Json::object()), fail("invalid args `message` for command `message`: command message missing required key message"));
 }
 
 }  // namespace

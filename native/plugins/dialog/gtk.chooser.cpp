@@ -3,19 +3,13 @@
 #include <memory>
 
 #include "plugin.hpp"
+#include "shell/gtk.utils.hpp"
 
 namespace pelmora::plugins::dialog {
 namespace {
 
-struct ObjectUnref {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <class T>
-using g_object_ptr = std::unique_ptr<T, ObjectUnref>;
-struct CharFree {
-    void operator()(char* text) const { g_free(text); }
-};
-using g_char_ptr = std::unique_ptr<char, CharFree>;
+using shell::gtk::g_char_ptr;
+using shell::gtk::g_object_ptr;
 
 // Dialogs are modal to the window in front (the main window); none when no window is shown yet.
 GtkWindow* parent_window()
@@ -101,9 +95,7 @@ public:
 
     void show_message(const MessageRequest& request, Answered done) override
     {
-        auto type = request.kind == MessageKind::Error ? GTK_MESSAGE_ERROR
-            : request.kind == MessageKind::Warning     ? GTK_MESSAGE_WARNING
-                                                       : GTK_MESSAGE_INFO;
+        auto type = request.kind == MessageKind::Error ? GTK_MESSAGE_ERROR : request.kind == MessageKind::Warning ? GTK_MESSAGE_WARNING : GTK_MESSAGE_INFO;
         const auto& primary = request.title ? *request.title : request.message;
         auto* dialog = gtk_message_dialog_new(parent_window(), GTK_DIALOG_MODAL, type, GTK_BUTTONS_NONE, "%s", primary.c_str());
         if (request.title) {
@@ -114,8 +106,8 @@ public:
         if (request.buttons != Buttons::Ok)
             gtk_dialog_add_button(GTK_DIALOG(dialog), request.cancel_label ? request.cancel_label->c_str() : (yes_no ? "_No" : "_Cancel"),
                 yes_no ? GTK_RESPONSE_NO : GTK_RESPONSE_CANCEL);
-        gtk_dialog_add_button(GTK_DIALOG(dialog), request.ok_label ? request.ok_label->c_str() : (yes_no ? "_Yes" : "_OK"),
-            yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
+        gtk_dialog_add_button(
+            GTK_DIALOG(dialog), request.ok_label ? request.ok_label->c_str() : (yes_no ? "_Yes" : "_OK"), yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), yes_no ? GTK_RESPONSE_YES : GTK_RESPONSE_OK);
         g_signal_connect(dialog, "response", G_CALLBACK(on_message_response), new PendingMessage { std::move(done) });
         gtk_window_present(GTK_WINDOW(dialog));
@@ -124,9 +116,6 @@ public:
 
 }  // namespace
 
-std::shared_ptr<Chooser> gtk_chooser()
-{
-    return std::make_shared<GtkChooser>();
-}
+std::shared_ptr<Chooser> gtk_chooser() { return std::make_shared<GtkChooser>(); }
 
 }  // namespace pelmora::plugins::dialog

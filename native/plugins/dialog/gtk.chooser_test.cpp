@@ -84,8 +84,7 @@ protected:
         }
         return true;
     }
-    template <class T>
-    static T* find_toplevel(GType type)
+    template <class T> static T* find_toplevel(GType type)
     {
         GListModel* toplevels = gtk_window_get_toplevels();
         for (guint i = 0; i < g_list_model_get_n_items(toplevels); ++i) {
@@ -96,7 +95,6 @@ protected:
         }
         return nullptr;
     }
-
 };
 
 TEST_F(Display, a_confirmation_answers_whether_the_accepting_button_was_chosen)

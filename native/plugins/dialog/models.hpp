@@ -17,7 +17,7 @@ struct Filter {
 struct FileRequest {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
-    bool multiple = false;   // open only
+    bool multiple = false;  // open only
     bool directory = false;  // open only: choose folders instead of files
     std::vector<Filter> filters;
     std::optional<std::string> title;

@@ -4,36 +4,18 @@
 
 namespace pelmora::plugins::dialog {
 
-shell::Plugin plugin()
-{
-    return plugin(gtk_chooser());
-}
+shell::Plugin plugin() { return plugin(gtk_chooser()); }
 
 shell::Plugin plugin(std::shared_ptr<Chooser> chooser)
 {
-    shell::Plugin plugin;
-    plugin.name = kName;
-    plugin.invoke = [chooser](const std::string& command, shell::Invoke& invoke, shell::AppHandle& app, const shell::Access&) {
-        if (command == "open" || command == "save") {
-            auto mode = command == "open" ? FileRequest::Mode::Open : FileRequest::Mode::Save;
-            auto request = decode_file_request(invoke, command, mode);
-            if (!request)
-                invoke.responder.reject(request.error());
-            else
-                open_or_save(std::move(*request), invoke, app, chooser);
-            return true;
-        }
-        if (command == "message") {
-            auto request = decode_message(invoke, command);
-            if (!request)
-                invoke.responder.reject(request.error());
-            else
-                message(std::move(*request), invoke, app, chooser);
-            return true;
-        }
-        return false;
-    };
-    return plugin;
+    auto file_dialog
+        = [chooser](FileRequest::Mode mode) { return shell::TaskHandler([chooser, mode](shell::Call& call) { return open_or_save(call, mode, chooser); }); };
+    return shell::Plugin { kName, {},
+        shell::CommandTable({
+            { "open", shell::Runs::Task, file_dialog(FileRequest::Mode::Open) },
+            { "save", shell::Runs::Task, file_dialog(FileRequest::Mode::Save) },
+            { "message", shell::Runs::Task, shell::TaskHandler([chooser](shell::Call& call) { return message(call, chooser); }) },
+        }) };
 }
 
 }  // namespace pelmora::plugins::dialog

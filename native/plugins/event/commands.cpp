@@ -51,36 +51,26 @@ Result<std::uint64_t> id_arg(const Json& args, std::string_view key, std::string
 
 Result<Json> listen(shell::EventHub& hub, const Json& args)
 {
-    auto event = event_name(args, "listen");
-    if (!event)
-        return tl::make_unexpected(event.error());
-    auto handler = id_arg(args, "handler", "listen");
-    if (!handler)
-        return tl::make_unexpected(handler.error());
-    ListenArgs decoded { *event, *handler };
+    auto event = TRY(event_name(args, "listen"));
+    auto handler = TRY(id_arg(args, "handler", "listen"));
+    ListenArgs decoded { event, handler };
     return hub.listen(decoded.event, decoded.handler);
 }
 
 Result<Json> unlisten(shell::EventHub& hub, const Json& args)
 {
-    auto event = event_name(args, "unlisten");
-    if (!event)
-        return tl::make_unexpected(event.error());
-    auto id = id_arg(args, "eventId", "unlisten");
-    if (!id)
-        return tl::make_unexpected(id.error());
-    UnlistenArgs decoded { *event, *id };
+    auto event = TRY(event_name(args, "unlisten"));
+    auto id = TRY(id_arg(args, "eventId", "unlisten"));
+    UnlistenArgs decoded { event, id };
     hub.unlisten(decoded.event, decoded.event_id);
     return Json(nullptr);
 }
 
 Result<Json> emit(shell::EventHub& hub, shell::AppHandle& app, const std::string& command, const Json& args)
 {
-    auto event = event_name(args, command);
-    if (!event)
-        return tl::make_unexpected(event.error());
+    auto event = TRY(event_name(args, command));
     // With one web view every target is the main window's page.
-    EmitArgs decoded { *event, args.value("payload", Json(nullptr)) };
+    EmitArgs decoded { event, args.value("payload", Json(nullptr)) };
     hub.emit(decoded.event, decoded.payload, app);
     return Json(nullptr);
 }

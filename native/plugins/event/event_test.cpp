@@ -15,8 +15,7 @@ struct EventPluginTest : ::testing::Test {
 
     void SetUp() override
     {
-        app.mutable_context().authority
-            = fakes::grant({ "plugin:event|listen", "plugin:event|unlisten", "plugin:event|emit", "plugin:event|emit_to" });
+        app.mutable_context().authority = fakes::grant({ "plugin:event|listen", "plugin:event|unlisten", "plugin:event|emit", "plugin:event|emit_to" });
         app.router().add_plugin(plugins::event::plugin());
         ASSERT_TRUE(app.router().setup_plugins(app));
     }

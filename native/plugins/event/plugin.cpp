@@ -10,8 +10,6 @@
 namespace pelmora::plugins::event {
 namespace {
 
-constexpr std::array<std::string_view, 4> kCommands { "listen", "unlisten", "emit", "emit_to" };
-
 std::shared_ptr<shell::EventHub> hub_of(shell::AppHandle& app)
 {
     if (auto hub = app.state().try_get<shell::EventHub>())
@@ -24,25 +22,19 @@ std::shared_ptr<shell::EventHub> hub_of(shell::AppHandle& app)
 
 shell::Plugin plugin()
 {
-    shell::Plugin plugin;
-    plugin.name = kName;
-    plugin.setup = [](shell::AppHandle& app) -> Result<void> {
+    auto setup = [](shell::AppHandle& app) -> Result<void> {
         hub_of(app);
         return {};
     };
-    plugin.invoke = [](const std::string& command, shell::Invoke& invoke, shell::AppHandle& app, const shell::Access&) {
-        if (std::find(kCommands.begin(), kCommands.end(), command) == kCommands.end())
-            return false;
-        auto hub = hub_of(app);
-        if (command == "listen")
-            invoke.responder.respond(listen(*hub, invoke.args));
-        else if (command == "unlisten")
-            invoke.responder.respond(unlisten(*hub, invoke.args));
-        else
-            invoke.responder.respond(emit(*hub, app, command, invoke.args));
-        return true;
-    };
-    return plugin;
+    auto on_hub = [](auto body) { return shell::SyncHandler([body](shell::Call& call) { return body(*hub_of(call.app), call); }); };
+    auto send = on_hub([](shell::EventHub& hub, shell::Call& call) { return emit(hub, call.app, std::string(call.name), call.invoke.args); });
+    return shell::Plugin { kName, setup,
+        shell::CommandTable({
+            { "listen", shell::Runs::Inline, on_hub([](shell::EventHub& hub, shell::Call& call) { return listen(hub, call.invoke.args); }) },
+            { "unlisten", shell::Runs::Inline, on_hub([](shell::EventHub& hub, shell::Call& call) { return unlisten(hub, call.invoke.args); }) },
+            { "emit", shell::Runs::Inline, send },
+            { "emit_to", shell::Runs::Inline, send },
+        }) };
 }
 
 }  // namespace pelmora::plugins::event

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "models.hpp"
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::fs {
 
-std::vector<CommandSpec> commands();
+std::vector<shell::CommandSpec> commands();
 
 }  // namespace pelmora::plugins::fs

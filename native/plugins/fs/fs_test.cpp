@@ -16,8 +16,8 @@ namespace stdfs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kCommands { "read_text_file", "write_text_file", "read_file", "write_file", "exists", "mkdir", "read_dir",
-    "remove", "rename", "copy_file", "stat", "open", "create", "write", "read_text_file_lines", "read_text_file_lines_next" };
+const std::vector<std::string> kCommands { "read_text_file", "write_text_file", "read_file", "write_file", "exists", "mkdir", "read_dir", "remove", "rename",
+    "copy_file", "stat", "open", "create", "write", "read_text_file_lines", "read_text_file_lines_next" };
 
 struct FsPlugin : ::testing::Test {
     stdfs::path root = fakes::fresh_folder("pelmora-fs-");
@@ -30,8 +30,7 @@ struct FsPlugin : ::testing::Test {
         Authority authority;
         for (const auto& command : kCommands)
             authority.allowed["plugin:fs|" + command].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
-        authority.global_scopes["fs"].allow = { Json { { "path", "$APPDATA" } }, Json { { "path", "$APPDATA/**" } }, "$APPCONFIG/**",
-            "$DOWNLOAD/**" };
+        authority.global_scopes["fs"].allow = { Json { { "path", "$APPDATA" } }, Json { { "path", "$APPDATA/**" } }, "$APPCONFIG/**", "$DOWNLOAD/**" };
         authority.global_scopes["fs"].deny = { "$APPDATA/secret/**" };
         app.mutable_context().authority = std::move(authority);
         app.mutable_context().authority.allowed["plugin:resources|close"].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
@@ -113,8 +112,7 @@ TEST_F(FsPlugin, paths_outside_the_scope_are_refused_after_canonicalisation)
     }
     EXPECT_EQ(slurp(outside / "private.txt"), "keep out");
     EXPECT_FALSE(stdfs::exists(outside / "planted.txt"));
-    EXPECT_EQ(call("read_text_file", { { "path", "relative/notes.txt" } }).error(),
-        "path must be absolute or have a base directory: relative/notes.txt");
+    EXPECT_EQ(call("read_text_file", { { "path", "relative/notes.txt" } }).error(), "path must be absolute or have a base directory: relative/notes.txt");
     EXPECT_EQ(call("read_text_file", { { "path", "x" }, { "baseDir", "Desktop" } }).error(), "unknown base directory: Desktop");
 }
 
@@ -145,10 +143,10 @@ TEST_F(FsPlugin, directories_can_be_made_listed_inspected_and_removed)
     EXPECT_EQ(info["isSymlink"], true);
     EXPECT_GT(info["mtime"].get<double>(), 1.6e12);
 
-    ASSERT_TRUE(call("copy_file", { { "fromPath", "offline-data/b.json" }, { "fromPathBaseDir", "AppData" },
-        { "toPath", (data / "offline-data" / "videos" / "c.json").string() } }));
-    ASSERT_TRUE(call("rename", { { "oldPath", "offline-data/videos/c.json" }, { "oldPathBaseDir", "AppData" }, { "newPath", "d.json" },
-        { "newPathBaseDir", "AppData" } }));
+    ASSERT_TRUE(call("copy_file",
+        { { "fromPath", "offline-data/b.json" }, { "fromPathBaseDir", "AppData" }, { "toPath", (data / "offline-data" / "videos" / "c.json").string() } }));
+    ASSERT_TRUE(call(
+        "rename", { { "oldPath", "offline-data/videos/c.json" }, { "oldPathBaseDir", "AppData" }, { "newPath", "d.json" }, { "newPathBaseDir", "AppData" } }));
     EXPECT_EQ(slurp(data / "d.json"), "12345");
     EXPECT_FALSE(call("copy_file", { { "fromPath", "d.json" }, { "fromPathBaseDir", "AppData" }, { "toPath", (outside / "d.json").string() } }));
 

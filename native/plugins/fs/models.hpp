@@ -11,6 +11,7 @@
 
 #include "core/json.hpp"
 #include "core/result.hpp"
+#include "core/unique_fd.hpp"
 
 namespace pelmora::plugins::fs {
 
@@ -22,12 +23,16 @@ namespace pelmora::plugins::fs {
 
 // An open file of the page: a descriptor with the access it was opened for.
 struct OpenFile {
-    OpenFile(int fd, bool readable, bool writable) : fd(fd), readable(readable), writable(writable) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile();
+    OpenFile(int fd, bool readable, bool writable)
+        : handle(fd)
+        , readable(readable)
+        , writable(writable)
+    {
+    }
 
-    const int fd;
+    int fd() const { return handle.get(); }
+
+    const UniqueFd handle;
     const bool readable;
     const bool writable;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/utf8.hpp"
 #include "error.hpp"
 #include "plugins/path/models.hpp"
 #include "shell/scope_path.hpp"
@@ -38,19 +39,19 @@ Result<stdfs::path> link_target(stdfs::path link)
 
 }  // namespace
 
-Result<stdfs::path> scoped_path(Call& call, std::string_view path_key, std::string_view base_key)
+Result<stdfs::path> scoped_path(shell::Call& call, std::string_view path_key, std::string_view base_key)
 {
-    PELMORA_TRY(text, call.args.required<std::string>(path_key));
-    PELMORA_TRY(base, call.args.optional<std::string>(base_key));
+    auto text = TRY(call.args.required<std::string>(path_key));
+    auto base = TRY(call.args.optional<std::string>(base_key));
     if (text.empty() || text.find('\0') != std::string::npos)
-        return fail(fmt::format(fmt::runtime(kInvalidPath), text));
+        return fail(fmt::format(fmt::runtime(kInvalidPath), clipped(text)));
 
     stdfs::path path(text);
     if (base) {
-        PELMORA_TRY(directory, path::base_directory(call.app.paths(), *base));
+        auto directory = TRY(path::base_directory(call.app.paths(), *base));
         path = directory / path;
     } else if (path.is_relative()) {
-        return fail(fmt::format(fmt::runtime(kRelativePath), text));
+        return fail(fmt::format(fmt::runtime(kRelativePath), clipped(text)));
     }
     path = path::normalize(path);
 
@@ -59,18 +60,18 @@ Result<stdfs::path> scoped_path(Call& call, std::string_view path_key, std::stri
     if (path.has_filename() && path.filename() != "..") {
         auto parent = stdfs::weakly_canonical(path.parent_path(), ec);
         if (ec)
-            return fail(fmt::format(fmt::runtime(kInvalidPath), text));
+            return fail(fmt::format(fmt::runtime(kInvalidPath), clipped(text)));
         entry = parent / path.filename();
     } else {
         entry = stdfs::weakly_canonical(path, ec);
         if (ec)
-            return fail(fmt::format(fmt::runtime(kInvalidPath), text));
+            return fail(fmt::format(fmt::runtime(kInvalidPath), clipped(text)));
     }
 
-    auto scope = shell::PathScope::from_access(call.access, call.app.paths(),
-        [&app = call.app](const stdfs::path& canonical) { return app.is_picked_path(canonical); });
+    auto scope = shell::PathScope::from_access(
+        call.access, call.app.paths(), [&app = call.app](const stdfs::path& canonical) { return app.is_picked_path(canonical); });
     auto admitted = [&](const stdfs::path& p) { return scope.allows(p); };
-    auto forbidden = [&] { return fail(fmt::format(fmt::runtime(kForbiddenPath), text)); };
+    auto forbidden = [&] { return fail(fmt::format(fmt::runtime(kForbiddenPath), clipped(text))); };
     if (!admitted(entry))
         return forbidden();
     if (stdfs::is_symlink(stdfs::symlink_status(entry, ec))) {

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <string_view>
 
-#include <asio/post.hpp>
 #include <fmt/format.h>
 
 #include "error.hpp"
@@ -23,19 +22,18 @@ constexpr std::array<std::string_view, 7> kMethods { "GET", "HEAD", "POST", "PUT
 bool is_token(std::string_view text)
 {
     static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) || extra.find(static_cast<char>(c)) != std::string_view::npos;
-    });
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || extra.find(static_cast<char>(c)) != std::string_view::npos; });
 }
 
-Result<client::Headers> decode_headers(Call& call)
+Result<client::Headers> decode_headers(shell::Call& call)
 {
-    PELMORA_TRY(list, call.args.optional<Json>("headers"));
+    auto list = TRY(call.args.optional<Json>("headers"));
     client::Headers headers;
     if (!list)
         return headers;
     const auto invalid = [&](const Json& value) {
-        return fail(fmt::format(fmt::runtime(kInvalidArgs), "headers", call.command, detail::invalid_type(value, "a [name, value] pair")));
+        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "headers", call.name, json_decode::invalid_type(value, "a [name, value] pair")));
     };
     if (!list->is_array())
         return invalid(*list);
@@ -52,14 +50,14 @@ Result<client::Headers> decode_headers(Call& call)
     return headers;
 }
 
-Result<Json> fetch(Call& call, Exchanges& exchanges)
+Result<Json> fetch(shell::Call& call, Exchanges& exchanges)
 {
-    PELMORA_TRY(method, call.args.required<std::string>("method"));
-    PELMORA_TRY(url, call.args.required<std::string>("url"));
-    PELMORA_TRY(headers, decode_headers(call));
-    PELMORA_TRY(data, call.args.optional<std::string>("data"));
-    PELMORA_TRY(connect_timeout, call.args.optional<std::uint32_t>("connectTimeout"));
-    PELMORA_TRY(max_redirections, call.args.optional<std::uint32_t>("maxRedirections"));
+    auto method = TRY(call.args.required<std::string>("method"));
+    auto url = TRY(call.args.required<std::string>("url"));
+    auto headers = TRY(decode_headers(call));
+    auto data = TRY(call.args.optional<std::string>("data"));
+    auto connect_timeout = TRY(call.args.optional<std::uint32_t>("connectTimeout"));
+    auto max_redirections = TRY(call.args.optional<std::uint32_t>("maxRedirections"));
 
     std::string upper = method;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -76,7 +74,7 @@ Result<Json> fetch(Call& call, Exchanges& exchanges)
     if (data) {
         auto body = from_base64(*data);
         if (!body)
-            return fail(fmt::format(fmt::runtime(kInvalidArgs), "data", call.command, body.error()));
+            return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "data", call.name, body.error()));
         request.body = std::move(*body);
     }
     if (connect_timeout)
@@ -91,68 +89,67 @@ Result<Json> fetch(Call& call, Exchanges& exchanges)
     return rid;
 }
 
-void fetch_send(Call& call, shell::Responder responder, const std::shared_ptr<Exchanges>& exchanges)
+asio::awaitable<Result<Json>> fetch_send(shell::Call& call, std::shared_ptr<Exchanges> exchanges)
 {
-    auto rid = call.args.required<std::uint32_t>("rid");
-    if (!rid)
-        return responder.reject(rid.error());
+    auto rid = CO_TRY(call.args.required<std::uint32_t>("rid"));
     std::shared_ptr<Pending> pending;
     {
         std::lock_guard lock(exchanges->mutex);
-        auto it = exchanges->requests.find(*rid);
+        auto it = exchanges->requests.find(rid);
         if (it != exchanges->requests.end() && !it->second->sent) {
             pending = it->second;
             pending->sent = true;
         }
     }
     if (!pending)
-        return responder.reject(fmt::format(fmt::runtime(kUnknownRequest), *rid));
+        co_return fail(fmt::format(fmt::runtime(kUnknownRequest), rid));
 
-    asio::post(call.app.runtime().blocking_pool(), [pending, exchanges, responder, access = call.access, rid = *rid] {
-        const auto forget = [&] {
-            std::lock_guard lock(exchanges->mutex);
-            exchanges->requests.erase(rid);
-        };
-        auto scope = shell::UrlScope::from_access(access);
-        std::string refused;
-        auto request = pending->request;
-        request.cancel = pending->cancel;
-        request.url_allowed = [&](std::string_view url) {
-            if (scope.allows(url))
-                return true;
-            refused = url;
-            return false;
-        };
-        if (pending->cancel->load()) {
-            forget();
-            return responder.reject(std::string(kCancelled));
-        }
-        auto response = client::perform(request);
+    const auto forget = [&] {
+        std::lock_guard lock(exchanges->mutex);
+        exchanges->requests.erase(rid);
+    };
+    auto scope = shell::UrlScope::from_access(call.access);
+    std::string refused;
+    auto request = pending->request;
+    request.cancel = pending->cancel;
+    request.url_allowed = [&](std::string_view url) {
+        if (scope.allows(url))
+            return true;
+        refused = url;
+        return false;
+    };
+    if (pending->cancel->load()) {
         forget();
-        if (!response) {
-            switch (response.error().kind) {
-            case client::ErrorKind::Cancelled: return responder.reject(std::string(kCancelled));
-            case client::ErrorKind::Refused: return responder.reject(fmt::format(fmt::runtime(kUrlNotAllowed), refused));
-            default: return responder.reject(response.error().message);
-            }
+        co_return fail(std::string(kCancelled));
+    }
+    auto response = co_await call.app.runtime().blocking([&] { return client::perform(request); });
+    forget();
+    if (!response) {
+        switch (response.error().kind) {
+        case client::ErrorKind::Cancelled:
+            co_return fail(std::string(kCancelled));
+        case client::ErrorKind::Refused:
+            co_return fail(fmt::format(fmt::runtime(kUrlNotAllowed), refused));
+        default:
+            co_return fail(response.error().message);
         }
-        Json headers = Json::array();
-        for (const auto& [name, value] : response->headers)
-            headers.push_back(Json::array({ utf8_lossy(name), utf8_lossy(value) }));
-        std::uint32_t body_id = 0;
-        {
-            std::lock_guard lock(exchanges->mutex);
-            body_id = exchanges->next++;
-            exchanges->bodies.emplace(body_id, std::move(response->body));
-        }
-        responder.resolve(Json { { "status", response->status }, { "statusText", reason_phrase(response->status) },
-            { "url", utf8_lossy(response->url) }, { "headers", std::move(headers) }, { "rid", body_id } });
-    });
+    }
+    Json headers = Json::array();
+    for (const auto& [name, value] : response->headers)
+        headers.push_back(Json::array({ utf8_lossy(name), utf8_lossy(value) }));
+    std::uint32_t body_id = 0;
+    {
+        std::lock_guard lock(exchanges->mutex);
+        body_id = exchanges->next++;
+        exchanges->bodies.emplace(body_id, std::move(response->body));
+    }
+    co_return Json { { "status", response->status }, { "statusText", reason_phrase(response->status) }, { "url", utf8_lossy(response->url) },
+        { "headers", std::move(headers) }, { "rid", body_id } };
 }
 
-Result<Json> fetch_cancel(Call& call, Exchanges& exchanges)
+Result<Json> fetch_cancel(shell::Call& call, Exchanges& exchanges)
 {
-    PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
+    auto rid = TRY(call.args.required<std::uint32_t>("rid"));
     std::lock_guard lock(exchanges.mutex);
     // A request that has already finished has nothing left to cancel.
     if (auto it = exchanges.requests.find(rid); it != exchanges.requests.end())
@@ -160,9 +157,9 @@ Result<Json> fetch_cancel(Call& call, Exchanges& exchanges)
     return nullptr;
 }
 
-Result<Json> fetch_read_body(Call& call, Exchanges& exchanges)
+Result<Json> fetch_read_body(shell::Call& call, Exchanges& exchanges)
 {
-    PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
+    auto rid = TRY(call.args.required<std::uint32_t>("rid"));
     std::string body;
     {
         std::lock_guard lock(exchanges.mutex);
@@ -175,9 +172,9 @@ Result<Json> fetch_read_body(Call& call, Exchanges& exchanges)
     return to_base64(body);
 }
 
-Result<Json> fetch_cancel_body(Call& call, Exchanges& exchanges)
+Result<Json> fetch_cancel_body(shell::Call& call, Exchanges& exchanges)
 {
-    PELMORA_TRY(rid, call.args.required<std::uint32_t>("rid"));
+    auto rid = TRY(call.args.required<std::uint32_t>("rid"));
     std::lock_guard lock(exchanges.mutex);
     exchanges.bodies.erase(rid);
     return nullptr;
@@ -188,60 +185,100 @@ Result<Json> fetch_cancel_body(Call& call, Exchanges& exchanges)
 std::string_view reason_phrase(long status)
 {
     switch (status) {
-    case 100: return "Continue";
-    case 101: return "Switching Protocols";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 203: return "Non-Authoritative Information";
-    case 204: return "No Content";
-    case 205: return "Reset Content";
-    case 206: return "Partial Content";
-    case 300: return "Multiple Choices";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 402: return "Payment Required";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 406: return "Not Acceptable";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 411: return "Length Required";
-    case 412: return "Precondition Failed";
-    case 413: return "Content Too Large";
-    case 415: return "Unsupported Media Type";
-    case 416: return "Range Not Satisfiable";
-    case 422: return "Unprocessable Content";
-    case 425: return "Too Early";
-    case 428: return "Precondition Required";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "";
+    case 100:
+        return "Continue";
+    case 101:
+        return "Switching Protocols";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 203:
+        return "Non-Authoritative Information";
+    case 204:
+        return "No Content";
+    case 205:
+        return "Reset Content";
+    case 206:
+        return "Partial Content";
+    case 300:
+        return "Multiple Choices";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 304:
+        return "Not Modified";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 402:
+        return "Payment Required";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 406:
+        return "Not Acceptable";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 411:
+        return "Length Required";
+    case 412:
+        return "Precondition Failed";
+    case 413:
+        return "Content Too Large";
+    case 415:
+        return "Unsupported Media Type";
+    case 416:
+        return "Range Not Satisfiable";
+    case 422:
+        return "Unprocessable Content";
+    case 425:
+        return "Too Early";
+    case 428:
+        return "Precondition Required";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "";
     }
 }
 
-std::vector<CommandSpec> commands(std::shared_ptr<Exchanges> exchanges)
+std::vector<shell::CommandSpec> commands(std::shared_ptr<Exchanges> exchanges)
 {
-    auto bind = [exchanges](Result<Json> (*body)(Call&, Exchanges&)) { return [exchanges, body](Call& call) { return body(call, *exchanges); }; };
+    auto bind = [exchanges](Result<Json> (*body)(shell::Call&, Exchanges&)) { return [exchanges, body](shell::Call& call) { return body(call, *exchanges); }; };
     return {
-        { "fetch", Runs::Blocking, bind(fetch) },
-        { "fetch_send", Runs::Deferred, {},
-            [exchanges](Call& call, shell::Responder responder) { fetch_send(call, std::move(responder), exchanges); } },
-        { "fetch_cancel", Runs::Inline, bind(fetch_cancel) },
-        { "fetch_read_body", Runs::Blocking, bind(fetch_read_body) },
-        { "fetch_cancel_body", Runs::Inline, bind(fetch_cancel_body) },
+        { "fetch", shell::Runs::Blocking, bind(fetch) },
+        { "fetch_send", shell::Runs::Task, shell::TaskHandler([exchanges](shell::Call& call) { return fetch_send(call, exchanges); }) },
+        { "fetch_cancel", shell::Runs::Inline, bind(fetch_cancel) },
+        { "fetch_read_body", shell::Runs::Blocking, bind(fetch_read_body) },
+        { "fetch_cancel_body", shell::Runs::Inline, bind(fetch_cancel_body) },
     };
 }
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "models.hpp"
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::http {
 
-std::vector<CommandSpec> commands(std::shared_ptr<Exchanges> exchanges);
+std::vector<shell::CommandSpec> commands(std::shared_ptr<Exchanges> exchanges);
 
 }  // namespace pelmora::plugins::http

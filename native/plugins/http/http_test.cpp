@@ -64,8 +64,8 @@ struct HttpPlugin : ::testing::Test {
 TEST_F(HttpPlugin, a_request_in_scope_answers_status_headers_url_and_body)
 {
     auto head = send({ { "method", "post" }, { "url", server.url("/api/echo") },
-                       { "headers", Json::array({ Json::array({ "Content-Type", "application/json" }), Json::array({ "X-Correlation-ID", "c-1" }) }) },
-                       { "data", pelmora::to_base64("{\"a\":1}") } })
+                         { "headers", Json::array({ Json::array({ "Content-Type", "application/json" }), Json::array({ "X-Correlation-ID", "c-1" }) }) },
+                         { "data", pelmora::to_base64("{\"a\":1}") } })
                     .value();
     EXPECT_EQ(head["status"], 201);
     EXPECT_EQ(head["statusText"], "Created");
@@ -90,8 +90,8 @@ TEST_F(HttpPlugin, redirects_are_followed_inside_the_scope_only)
     EXPECT_EQ(answered["status"], 302);
     ASSERT_TRUE(call("fetch_cancel_body", { { "rid", answered["rid"] } }));
 
-    EXPECT_EQ(send({ { "method", "GET" }, { "url", server.url("/api/away") } }).error(),
-        "url not allowed on the configured scope: " + outside.url("/api/echo"));
+    EXPECT_EQ(
+        send({ { "method", "GET" }, { "url", server.url("/api/away") } }).error(), "url not allowed on the configured scope: " + outside.url("/api/echo"));
     EXPECT_EQ(send({ { "method", "GET" }, { "url", server.url("/api/leak") } }).error(),
         "url not allowed on the configured scope: " + server.url("/api/private/hop"));
     EXPECT_EQ(outside.request_count(), 0u);
@@ -109,8 +109,10 @@ TEST_F(HttpPlugin, bad_requests_fail_before_anything_is_sent)
                  "url not allowed on the configured scope: " + server.url("/feeds/other.json") },
              { { { "method", "GET" }, { "url", "file:///etc/passwd" } }, "url not allowed on the configured scope: file:///etc/passwd" },
              { { { "method", "BREW" }, { "url", server.url("/api/echo") } }, "unsupported HTTP method: BREW" },
-             { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "X-A", "1\r\nX-B: 2" }) }) } }, "invalid header: X-A" },
-             { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "Bad Name", "1" }) }) } }, "invalid header: Bad Name" },
+             { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "X-A", "1\r\nX-B: 2" }) }) } },
+                 "invalid header: X-A" },
+             { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "Bad Name", "1" }) }) } },
+                 "invalid header: Bad Name" },
              { { { "url", server.url("/api/echo") } }, "invalid args `method` for command `fetch`: command fetch missing required key method" },
          }) {
         EXPECT_EQ(call("fetch", c.args).error(), c.error) << c.args.dump();

@@ -4,9 +4,6 @@
 
 namespace pelmora::plugins::http {
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, {}, make_invoke(commands(std::make_shared<Exchanges>())) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, {}, shell::CommandTable(commands(std::make_shared<Exchanges>())) }; }
 
 }  // namespace pelmora::plugins::http

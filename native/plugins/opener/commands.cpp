@@ -15,14 +15,11 @@
 namespace pelmora::plugins::opener {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
-Result<void> refuse_open_with(Call& call)
+Result<void> refuse_open_with(shell::Call& call)
 {
-    PELMORA_TRY(with, call.args.optional<std::string>("with"));
+    auto with = TRY(call.args.optional<std::string>("with"));
     if (with)
         return fail(std::string(error::kOpenWithUnsupported));
     return {};
@@ -52,7 +49,7 @@ Result<std::filesystem::path> openable_path(const std::string& path)
     auto canonical = std::filesystem::canonical(path, ec);
     if (ec)
         return fail(format(error::kNoSuchPath, path, ec.message()));
-    struct stat info {};
+    struct stat info { };
     if (::stat(canonical.c_str(), &info) != 0)
         return fail(format(error::kNoSuchPath, path, std::strerror(errno)));
     const bool regular = S_ISREG(info.st_mode);
@@ -62,11 +59,10 @@ Result<std::filesystem::path> openable_path(const std::string& path)
     return canonical;
 }
 
-Result<Json> open_url(Call& call, Launcher& launcher)
+Result<Json> open_url(shell::Call& call, Launcher& launcher)
 {
-    PELMORA_TRY(url, call.args.required<std::string>("url"));
-    if (auto refused = refuse_open_with(call); !refused)
-        return fail(refused.error());
+    auto url = TRY(call.args.required<std::string>("url"));
+    TRY(refuse_open_with(call));
     const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
     if (!clean || !scope::url_allowed(call.access, url))
         return fail(format(error::kUrlNotAllowed, url));
@@ -75,12 +71,11 @@ Result<Json> open_url(Call& call, Launcher& launcher)
     return nullptr;
 }
 
-Result<Json> open_path(Call& call, Launcher& launcher)
+Result<Json> open_path(shell::Call& call, Launcher& launcher)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
-    if (auto refused = refuse_open_with(call); !refused)
-        return fail(refused.error());
-    PELMORA_TRY(canonical, openable_path(path));
+    auto path = TRY(call.args.required<std::string>("path"));
+    TRY(refuse_open_with(call));
+    auto canonical = TRY(openable_path(path));
     if (!scope::path_allowed(call.access, call.app.paths(), canonical))
         return fail(format(error::kPathNotAllowed, path));
     if (auto opened = on_main(call.app, [&] { return launcher.open_path(canonical); }); !opened)
@@ -88,21 +83,21 @@ Result<Json> open_path(Call& call, Launcher& launcher)
     return nullptr;
 }
 
-Result<Json> reveal_item_in_dir(Call& call, Launcher& launcher)
+Result<Json> reveal_item_in_dir(shell::Call& call, Launcher& launcher)
 {
     std::vector<std::string> items;
-    PELMORA_TRY(one, call.args.optional<std::string>("path"));
-    PELMORA_TRY(many, call.args.optional<Json>("paths"));
+    auto one = TRY(call.args.optional<std::string>("path"));
+    auto many = TRY(call.args.optional<Json>("paths"));
     if (one)
         items.push_back(*one);
     if (many) {
         if (!many->is_array() || !std::all_of(many->begin(), many->end(), [](const Json& p) { return p.is_string(); }))
-            return fail(format(kInvalidArgs, "paths", call.command, "invalid type: expected a sequence of strings"));
+            return fail(format(json_decode::kInvalidArgs, "paths", call.name, "invalid type: expected a sequence of strings"));
         for (const auto& p : *many)
             items.push_back(p.get<std::string>());
     }
     if (items.empty())
-        return fail(format(kInvalidArgs, "path", call.command, format(kMissingKey, call.command, "path")));
+        return fail(format(json_decode::kInvalidArgs, "path", call.name, format(json_decode::kMissingKey, call.name, "path")));
 
     // Every item is checked before any folder opens, so a bad item opens nothing.
     std::vector<std::filesystem::path> folders;

@@ -81,8 +81,7 @@ TEST_F(Opener, urls_open_only_in_the_allowed_schemes)
 
 TEST_F(Opener, a_named_program_to_open_with_is_refused)
 {
-    EXPECT_EQ(app->call("plugin:opener|open_url", { { "url", "https://a.b" }, { "with", "firefox" } }),
-        fail("Opening with a chosen program is not supported"));
+    EXPECT_EQ(app->call("plugin:opener|open_url", { { "url", "https://a.b" }, { "with", "firefox" } }), fail("Opening with a chosen program is not supported"));
     EXPECT_TRUE(launcher->opened.empty());
 }
 
@@ -120,8 +119,7 @@ TEST_F(Opener, a_missing_path_and_a_failed_launch_are_errors)
 
     launcher->broken = true;
     auto inside = file(documents / "a.pdf");
-    EXPECT_EQ(app->call("plugin:opener|open_path", { { "path", inside.string() } }),
-        fail("Failed to open " + inside.string() + ": no handler"));
+    EXPECT_EQ(app->call("plugin:opener|open_path", { { "path", inside.string() } }), fail("Failed to open " + inside.string() + ": no handler"));
 }
 
 TEST_F(Opener, reveal_opens_the_holding_folder_of_each_item_once)

@@ -60,7 +60,7 @@ std::string architecture()
 #endif
 }
 
-Result<Json> version(Call&)
+Result<Json> version(shell::Call&)
 {
     utsname info {};
     std::string kernel = uname(&info) == 0 ? info.release : "";
@@ -72,7 +72,7 @@ Result<Json> version(Call&)
     return version_from(text.str(), kernel);
 }
 
-Result<Json> locale(Call&)
+Result<Json> locale(shell::Call&)
 {
     auto tag = locale_from([](std::string_view name) -> std::optional<std::string> {
         const char* value = std::getenv(std::string(name).c_str());
@@ -81,23 +81,23 @@ Result<Json> locale(Call&)
     return tag ? Json(*tag) : Json(nullptr);
 }
 
-Handler constant(std::string value)
+shell::SyncHandler constant(std::string value)
 {
-    return [value = std::move(value)](Call&) -> Result<Json> { return value; };
+    return [value = std::move(value)](shell::Call&) -> Result<Json> { return value; };
 }
 
 }  // namespace
 
-std::vector<CommandSpec> commands()
+std::vector<shell::CommandSpec> commands()
 {
     return {
-        { "arch", Runs::Inline, constant(architecture()) },
-        { "exe_extension", Runs::Inline, constant(std::string(kExeExtension)) },
-        { "family", Runs::Inline, constant(std::string(kFamily)) },
-        { "locale", Runs::Inline, locale },
-        { "os_type", Runs::Inline, constant(std::string(kOsType)) },
-        { "platform", Runs::Inline, constant(std::string(kPlatform)) },
-        { "version", Runs::Inline, version },
+        { "arch", shell::Runs::Inline, constant(architecture()) },
+        { "exe_extension", shell::Runs::Inline, constant(std::string(kExeExtension)) },
+        { "family", shell::Runs::Inline, constant(std::string(kFamily)) },
+        { "locale", shell::Runs::Inline, locale },
+        { "os_type", shell::Runs::Inline, constant(std::string(kOsType)) },
+        { "platform", shell::Runs::Inline, constant(std::string(kPlatform)) },
+        { "version", shell::Runs::Inline, version },
     };
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::os {
 
-std::vector<CommandSpec> commands();
+std::vector<shell::CommandSpec> commands();
 
 }  // namespace pelmora::plugins::os

@@ -45,8 +45,8 @@ TEST(OsVersion, the_distribution_version_wins_over_the_kernel_release)
 TEST(OsPlugin, answers_the_platform_facts_through_the_router)
 {
     fakes::FakeApp app { std::filesystem::temp_directory_path() / "pelmora-os-test" };
-    app.mutable_context().authority = fakes::grant({ "plugin:os|platform", "plugin:os|os_type", "plugin:os|family",
-        "plugin:os|exe_extension", "plugin:os|arch", "plugin:os|version", "plugin:os|locale" });
+    app.mutable_context().authority = fakes::grant({ "plugin:os|platform", "plugin:os|os_type", "plugin:os|family", "plugin:os|exe_extension", "plugin:os|arch",
+        "plugin:os|version", "plugin:os|locale" });
     app.router().add_plugin(os::plugin());
     EXPECT_EQ(app.call("plugin:os|platform").value(), "linux");
     EXPECT_EQ(app.call("plugin:os|os_type").value(), "linux");

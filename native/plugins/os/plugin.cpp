@@ -4,9 +4,6 @@
 
 namespace pelmora::plugins::os {
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, {}, make_invoke(commands()) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, {}, shell::CommandTable(commands()) }; }
 
 }  // namespace pelmora::plugins::os

@@ -10,22 +10,8 @@ namespace fs = std::filesystem;
 
 Result<fs::path> base_directory(const shell::Paths& paths, std::string_view name)
 {
-    if (name == "AppConfig")
-        return paths.app_config();
-    if (name == "AppData")
-        return paths.app_data();
-    if (name == "AppLocalData")
-        return paths.app_local_data();
-    if (name == "AppCache")
-        return paths.app_cache();
-    if (name == "AppLog")
-        return paths.app_log();
-    if (name == "Resource")
-        return paths.resources();
-    if (name == "Download")
-        return paths.download();
-    if (name == "Home")
-        return paths.home();
+    if (auto found = paths.by_name(name))
+        return *found;
     if (name == "Temp") {
         std::error_code ec;
         auto temp = fs::temp_directory_path(ec);
@@ -49,35 +35,35 @@ fs::path normalize(const fs::path& path)
 
 namespace {
 
-Result<fs::path> joined(Call& call)
+Result<fs::path> joined(shell::Call& call)
 {
-    PELMORA_TRY(paths, call.args.required<Json>("paths"));
+    auto paths = TRY(call.args.required<Json>("paths"));
     if (!paths.is_array())
-        return fail(fmt::format(fmt::runtime(kInvalidArgs), "paths", call.command, detail::invalid_type(paths, "a sequence")));
+        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "paths", call.name, json_decode::invalid_type(paths, "a sequence")));
     if (paths.empty())
         return fail(std::string(kEmptyPaths));
     fs::path result;
     for (const auto& part : paths) {
         if (!part.is_string())
-            return fail(fmt::format(fmt::runtime(kInvalidArgs), "paths", call.command, detail::invalid_type(part, "a string")));
+            return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "paths", call.name, json_decode::invalid_type(part, "a string")));
         result /= part.get<std::string>();
     }
     return result;
 }
 
-Result<Json> resolve_directory(Call& call)
+Result<Json> resolve_directory(shell::Call& call)
 {
-    PELMORA_TRY(directory, call.args.required<std::string>("directory"));
-    PELMORA_TRY(sub, call.args.optional<std::string>("path"));
-    PELMORA_TRY(base, base_directory(call.app.paths(), directory));
+    auto directory = TRY(call.args.required<std::string>("directory"));
+    auto sub = TRY(call.args.optional<std::string>("path"));
+    auto base = TRY(base_directory(call.app.paths(), directory));
     if (sub && !sub->empty())
         base /= *sub;
     return normalize(base).string();
 }
 
-Result<Json> resolve(Call& call)
+Result<Json> resolve(shell::Call& call)
 {
-    PELMORA_TRY(path, joined(call));
+    auto path = TRY(joined(call));
     if (path.is_relative()) {
         std::error_code ec;
         auto cwd = fs::current_path(ec);
@@ -88,21 +74,21 @@ Result<Json> resolve(Call& call)
     return normalize(path).string();
 }
 
-Result<Json> normalize_command(Call& call)
+Result<Json> normalize_command(shell::Call& call)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    auto path = TRY(call.args.required<std::string>("path"));
     return normalize(path).string();
 }
 
-Result<Json> join(Call& call)
+Result<Json> join(shell::Call& call)
 {
-    PELMORA_TRY(path, joined(call));
+    auto path = TRY(joined(call));
     return normalize(path).string();
 }
 
-Result<Json> dirname(Call& call)
+Result<Json> dirname(shell::Call& call)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    auto path = TRY(call.args.required<std::string>("path"));
     auto normal = normalize(path);
     if (normal == normal.root_path() || !normal.has_relative_path())
         return fail(fmt::format(fmt::runtime(kNoParent), path));
@@ -110,19 +96,19 @@ Result<Json> dirname(Call& call)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-Result<Json> extname(Call& call)
+Result<Json> extname(shell::Call& call)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    auto path = TRY(call.args.required<std::string>("path"));
     auto extension = normalize(path).extension().string();
     if (extension.size() < 2)
         return fail(fmt::format(fmt::runtime(kNoExtension), path));
     return extension.substr(1);
 }
 
-Result<Json> basename(Call& call)
+Result<Json> basename(shell::Call& call)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
-    PELMORA_TRY(ext, call.args.optional<std::string>("ext"));
+    auto path = TRY(call.args.required<std::string>("path"));
+    auto ext = TRY(call.args.optional<std::string>("ext"));
     auto normal = normalize(path);
     auto name = normal.filename().string();
     if (name.empty() || name == "." || name == "..")
@@ -132,25 +118,25 @@ Result<Json> basename(Call& call)
     return name;
 }
 
-Result<Json> is_absolute(Call& call)
+Result<Json> is_absolute(shell::Call& call)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
+    auto path = TRY(call.args.required<std::string>("path"));
     return fs::path(path).is_absolute();
 }
 
 }  // namespace
 
-std::vector<CommandSpec> commands()
+std::vector<shell::CommandSpec> commands()
 {
     return {
-        { "resolve_directory", Runs::Inline, resolve_directory },
-        { "resolve", Runs::Inline, resolve },
-        { "normalize", Runs::Inline, normalize_command },
-        { "join", Runs::Inline, join },
-        { "dirname", Runs::Inline, dirname },
-        { "extname", Runs::Inline, extname },
-        { "basename", Runs::Inline, basename },
-        { "is_absolute", Runs::Inline, is_absolute },
+        { "resolve_directory", shell::Runs::Inline, resolve_directory },
+        { "resolve", shell::Runs::Inline, resolve },
+        { "normalize", shell::Runs::Inline, normalize_command },
+        { "join", shell::Runs::Inline, join },
+        { "dirname", shell::Runs::Inline, dirname },
+        { "extname", shell::Runs::Inline, extname },
+        { "basename", shell::Runs::Inline, basename },
+        { "is_absolute", shell::Runs::Inline, is_absolute },
     };
 }
 

@@ -12,7 +12,15 @@ namespace pelmora::plugins::path {
 // The base directories that the page names, by their wire names. The file-system plug-in resolves
 // its `baseDir` arguments through the same table.
 inline constexpr std::array<std::string_view, 9> kBaseDirectories {
-    "AppConfig", "AppData", "AppLocalData", "AppCache", "AppLog", "Resource", "Download", "Home", "Temp",
+    "AppConfig",
+    "AppData",
+    "AppLocalData",
+    "AppCache",
+    "AppLog",
+    "Resource",
+    "Download",
+    "Home",
+    "Temp",
 };
 
 // Answers the directory of a wire name ("AppData"); an unknown name or an unknown root is an error.

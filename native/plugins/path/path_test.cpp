@@ -15,8 +15,8 @@ struct PathPlugin : ::testing::Test {
 
     void SetUp() override
     {
-        app.mutable_context().authority = fakes::grant({ "plugin:path|resolve_directory", "plugin:path|resolve", "plugin:path|normalize",
-            "plugin:path|join", "plugin:path|dirname", "plugin:path|extname", "plugin:path|basename", "plugin:path|is_absolute" });
+        app.mutable_context().authority = fakes::grant({ "plugin:path|resolve_directory", "plugin:path|resolve", "plugin:path|normalize", "plugin:path|join",
+            "plugin:path|dirname", "plugin:path|extname", "plugin:path|basename", "plugin:path|is_absolute" });
         app.router().add_plugin(plugins::path::plugin());
     }
     Result<Json> call(const std::string& command, Json args) { return app.call("plugin:path|" + command, std::move(args)); }
@@ -83,6 +83,5 @@ TEST_F(PathPlugin, impossible_questions_and_bad_arguments_fail_with_their_texts)
     EXPECT_EQ(call("basename", { { "path", "/" } }).error(), "path has no file name: /");
     EXPECT_EQ(call("join", { { "paths", Json::array() } }).error(), "no paths given");
     EXPECT_EQ(call("join", Json::object()).error(), "invalid args `paths` for command `join`: command join missing required key paths");
-    EXPECT_EQ(call("is_absolute", { { "path", 3 } }).error(),
-        "invalid args `path` for command `is_absolute`: invalid type: integer `3`, expected a string");
+    EXPECT_EQ(call("is_absolute", { { "path", 3 } }).error(), "invalid args `path` for command `is_absolute`: invalid type: integer `3`, expected a string");
 }

@@ -1,13 +1,10 @@
 #include "plugin.hpp"
 
 #include "commands.hpp"
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::path {
 
-shell::Plugin plugin()
-{
-    return shell::Plugin { kName, {}, make_invoke(commands()) };
-}
+shell::Plugin plugin() { return shell::Plugin { kName, {}, shell::CommandTable(commands()) }; }
 
 }  // namespace pelmora::plugins::path

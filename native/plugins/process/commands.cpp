@@ -4,7 +4,7 @@
 
 namespace pelmora::plugins::process {
 
-void restart(shell::Invoke& invoke, shell::AppHandle& app)
+void restart(const shell::Invoke& invoke, shell::AppHandle& app)
 {
     invoke.responder.resolve(nullptr);
     app.run_on_main([&app] {

@@ -6,6 +6,6 @@
 namespace pelmora::plugins::process {
 
 // Answers the page first: once the process is gone no answer could reach it.
-void restart(shell::Invoke& invoke, shell::AppHandle& app);
+void restart(const shell::Invoke& invoke, shell::AppHandle& app);
 
 }  // namespace pelmora::plugins::process

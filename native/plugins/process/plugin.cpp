@@ -6,15 +6,11 @@ namespace pelmora::plugins::process {
 
 shell::Plugin plugin()
 {
-    shell::Plugin plugin;
-    plugin.name = kName;
-    plugin.invoke = [](const std::string& command, shell::Invoke& invoke, shell::AppHandle& app, const shell::Access&) {
-        if (command != "restart")
-            return false;
-        restart(invoke, app);
-        return true;
+    auto restart_command = [](shell::Call& call) -> Result<Json> {
+        restart(call.invoke, call.app);
+        return nullptr;
     };
-    return plugin;
+    return shell::Plugin { kName, {}, shell::CommandTable({ { "restart", shell::Runs::Inline, restart_command } }) };
 }
 
 }  // namespace pelmora::plugins::process

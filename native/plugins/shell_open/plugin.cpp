@@ -7,22 +7,22 @@
 #include <fmt/format.h>
 
 #include "error.hpp"
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::shell_open {
 namespace {
 
 bool starts_with_nocase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
-Result<Json> open(Call& call, opener::Launcher& launcher)
+Result<Json> open(shell::Call& call, opener::Launcher& launcher)
 {
-    PELMORA_TRY(path, call.args.required<std::string>("path"));
-    PELMORA_TRY(with, call.args.optional<std::string>("with"));
+    auto path = TRY(call.args.required<std::string>("path"));
+    auto with = TRY(call.args.optional<std::string>("with"));
     if (with)
         return fail(std::string(error::kOpenWithUnsupported));
     if (!openable_link(path))
@@ -47,15 +47,11 @@ bool openable_link(const std::string& link)
     return false;
 }
 
-shell::Plugin plugin()
-{
-    return plugin(opener::system_launcher());
-}
+shell::Plugin plugin() { return plugin(opener::system_launcher()); }
 
 shell::Plugin plugin(std::shared_ptr<opener::Launcher> launcher)
 {
-    return shell::Plugin { kName, {},
-        make_invoke({ { "open", Runs::Blocking, [launcher](Call& c) { return open(c, *launcher); } } }) };
+    return shell::Plugin { kName, {}, shell::CommandTable({ { "open", shell::Runs::Blocking, [launcher](shell::Call& c) { return open(c, *launcher); } } }) };
 }
 
 }  // namespace pelmora::plugins::shell_open

@@ -33,8 +33,7 @@ TEST(ShellOpen, opens_links_and_refuses_everything_else)
     for (auto target : { "/usr/bin/xterm", "file:///etc/passwd", "https://", "https:///x", "https://a b", "sh -c id" })
         EXPECT_EQ(app.call("plugin:shell|open", { { "path", target } }),
             fail(std::string("Not allowed to open ") + target + ": only web, mail and telephone links are opened"));
-    EXPECT_EQ(app.call("plugin:shell|open", { { "path", "https://a.b" }, { "with", "xdg-open" } }),
-        fail("Opening with a chosen program is not supported"));
+    EXPECT_EQ(app.call("plugin:shell|open", { { "path", "https://a.b" }, { "with", "xdg-open" } }), fail("Opening with a chosen program is not supported"));
     EXPECT_EQ(launcher->opened.size(), 4u);
 }
 

@@ -18,14 +18,14 @@ constexpr std::size_t kMessageLimit = 1 << 20;
 
 Result<std::unique_ptr<Listener>> Listener::start(const std::filesystem::path& socket, Deliver deliver)
 {
-    auto listening = unix_socket::listen_on(socket);
-    if (!listening)
-        return fail(listening.error());
-    return std::unique_ptr<Listener>(new Listener(socket, std::move(*listening), std::move(deliver)));
+    auto listening = TRY(unix_socket::listen_on(socket));
+    return std::unique_ptr<Listener>(new Listener(socket, std::move(listening), std::move(deliver)));
 }
 
 Listener::Listener(std::filesystem::path socket, unix_socket::Fd listening, Deliver deliver)
-    : m_socket(std::move(socket)), m_listening(std::move(listening)), m_deliver(std::move(deliver))
+    : m_socket(std::move(socket))
+    , m_listening(std::move(listening))
+    , m_deliver(std::move(deliver))
 {
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC) == 0) {
@@ -44,7 +44,7 @@ Listener::~Listener()
     if (m_thread.joinable())
         m_thread.join();
     // Remove the socket only while it is still ours: a later instance may have replaced it.
-    struct stat there {};
+    struct stat there { };
     if (m_identity && ::stat(m_socket.c_str(), &there) == 0 && there.st_dev == m_identity->first && there.st_ino == m_identity->second) {
         std::error_code ec;
         std::filesystem::remove(m_socket, ec);
@@ -80,8 +80,7 @@ void Listener::serve(int connection)
     if (!text)
         return;
     auto message = Json::parse(*text, nullptr, false);
-    if (!message.is_object() || !message.contains("args") || !message["args"].is_array() || !message.contains("cwd")
-        || !message["cwd"].is_string())
+    if (!message.is_object() || !message.contains("args") || !message["args"].is_array() || !message.contains("cwd") || !message["cwd"].is_string())
         return;
     std::vector<std::string> args;
     for (const auto& arg : message["args"]) {

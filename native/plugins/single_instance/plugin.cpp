@@ -28,19 +28,17 @@ std::string current_directory()
 
 Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
 {
-    auto socket = socket_path(app.paths());
-    if (!socket)
-        return fail(socket.error());
+    auto socket = TRY(socket_path(app.paths()));
     std::error_code ec;
-    std::filesystem::create_directories(socket->parent_path(), ec);
+    std::filesystem::create_directories(socket.parent_path(), ec);
     if (ec)
-        return fail(fmt::format(fmt::runtime(error::kRuntimeDir), socket->parent_path().string(), ec.message()));
+        return fail(fmt::format(fmt::runtime(error::kRuntimeDir), socket.parent_path().string(), ec.message()));
 
     const auto& args = app.arguments();
     // A driver controls the process it started, so an automated launch never hands itself over;
     // it takes the socket instead and receives later launches.
     const bool automated = std::find(args.begin(), args.end(), kAutomationFlag) != args.end();
-    if (!automated && forward(*socket, args, current_directory())) {
+    if (!automated && forward(socket, args, current_directory())) {
         // Ends before any window, task or thread of this process has started.
         std::fflush(nullptr);
         ::_exit(0);
@@ -50,19 +48,19 @@ Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
         if (on_second_launch)
             on_second_launch(app, std::move(args), std::move(cwd));
     };
-    auto listener = Listener::start(*socket, deliver);
+    auto listener = Listener::start(socket, deliver);
     if (!listener) {
         // Another instance may have bound the socket since; else it is left over from one that is gone.
-        if (!automated && forward(*socket, args, current_directory())) {
+        if (!automated && forward(socket, args, current_directory())) {
             std::fflush(nullptr);
             ::_exit(0);
         }
-        std::filesystem::remove(*socket, ec);
-        listener = Listener::start(*socket, deliver);
+        std::filesystem::remove(socket, ec);
+        listener = Listener::start(socket, deliver);
     }
     if (!listener) {
         // Running without the hand-over is better than not running at all.
-        std::cerr << fmt::format(fmt::runtime(error::kListenFailed), socket->string(), listener.error()) << std::endl;
+        std::cerr << fmt::format(fmt::runtime(error::kListenFailed), socket.string(), listener.error()) << std::endl;
         return {};
     }
     app.state().manage(std::make_shared<Instance>(std::move(*listener)));
@@ -71,7 +69,10 @@ Result<void> setup(shell::AppHandle& app, const SecondLaunch& on_second_launch)
 
 }  // namespace
 
-Instance::Instance(std::unique_ptr<Listener> listener) : m_listener(std::move(listener)) {}
+Instance::Instance(std::unique_ptr<Listener> listener)
+    : m_listener(std::move(listener))
+{
+}
 
 Instance::~Instance() = default;
 
@@ -83,10 +84,8 @@ void Instance::release()
 
 Result<std::filesystem::path> socket_path(const shell::Paths& paths)
 {
-    auto runtime = paths.runtime();
-    if (!runtime)
-        return fail(runtime.error());
-    return *runtime / (paths.identifier() + ".sock");
+    auto runtime = TRY(paths.runtime());
+    return runtime / (paths.identifier() + ".sock");
 }
 
 bool forward(const std::filesystem::path& socket, const std::vector<std::string>& args, const std::string& cwd)

@@ -69,10 +69,7 @@ struct SingleInstance : testing::Test {
     fs::path elsewhere = root / "elsewhere";
     Launches launches;
 
-    void SetUp() override
-    {
-        fs::create_directories(elsewhere);
-    }
+    void SetUp() override { fs::create_directories(elsewhere); }
     void TearDown() override { fs::remove_all(root); }
 
     std::unique_ptr<FakeApp> first_instance()

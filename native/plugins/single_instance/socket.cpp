@@ -31,28 +31,24 @@ Result<sockaddr_un> address(const std::filesystem::path& path)
 
 Result<Fd> connect_to(const std::filesystem::path& path)
 {
-    auto addr = address(path);
-    if (!addr)
-        return fail(addr.error());
+    auto addr = TRY(address(path));
     Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!fd)
         return fail(std::strerror(errno));
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr)) != 0)
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof(addr)) != 0)
         return fail(std::strerror(errno));
     return fd;
 }
 
 Result<Fd> listen_on(const std::filesystem::path& path)
 {
-    auto addr = address(path);
-    if (!addr)
-        return fail(addr.error());
+    auto addr = TRY(address(path));
     Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!fd)
         return fail(std::strerror(errno));
     // Only this user may connect: the socket is created without group or other access.
     auto old_mask = ::umask(0077);
-    int bound = ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*addr), sizeof(*addr));
+    int bound = ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof(addr));
     int bind_errno = errno;
     ::umask(old_mask);
     if (bound != 0)

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include <asio/post.hpp>
+
 #include <fmt/format.h>
 
 #include "error.hpp"
+#include "shell/completion.hpp"
 
 namespace pelmora::plugins::sql {
 namespace stdfs = std::filesystem;
@@ -56,83 +59,77 @@ void close_connection(shell::AppHandle& app, std::shared_ptr<Connection> connect
     });
 }
 
-void load(Call& call, shell::Responder responder, const std::shared_ptr<Connections>& connections)
+asio::awaitable<Result<Json>> load(shell::Call& call, std::shared_ptr<Connections> connections)
 {
-    auto db = call.args.required<std::string>("db");
-    if (!db)
-        return responder.reject(db.error());
-    auto file = database_file(call.app, *db);
-    if (!file)
-        return responder.reject(file.error());
+    auto db = CO_TRY(call.args.required<std::string>("db"));
+    auto file = CO_TRY(database_file(call.app, db));
 
     std::shared_ptr<Connection> connection;
     {
         std::lock_guard lock(connections->mutex);
-        if (connections->open.count(*db))
-            return responder.resolve(*db);
+        if (connections->open.count(db))
+            co_return Json(db);
         connection = std::make_shared<Connection>();
-        connections->open.emplace(*db, connection);
+        connections->open.emplace(db, connection);
     }
     auto* raw = connection.get();
-    raw->post([raw, &app = call.app, connections, name = *db, path = file->string(), responder](sqlite3*) {
-        auto handle = open_database(path);
-        if (handle) {
-            raw->handle = *handle;
-            return responder.resolve(name);
-        }
-        std::shared_ptr<Connection> failed;
-        {
-            std::lock_guard lock(connections->mutex);
-            auto it = connections->open.find(name);
-            if (it != connections->open.end() && it->second.get() == raw) {
-                failed = std::move(it->second);
-                connections->open.erase(it);
+    auto& app = call.app;
+    co_return co_await shell::completion<Result<Json>>([&](auto done) {
+        raw->post([raw, &app, connections, name = db, path = file.string(), done](sqlite3*) {
+            auto handle = open_database(path);
+            if (handle) {
+                raw->handle = *handle;
+                return done(Json(name));
             }
-        }
-        // Released on the pool: the last owner must not be this worker.
-        asio::post(app.runtime().blocking_pool(), [failed = std::move(failed)]() mutable { failed.reset(); });
-        responder.reject(fmt::format(fmt::runtime(kOpenFailed), name, handle.error()));
+            std::shared_ptr<Connection> failed;
+            {
+                std::lock_guard lock(connections->mutex);
+                auto it = connections->open.find(name);
+                if (it != connections->open.end() && it->second.get() == raw) {
+                    failed = std::move(it->second);
+                    connections->open.erase(it);
+                }
+            }
+            // Released on the pool: the last owner must not be this worker.
+            asio::post(app.runtime().blocking_pool(), [failed = std::move(failed)]() mutable { failed.reset(); });
+            done(fail(fmt::format(fmt::runtime(kOpenFailed), name, handle.error())));
+        });
     });
 }
 
-template <class Run>
-void statement(Call& call, shell::Responder responder, const std::shared_ptr<Connections>& connections, Run run)
+using Statement = Result<Json> (*)(sqlite3*, const std::string&, const Json&);
+
+asio::awaitable<Result<Json>> statement(shell::Call& call, std::shared_ptr<Connections> connections, Statement run)
 {
-    auto db = call.args.required<std::string>("db");
-    if (!db)
-        return responder.reject(db.error());
-    auto query = call.args.required<std::string>("query");
-    if (!query)
-        return responder.reject(query.error());
-    auto values = call.args.optional<Json>("values");
-    if (!values)
-        return responder.reject(values.error());
-    auto connection = find(*connections, *db);
+    auto db = CO_TRY(call.args.required<std::string>("db"));
+    auto query = CO_TRY(call.args.required<std::string>("query"));
+    auto values = CO_TRY(call.args.optional<Json>("values"));
+    auto connection = find(*connections, db);
     if (!connection)
-        return responder.reject(fmt::format(fmt::runtime(kNotLoaded), *db));
-    connection->post([name = *db, query = std::move(*query), values = values->value_or(Json::array()), responder, run](sqlite3* handle) {
-        if (!handle)
-            return responder.reject(fmt::format(fmt::runtime(kNotLoaded), name));
-        try {
-            responder.respond(run(handle, query, values));
-        } catch (const std::exception& error) {
-            responder.reject(error.what());
-        }
+        co_return fail(fmt::format(fmt::runtime(kNotLoaded), db));
+    co_return co_await shell::completion<Result<Json>>([&](auto done) {
+        connection->post([name = db, query = std::move(query), values = values.value_or(Json::array()), done, run](sqlite3* handle) {
+            if (!handle)
+                return done(fail(fmt::format(fmt::runtime(kNotLoaded), name)));
+            try {
+                done(run(handle, query, values));
+            } catch (const std::exception& error) {
+                done(fail(error.what()));
+            }
+        });
     });
 }
 
-void close(Call& call, shell::Responder responder, const std::shared_ptr<Connections>& connections)
+asio::awaitable<Result<Json>> close(shell::Call& call, std::shared_ptr<Connections> connections)
 {
-    auto db = call.args.optional<std::string>("db");
-    if (!db)
-        return responder.reject(db.error());
+    auto db = CO_TRY(call.args.optional<std::string>("db"));
     std::vector<std::shared_ptr<Connection>> closing;
     {
         std::lock_guard lock(connections->mutex);
-        if (*db) {
-            auto it = connections->open.find(**db);
+        if (db) {
+            auto it = connections->open.find(*db);
             if (it == connections->open.end())
-                return responder.reject(fmt::format(fmt::runtime(kNotLoaded), **db));
+                co_return fail(fmt::format(fmt::runtime(kNotLoaded), *db));
             closing.push_back(std::move(it->second));
             connections->open.erase(it);
         } else {
@@ -141,31 +138,23 @@ void close(Call& call, shell::Responder responder, const std::shared_ptr<Connect
             connections->open.clear();
         }
     }
-    if (closing.empty())
-        return responder.resolve(true);
-    auto remaining = std::make_shared<std::atomic<std::size_t>>(closing.size());
     for (auto& connection : closing) {
-        close_connection(call.app, std::move(connection), [remaining, responder] {
-            if (remaining->fetch_sub(1) == 1)
-                responder.resolve(true);
-        });
+        auto& app = call.app;
+        co_await shell::completion<bool>([&](auto done) { close_connection(app, std::move(connection), [done] { done(true); }); });
     }
+    co_return Json(true);
 }
 
 }  // namespace
 
-std::vector<CommandSpec> commands(std::shared_ptr<Connections> connections)
+std::vector<shell::CommandSpec> commands(std::shared_ptr<Connections> connections)
 {
-    auto deferred = [connections](auto body) {
-        return [connections, body](Call& call, shell::Responder responder) { body(call, std::move(responder), connections); };
-    };
+    auto bind = [connections](auto body) { return shell::TaskHandler([connections, body](shell::Call& call) { return body(call, connections); }); };
     return {
-        { "load", Runs::Deferred, {}, deferred(load) },
-        { "execute", Runs::Deferred, {},
-            deferred([](Call& call, shell::Responder responder, const std::shared_ptr<Connections>& c) { statement(call, std::move(responder), c, execute); }) },
-        { "select", Runs::Deferred, {},
-            deferred([](Call& call, shell::Responder responder, const std::shared_ptr<Connections>& c) { statement(call, std::move(responder), c, select); }) },
-        { "close", Runs::Deferred, {}, deferred(close) },
+        { "load", shell::Runs::Task, bind(load) },
+        { "execute", shell::Runs::Task, bind([](shell::Call& call, std::shared_ptr<Connections> c) { return statement(call, std::move(c), execute); }) },
+        { "select", shell::Runs::Task, bind([](shell::Call& call, std::shared_ptr<Connections> c) { return statement(call, std::move(c), select); }) },
+        { "close", shell::Runs::Task, bind(close) },
     };
 }
 

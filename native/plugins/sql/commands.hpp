@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "models.hpp"
-#include "plugins/common/dispatch.hpp"
+#include "shell/command.hpp"
 
 namespace pelmora::plugins::sql {
 
-std::vector<CommandSpec> commands(std::shared_ptr<Connections> connections);
+std::vector<shell::CommandSpec> commands(std::shared_ptr<Connections> connections);
 
 }  // namespace pelmora::plugins::sql

@@ -4,7 +4,10 @@
 
 namespace pelmora::plugins::sql {
 
-Connection::Connection() : m_worker([this] { run(); }) { }
+Connection::Connection()
+    : m_worker([this] { run(); })
+{
+}
 
 Connection::~Connection()
 {

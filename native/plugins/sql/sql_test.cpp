@@ -74,9 +74,7 @@ TEST_F(SqlPlugin, the_offline_store_is_prepared_written_and_read_in_the_config_d
     ASSERT_TRUE(execute(upsert, { "horses", "h2", "{}", nullptr, nullptr, "pending", 6 }));
     ASSERT_TRUE(execute(upsert, { "horses", "h3", "{}", nullptr, 200, true, 7.5 }));
 
-    EXPECT_EQ(select("SELECT id, data, created_at FROM offline_items WHERE collection = $1 ORDER BY created_at DESC, updated_at DESC",
-                  { "horses" })
-                  .value(),
+    EXPECT_EQ(select("SELECT id, data, created_at FROM offline_items WHERE collection = $1 ORDER BY created_at DESC, updated_at DESC", { "horses" }).value(),
         Json::parse(R"([{"created_at":200,"data":"{}","id":"h3"},{"created_at":100,"data":"{\"name\":\"Bella\"}","id":"h1"},
                         {"created_at":null,"data":"{}","id":"h2"}])"));
     EXPECT_EQ(select("SELECT COUNT(*) AS count FROM offline_items WHERE collection = ?1", { "horses" }).value(), Json::parse(R"([{"count":3}])"));
@@ -112,6 +110,26 @@ TEST_F(SqlPlugin, sql_outside_the_offline_tables_is_refused_and_changes_nothing)
     EXPECT_EQ(execute("SELECT :name", { 1 }).error(), "unsupported query parameter :name: use $1, ?1 or ?");
 }
 
+TEST_F(SqlPlugin, native_addresses_the_schema_and_half_done_calls_stay_out_of_reach)
+{
+    prepare();
+    for (const std::string query : {
+             "SELECT fts3_tokenizer('simple')",
+             "CREATE TABLE offline_items AS SELECT * FROM sqlite_master",
+         }) {
+        auto answer = select(query);
+        ASSERT_FALSE(answer) << query << " answered " << answer.value();
+        EXPECT_EQ(answer.error().rfind("error returned from database: ", 0), 0u) << answer.error();
+    }
+    // The second statement is refused: the first leaves nothing behind.
+    EXPECT_FALSE(execute("INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'h9', '{}', 1); DROP TABLE offline_items"));
+    EXPECT_EQ(select("SELECT COUNT(*) AS n FROM offline_items").value(), Json::parse(R"([{"n":0}])"));
+    EXPECT_EQ(execute("INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'h1', '{}', 1); "
+                      "INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'h2', '{}', 2)")
+                  .value()["rowsAffected"],
+        2);
+}
+
 TEST_F(SqlPlugin, databases_stay_inside_the_config_directory)
 {
     struct Case {
@@ -138,8 +156,8 @@ TEST_F(SqlPlugin, a_closed_or_unknown_connection_answers_a_clear_error)
     EXPECT_EQ(select("SELECT 1").error(), "database sqlite:offline.db is not loaded");
     EXPECT_EQ(call("close", { { "db", "sqlite:offline.db" } }).error(), "database sqlite:offline.db is not loaded");
     EXPECT_EQ(call("select", { { "db", "sqlite:other.db" }, { "query", "SELECT 1" } }).error(), "database sqlite:other.db is not loaded");
-    EXPECT_EQ(call("execute", { { "db", "sqlite:offline.db" } }).error(),
-        "invalid args `query` for command `execute`: command execute missing required key query");
+    EXPECT_EQ(
+        call("execute", { { "db", "sqlite:offline.db" } }).error(), "invalid args `query` for command `execute`: command execute missing required key query");
 
     ASSERT_TRUE(call("load", { { "db", "sqlite:offline.db" } }));
     ASSERT_TRUE(call("load", { { "db", "sqlite:sub/second.db" } }));
@@ -152,9 +170,8 @@ TEST_F(SqlPlugin, statements_of_one_connection_run_in_the_order_sent)
     prepare();
     std::vector<std::future<Result<Json>>> answers;
     for (int i = 0; i < 50; ++i) {
-        answers.push_back(std::async(std::launch::async, [this, i] {
-            return execute("INSERT INTO offline_collection_metadata (collection, version) VALUES ($1, 1)", { "k" + std::to_string(i) });
-        }));
+        answers.push_back(std::async(std::launch::async,
+            [this, i] { return execute("INSERT INTO offline_collection_metadata (collection, version) VALUES ($1, 1)", { "k" + std::to_string(i) }); }));
     }
     for (auto& answer : answers)
         EXPECT_TRUE(answer.get());

@@ -26,10 +26,13 @@ bool is_one_of(const char* value, std::initializer_list<std::string_view> names)
 
 // Set while a CREATE or ALTER statement is prepared: recording the change reads and writes the
 // schema table through nested statements that the authorizer also sees.
-thread_local bool t_schema_change = false;
+enum class SchemaChange { None, Create, Alter };
+thread_local SchemaChange t_schema_change = SchemaChange::None;
+// Set while the plug-in itself opens or ends the savepoint around a call of several statements.
+thread_local bool t_own_savepoint = false;
 
 // Whether the statement at `sql` begins with CREATE or ALTER, after white space and comments.
-bool begins_schema_change(const char* sql, const char* end)
+SchemaChange begins_schema_change(const char* sql, const char* end)
 {
     while (sql < end) {
         if (std::isspace(static_cast<unsigned char>(*sql))) {
@@ -50,7 +53,7 @@ bool begins_schema_change(const char* sql, const char* end)
         return static_cast<std::size_t>(end - sql) > word.size() && sqlite3_strnicmp(sql, word.data(), static_cast<int>(word.size())) == 0
             && !std::isalnum(static_cast<unsigned char>(sql[word.size()])) && sql[word.size()] != '_';
     };
-    return keyword("create") || keyword("alter");
+    return keyword("create") ? SchemaChange::Create : keyword("alter") ? SchemaChange::Alter : SchemaChange::None;
 }
 
 // SQL from the page may read and write the offline tables, create them with their indexes, add a
@@ -63,22 +66,26 @@ int authorize(void*, int action, const char* a, const char* b, const char* datab
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_RECURSIVE:
-        return SQLITE_OK;
+        // CREATE TABLE ... AS SELECT would copy what the schema exemption below lets it read.
+        return t_schema_change == SchemaChange::Create ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_FUNCTION:
-        return is_one_of(b, { "load_extension" }) ? SQLITE_DENY : SQLITE_OK;
+        // fts3_tokenizer answers the address of native code.
+        return is_one_of(b, { "load_extension", "fts3_tokenizer" }) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_SAVEPOINT:
+        return t_own_savepoint ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
     case SQLITE_READ:
         // Creating or altering an offline table records the change in the schema table; the
         // CREATE and ALTER checks below decide whether the statement itself may run.
-        if (t_schema_change && is_one_of(a, { "sqlite_master", "sqlite_schema" }))
+        if (t_schema_change != SchemaChange::None && is_one_of(a, { "sqlite_master", "sqlite_schema" }))
             return SQLITE_OK;
         return a && is_offline_table(a) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_CREATE_TABLE:
         return a && is_offline_table(a) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_REINDEX:
-        return t_schema_change ? SQLITE_OK : SQLITE_DENY;  // a new index is filled as it is made
+        return t_schema_change != SchemaChange::None ? SQLITE_OK : SQLITE_DENY;  // a new index is filled as it is made
     case SQLITE_CREATE_INDEX:
     case SQLITE_ALTER_TABLE:
         return b && is_offline_table(b) ? SQLITE_OK : SQLITE_DENY;
@@ -119,24 +126,30 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
 {
     int count = sqlite3_bind_parameter_count(stmt);
     for (int index = 1; index <= count; ++index) {
-        auto position = parameter_position(stmt, index);
-        if (!position)
-            return fail(position.error());
-        if (!values.is_array() || *position >= values.size())
+        auto position = TRY(parameter_position(stmt, index));
+        if (!values.is_array() || position >= values.size())
             continue;  // left NULL
-        const Json& value = values[*position];
+        const Json& value = values[position];
         int rc = SQLITE_OK;
         switch (value.type()) {
-        case Json::value_t::null: rc = sqlite3_bind_null(stmt, index); break;
-        case Json::value_t::boolean: rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0); break;
-        case Json::value_t::number_integer: rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>()); break;
+        case Json::value_t::null:
+            rc = sqlite3_bind_null(stmt, index);
+            break;
+        case Json::value_t::boolean:
+            rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
+            break;
+        case Json::value_t::number_integer:
+            rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+            break;
         case Json::value_t::number_unsigned: {
             auto v = value.get<std::uint64_t>();
             rc = v <= static_cast<std::uint64_t>(INT64_MAX) ? sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(v))
                                                             : sqlite3_bind_double(stmt, index, static_cast<double>(v));
             break;
         }
-        case Json::value_t::number_float: rc = sqlite3_bind_double(stmt, index, value.get<double>()); break;
+        case Json::value_t::number_float:
+            rc = sqlite3_bind_double(stmt, index, value.get<double>());
+            break;
         case Json::value_t::string: {
             const auto& text = value.get_ref<const std::string&>();
             rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -157,8 +170,10 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
 Json column_value(sqlite3_stmt* stmt, int column)
 {
     switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int64(stmt, column);
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt, column);
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(stmt, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
     case SQLITE_TEXT: {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         return utf8_lossy(std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
@@ -167,13 +182,79 @@ Json column_value(sqlite3_stmt* stmt, int column)
         auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         return to_base64(std::string_view(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
-// Runs every statement of `query` in order, calling `on_row` for each result row.
-template <class OnRow>
-Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
+// Whether `sql` holds anything but white space, comments and semicolons.
+bool has_statement(const char* sql, const char* end)
+{
+    while (sql < end) {
+        std::size_t skipped = 0;
+        while (sql + skipped < end && (std::isspace(static_cast<unsigned char>(sql[skipped])) || sql[skipped] == ';'))
+            ++skipped;
+        sql += skipped;
+        if (sql >= end)
+            return false;
+        if (end - sql >= 2 && sql[0] == '-' && sql[1] == '-') {
+            while (sql < end && *sql != '\n')
+                ++sql;
+            continue;
+        }
+        if (end - sql >= 2 && sql[0] == '/' && sql[1] == '*') {
+            sql += 2;
+            while (end - sql >= 2 && !(sql[0] == '*' && sql[1] == '/'))
+                ++sql;
+            sql = std::min(end, sql + 2);
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool own_statement(sqlite3* db, const char* sql)
+{
+    t_own_savepoint = true;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    t_own_savepoint = false;
+    return rc == SQLITE_OK;
+}
+
+template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const std::string& query, const Json& values, OnRow on_row);
+
+// Runs every statement of `query` in order, calling `on_row` for each result row. A call of
+// several statements runs inside one savepoint: when one of them is refused or fails, none of
+// them leaves a change behind.
+template <class OnRow> Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
+{
+    const char* begin = query.c_str();
+    const char* end = begin + query.size();
+    sqlite3_stmt* first = nullptr;
+    const char* tail = nullptr;
+    // Only the first statement's extent is needed here; refusals are reported by the real run.
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    int prepared = sqlite3_prepare_v2(db, begin, static_cast<int>(end - begin), &first, &tail);
+    sqlite3_set_authorizer(db, authorize, nullptr);
+    sqlite3_finalize(first);
+    bool several = prepared == SQLITE_OK && tail && has_statement(tail, end);
+    if (!several || !sqlite3_get_autocommit(db))
+        return run_statements(db, query, values, on_row);
+    if (!own_statement(db, "SAVEPOINT pelmora_page_call"))
+        return fail(query_error(db));
+    auto done = run_statements(db, query, values, on_row);
+    if (!done) {
+        own_statement(db, "ROLLBACK TO pelmora_page_call");
+        own_statement(db, "RELEASE pelmora_page_call");
+        return done;
+    }
+    if (!own_statement(db, "RELEASE pelmora_page_call"))
+        return fail(query_error(db));
+    return done;
+}
+
+template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const std::string& query, const Json& values, OnRow on_row)
 {
     std::int64_t changes = 0;
     const char* rest = query.c_str();
@@ -183,14 +264,13 @@ Result<std::int64_t> run(sqlite3* db, const std::string& query, const Json& valu
         const char* tail = nullptr;
         t_schema_change = begins_schema_change(rest, end);
         int prepared = sqlite3_prepare_v2(db, rest, static_cast<int>(end - rest), &statement.stmt, &tail);
-        t_schema_change = false;
+        t_schema_change = SchemaChange::None;
         if (prepared != SQLITE_OK)
             return fail(query_error(db));
         rest = tail;
         if (!statement.stmt)
             continue;  // white space or a comment
-        if (auto bound = bind(db, statement.stmt, values); !bound)
-            return fail(bound.error());
+        TRY(bind(db, statement.stmt, values));
         for (;;) {
             int rc = sqlite3_step(statement.stmt);
             if (rc == SQLITE_ROW) {
@@ -236,10 +316,8 @@ Result<sqlite3*> open_database(const std::string& file)
 
 Result<Json> execute(sqlite3* db, const std::string& query, const Json& values)
 {
-    auto changes = run(db, query, values, [](sqlite3_stmt*) {});
-    if (!changes)
-        return fail(changes.error());
-    return Json { { "rowsAffected", *changes }, { "lastInsertId", sqlite3_last_insert_rowid(db) } };
+    auto changes = TRY(run(db, query, values, [](sqlite3_stmt*) {}));
+    return Json { { "rowsAffected", changes }, { "lastInsertId", sqlite3_last_insert_rowid(db) } };
 }
 
 Result<Json> select(sqlite3* db, const std::string& query, const Json& values)

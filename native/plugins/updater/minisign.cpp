@@ -121,16 +121,15 @@ Result<void> verify_file(const PublicKey& key, const Signature& signature, const
         std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad())
             return fail("the downloaded file cannot be read");
-        verified = crypto_sign_verify_detached(signature.signature.data(), reinterpret_cast<const unsigned char*>(content.data()),
-            content.size(), key.key.data());
+        verified
+            = crypto_sign_verify_detached(signature.signature.data(), reinterpret_cast<const unsigned char*>(content.data()), content.size(), key.key.data());
     }
     if (verified != 0)
         return fail("the signature does not match the file");
 
     std::string global(reinterpret_cast<const char*>(signature.signature.data()), signature.signature.size());
     global += signature.trusted_comment;
-    if (crypto_sign_verify_detached(signature.global_signature.data(), reinterpret_cast<const unsigned char*>(global.data()),
-            global.size(), key.key.data())
+    if (crypto_sign_verify_detached(signature.global_signature.data(), reinterpret_cast<const unsigned char*>(global.data()), global.size(), key.key.data())
         != 0)
         return fail("the signature's trusted comment does not match");
     return {};

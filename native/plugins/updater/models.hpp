@@ -43,13 +43,7 @@ inline Json started_event(std::optional<std::uint64_t> content_length)
 {
     return { { "event", "Started" }, { "data", { { "contentLength", content_length ? Json(*content_length) : Json(nullptr) } } } };
 }
-inline Json progress_event(std::uint64_t chunk_length)
-{
-    return { { "event", "Progress" }, { "data", { { "chunkLength", chunk_length } } } };
-}
-inline Json finished_event()
-{
-    return { { "event", "Finished" } };
-}
+inline Json progress_event(std::uint64_t chunk_length) { return { { "event", "Progress" }, { "data", { { "chunkLength", chunk_length } } } }; }
+inline Json finished_event() { return { { "event", "Finished" } }; }
 
 }  // namespace pelmora::plugins::updater

@@ -18,20 +18,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
-std::string errno_text()
-{
-    return std::strerror(errno);
-}
+std::string errno_text() { return std::strerror(errno); }
 
-bool web_url(std::string_view url)
-{
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
+bool web_url(std::string_view url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 Result<Settings> settings_of(shell::AppHandle& app)
 {
@@ -72,11 +63,9 @@ void sync_folder(const std::filesystem::path& folder)
 
 Result<std::filesystem::path> executable_of(shell::AppHandle& app)
 {
-    auto executable = app.paths().executable();
-    if (!executable)
-        return fail(executable.error());
+    auto executable = TRY(app.paths().executable());
     std::error_code ec;
-    auto canonical = std::filesystem::canonical(*executable, ec);
+    auto canonical = std::filesystem::canonical(executable, ec);
     if (ec)
         return fail(ec.message());
     return canonical;
@@ -85,7 +74,11 @@ Result<std::filesystem::path> executable_of(shell::AppHandle& app)
 // Streams the body into `fd`, reporting progress in pieces of at least 64 KiB.
 class Download {
 public:
-    Download(int fd, const Updater::Progress& progress) : m_fd(fd), m_progress(progress) {}
+    Download(int fd, const Updater::Progress& progress)
+        : m_fd(fd)
+        , m_progress(progress)
+    {
+    }
 
     void head(const http::Response& head)
     {
@@ -147,10 +140,8 @@ Updater::~Updater()
 
 Result<Json> Updater::check(shell::AppHandle& app)
 {
-    auto settings = settings_of(app);
-    if (!settings)
-        return fail(settings.error());
-    if (!settings->active)
+    auto settings = TRY(settings_of(app));
+    if (!settings.active)
         return fail(format(error::kNotConfigured, "the updater is not active"));
     const auto& current_text = app.context().config.version;
     auto current = Version::parse(current_text);
@@ -159,7 +150,7 @@ Result<Json> Updater::check(shell::AppHandle& app)
 
     // The endpoints are asked in order; the first one that answers decides.
     Result<Json> description = fail(format(error::kNotConfigured, "no update endpoint"));
-    for (const auto& endpoint : settings->endpoints) {
+    for (const auto& endpoint : settings.endpoints) {
         description = fetch_description(endpoint);
         if (description)
             break;
@@ -195,17 +186,13 @@ Result<Release> Updater::release_of(std::uint32_t id)
 
 Result<void> Updater::download(shell::AppHandle& app, std::uint32_t id, const Progress& progress)
 {
-    auto release = release_of(id);
-    if (!release)
-        return fail(release.error());
-    auto settings = settings_of(app);
-    if (!settings)
-        return fail(settings.error());
+    auto release = TRY(release_of(id));
+    auto settings = TRY(settings_of(app));
     // Both are read before any byte is fetched, so a malformed one costs no download.
-    auto key = minisign::parse_public_key(settings->pubkey);
+    auto key = minisign::parse_public_key(settings.pubkey);
     if (!key)
         return fail(format(error::kNotConfigured, key.error()));
-    auto signature = minisign::parse_signature(release->signature);
+    auto signature = minisign::parse_signature(release.signature);
     if (!signature)
         return fail(format(error::kBadSignature, signature.error()));
     auto executable = executable_of(app);
@@ -225,7 +212,7 @@ Result<void> Updater::download(shell::AppHandle& app, std::uint32_t id, const Pr
 
     Download download(fd, progress);
     http::Request request;
-    request.url = release->url;
+    request.url = release.url;
     request.url_allowed = web_url;
     request.connect_timeout = 20s;
     request.idle_timeout = 60s;
@@ -269,7 +256,7 @@ Result<void> Updater::install(shell::AppHandle& app, std::uint32_t id)
         return fail(format(error::kInstallFailed, executable.error()));
     const auto& file = *it->second.verified;
 
-    struct stat current {};
+    struct stat current { };
     if (::stat(executable->c_str(), &current) != 0)
         return fail(format(error::kInstallFailed, errno_text()));
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

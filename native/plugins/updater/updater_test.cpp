@@ -68,11 +68,11 @@ struct Updates : testing::Test {
     {
         shell::AppContext context;
         context.config.version = version;
-        context.config.plugins["updater"] = { { "active", true }, { "endpoints", { server.url("/updates/latest.json") } },
-            { "pubkey", to_base64(read(pubkey)) } };
+        context.config.plugins["updater"]
+            = { { "active", true }, { "endpoints", { server.url("/updates/latest.json") } }, { "pubkey", to_base64(read(pubkey)) } };
         app = std::make_unique<FakeApp>(root, std::move(context));
-        app->mutable_context().authority = shell::fakes::grant(
-            { "plugin:updater|check", "plugin:updater|download", "plugin:updater|install", "plugin:updater|download_and_install" });
+        app->mutable_context().authority
+            = shell::fakes::grant({ "plugin:updater|check", "plugin:updater|download", "plugin:updater|install", "plugin:updater|download_and_install" });
         app->router().add_plugin(plugin());
     }
 
@@ -81,8 +81,8 @@ struct Updates : testing::Test {
     {
         auto file = root / "to-sign";
         write(file, bytes);
-        auto command = fmt::format("minisign -S -q {} -s '{}' -m '{}' -x '{}.minisig' -t 'pelmora 1.5.0' </dev/null", flags,
-            key.string(), file.string(), file.string());
+        auto command
+            = fmt::format("minisign -S -q {} -s '{}' -m '{}' -x '{}.minisig' -t 'pelmora 1.5.0' </dev/null", flags, key.string(), file.string(), file.string());
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return to_base64(read(file.string() + ".minisig"));
     }
@@ -101,8 +101,9 @@ TEST_F(Updates, a_newer_release_is_found_downloaded_verified_and_installed)
 {
     auto update = app->call("plugin:updater|check");
     ASSERT_TRUE(update) << update.error();
-    EXPECT_EQ(*update, Json({ { "available", true }, { "body", "Faster uploads" }, { "currentVersion", "1.4.2" },
-                           { "date", "2026-12-01T10:00:00Z" }, { "rid", 1 }, { "version", "1.5.0" } }));
+    EXPECT_EQ(*update,
+        Json({ { "available", true }, { "body", "Faster uploads" }, { "currentVersion", "1.4.2" }, { "date", "2026-12-01T10:00:00Z" }, { "rid", 1 },
+            { "version", "1.5.0" } }));
 
     EXPECT_EQ(app->call("plugin:updater|download_and_install", { { "rid", 1 }, { "onEvent", "__CHANNEL__:9" } }), Json(nullptr));
     EXPECT_EQ(read(executable), new_build);
@@ -210,8 +211,8 @@ TEST(Minisign, base64_text_may_end_in_white_space)
 
 TEST(Versions, follow_semantic_version_precedence)
 {
-    const char* ordered[] = { "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta", "1.0.0-beta.2", "1.0.0-beta.11",
-        "1.0.0-rc.1", "1.0.0", "1.0.1", "1.4.2", "1.4.10", "2.0.0" };
+    const char* ordered[] = { "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta", "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1", "1.0.0", "1.0.1",
+        "1.4.2", "1.4.10", "2.0.0" };
     for (std::size_t i = 0; i + 1 < std::size(ordered); ++i)
         EXPECT_LT(Version::parse(ordered[i])->compare(*Version::parse(ordered[i + 1])), 0) << ordered[i] << " < " << ordered[i + 1];
     EXPECT_EQ(Version::parse("v1.2.3+abc")->compare(*Version::parse("1.2.3")), 0);

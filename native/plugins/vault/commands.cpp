@@ -8,21 +8,15 @@
 namespace pelmora::plugins::vault {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
-Json encode(const std::optional<std::string>& record)
-{
-    return record ? Json(to_base64(*record)) : Json(nullptr);
-}
+Json encode(const std::optional<std::string>& record) { return record ? Json(to_base64(*record)) : Json(nullptr); }
 
 }  // namespace
 
-Result<std::filesystem::path> snapshot_path(Call& call)
+Result<std::filesystem::path> snapshot_path(shell::Call& call)
 {
-    PELMORA_TRY(text, call.args.required<std::string>("snapshotPath"));
+    auto text = TRY(call.args.required<std::string>("snapshotPath"));
     const std::filesystem::path path(text);
     const auto refused = [&] { return fail(format(error::kPathNotAllowed, text)); };
     auto data = call.app.paths().app_data();
@@ -37,61 +31,54 @@ Result<std::filesystem::path> snapshot_path(Call& call)
     return folder / path.filename();
 }
 
-Result<Json> initialize(Call& call, Vault& vault)
+Result<Json> initialize(shell::Call& call, Vault& vault)
 {
-    PELMORA_TRY(path, snapshot_path(call));
-    if (auto done = vault.initialize(path); !done)
-        return fail(done.error());
+    auto path = TRY(snapshot_path(call));
+    TRY(vault.initialize(path));
     return nullptr;
 }
 
-Result<Json> create_client(Call& call, Vault& vault)
+Result<Json> create_client(shell::Call& call, Vault& vault)
 {
-    PELMORA_TRY(path, snapshot_path(call));
-    PELMORA_TRY(client, call.args.required<std::string>("client"));
-    if (auto done = vault.create_client(path, client); !done)
-        return fail(done.error());
+    auto path = TRY(snapshot_path(call));
+    auto client = TRY(call.args.required<std::string>("client"));
+    TRY(vault.create_client(path, client));
     return nullptr;
 }
 
-Result<Json> load_client(Call& call, Vault& vault)
+Result<Json> load_client(shell::Call& call, Vault& vault)
 {
-    PELMORA_TRY(path, snapshot_path(call));
-    PELMORA_TRY(client, call.args.required<std::string>("client"));
-    if (auto done = vault.load_client(path, client); !done)
-        return fail(done.error());
+    auto path = TRY(snapshot_path(call));
+    auto client = TRY(call.args.required<std::string>("client"));
+    TRY(vault.load_client(path, client));
     return nullptr;
 }
 
-Result<Json> get_store_record(Call& call, Vault& vault)
+Result<Json> get_store_record(shell::Call& call, Vault& vault)
 {
-    PELMORA_TRY(path, snapshot_path(call));
-    PELMORA_TRY(client, call.args.required<std::string>("client"));
-    PELMORA_TRY(key, call.args.required<std::string>("key"));
-    PELMORA_TRY(record, vault.get_record(path, client, key));
+    auto path = TRY(snapshot_path(call));
+    auto client = TRY(call.args.required<std::string>("client"));
+    auto key = TRY(call.args.required<std::string>("key"));
+    auto record = TRY(vault.get_record(path, client, key));
     return encode(record);
 }
 
-Result<Json> remove_store_record(Call& call, Vault& vault)
+Result<Json> remove_store_record(shell::Call& call, Vault& vault)
 {
-    PELMORA_TRY(path, snapshot_path(call));
-    PELMORA_TRY(client, call.args.required<std::string>("client"));
-    PELMORA_TRY(key, call.args.required<std::string>("key"));
-    PELMORA_TRY(record, vault.remove_record(path, client, key));
+    auto path = TRY(snapshot_path(call));
+    auto client = TRY(call.args.required<std::string>("client"));
+    auto key = TRY(call.args.required<std::string>("key"));
+    auto record = TRY(vault.remove_record(path, client, key));
     return encode(record);
 }
 
-Result<Json> save(Call& call, Vault& vault)
+Result<Json> save(shell::Call& call, Vault& vault)
 {
-    PELMORA_TRY(path, snapshot_path(call));
-    if (auto done = vault.save(path); !done)
-        return fail(done.error());
+    auto path = TRY(snapshot_path(call));
+    TRY(vault.save(path));
     return nullptr;
 }
 
-Result<Json> unsupported(Call& call)
-{
-    return fail(format(error::kUnsupported, call.command));
-}
+Result<Json> unsupported(shell::Call& call) { return fail(format(error::kUnsupported, call.name)); }
 
 }  // namespace pelmora::plugins::vault

@@ -27,7 +27,8 @@ Result<GuardedBytes> GuardedBytes::copy_of(std::string_view bytes)
 }
 
 GuardedBytes::GuardedBytes(GuardedBytes&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
+    : m_data(std::exchange(other.m_data, nullptr))
+    , m_size(std::exchange(other.m_size, 0))
 {
 }
 

@@ -26,7 +26,11 @@ public:
     void with(const std::function<void(std::span<const unsigned char>)>& reader) const;
 
 private:
-    GuardedBytes(unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
+    GuardedBytes(unsigned char* data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     unsigned char* m_data = nullptr;
     std::size_t m_size = 0;
 };

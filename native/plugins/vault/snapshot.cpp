@@ -17,10 +17,7 @@
 namespace pelmora::plugins::vault {
 namespace {
 
-std::string errno_text()
-{
-    return std::strerror(errno);
-}
+std::string errno_text() { return std::strerror(errno); }
 
 Result<std::string> read_file(const std::filesystem::path& file)
 {
@@ -101,8 +98,8 @@ Result<GuardedBytes> derive_key(const GuardedBytes& password, const std::string&
     key->fill([&](std::span<unsigned char> out) {
         password.with([&](std::span<const unsigned char> pw) {
             status = crypto_pwhash(out.data(), out.size(), reinterpret_cast<const char*>(pw.data()), pw.size(),
-                reinterpret_cast<const unsigned char*>(salt.data()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
+                reinterpret_cast<const unsigned char*>(salt.data()), crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                crypto_pwhash_ALG_ARGON2ID13);
         });
     });
     if (status != 0)
@@ -115,26 +112,22 @@ Result<Records> open_snapshot(const std::filesystem::path& file, const GuardedBy
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return Records {};
-    auto sealed = read_file(file);
-    if (!sealed)
-        return fail(sealed.error());
+    auto sealed = TRY(read_file(file));
     constexpr auto header = kMagic.size() + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-    if (sealed->size() < header + crypto_aead_xchacha20poly1305_ietf_ABYTES || sealed->compare(0, kMagic.size(), kMagic) != 0)
+    if (sealed.size() < header + crypto_aead_xchacha20poly1305_ietf_ABYTES || sealed.compare(0, kMagic.size(), kMagic) != 0)
         return fail("not a vault snapshot");
 
-    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed->data() + kMagic.size());
-    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed->data() + header);
-    const auto cipher_size = sealed->size() - header;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data() + kMagic.size());
+    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed.data() + header);
+    const auto cipher_size = sealed.size() - header;
     // The plain records stay in guarded memory until they are parsed.
-    auto plain = GuardedBytes::allocate(cipher_size - crypto_aead_xchacha20poly1305_ietf_ABYTES);
-    if (!plain)
-        return fail(plain.error());
+    auto plain = TRY(GuardedBytes::allocate(cipher_size - crypto_aead_xchacha20poly1305_ietf_ABYTES));
     int status = -1;
-    plain->fill([&](std::span<unsigned char> out) {
+    plain.fill([&](std::span<unsigned char> out) {
         key.with([&](std::span<const unsigned char> k) {
             unsigned long long length = 0;
-            status = crypto_aead_xchacha20poly1305_ietf_decrypt(out.data(), &length, nullptr, cipher, cipher_size,
-                reinterpret_cast<const unsigned char*>(kMagic.data()), kMagic.size(), nonce, k.data());
+            status = crypto_aead_xchacha20poly1305_ietf_decrypt(
+                out.data(), &length, nullptr, cipher, cipher_size, reinterpret_cast<const unsigned char*>(kMagic.data()), kMagic.size(), nonce, k.data());
         });
     });
     if (status != 0)
@@ -142,7 +135,7 @@ Result<Records> open_snapshot(const std::filesystem::path& file, const GuardedBy
 
     Records records;
     bool valid = false;
-    plain->with([&](std::span<const unsigned char> bytes) {
+    plain.with([&](std::span<const unsigned char> bytes) {
         auto json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (!json.is_object() || !json.contains("clients") || !json["clients"].is_object())
             return;
@@ -185,8 +178,8 @@ Result<void> seal_snapshot(const std::filesystem::path& file, const GuardedBytes
     unsigned long long length = 0;
     key.with([&](std::span<const unsigned char> k) {
         crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(cipher.data()), &length,
-            reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), reinterpret_cast<const unsigned char*>(kMagic.data()),
-            kMagic.size(), nullptr, reinterpret_cast<const unsigned char*>(nonce.data()), k.data());
+            reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), reinterpret_cast<const unsigned char*>(kMagic.data()), kMagic.size(), nullptr,
+            reinterpret_cast<const unsigned char*>(nonce.data()), k.data());
     });
     sodium_memzero(plain.data(), plain.size());
     sealed.append(cipher.data(), length);

@@ -7,10 +7,7 @@
 namespace pelmora::plugins::vault {
 namespace {
 
-std::string format(std::string_view text, const auto&... args)
-{
-    return fmt::format(fmt::runtime(text), args...);
-}
+std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
 }  // namespace
 
@@ -46,46 +43,38 @@ Result<Vault::Opened*> Vault::opened(const std::filesystem::path& snapshot)
 Result<void> Vault::create_client(const std::filesystem::path& snapshot, const std::string& client)
 {
     std::lock_guard lock(m_mutex);
-    auto open = opened(snapshot);
-    if (!open)
-        return fail(open.error());
+    auto open = TRY(opened(snapshot));
     // An existing client keeps its records: creating is only the fallback of a failed load.
-    if ((*open)->records.emplace(client, std::map<std::string, std::string> {}).second)
-        (*open)->changed = true;
-    (*open)->clients.insert(client);
+    if ((open)->records.emplace(client, std::map<std::string, std::string> {}).second)
+        (open)->changed = true;
+    (open)->clients.insert(client);
     return {};
 }
 
 Result<void> Vault::load_client(const std::filesystem::path& snapshot, const std::string& client)
 {
     std::lock_guard lock(m_mutex);
-    auto open = opened(snapshot);
-    if (!open)
-        return fail(open.error());
-    if (!(*open)->records.count(client))
+    auto open = TRY(opened(snapshot));
+    if (!(open)->records.count(client))
         return fail(format(error::kClientNotFound, client));
-    (*open)->clients.insert(client);
+    (open)->clients.insert(client);
     return {};
 }
 
 Result<std::map<std::string, std::string>*> Vault::client_store(const std::filesystem::path& snapshot, const std::string& client)
 {
-    auto open = opened(snapshot);
-    if (!open)
-        return fail(open.error());
-    if (!(*open)->clients.count(client))
+    auto open = TRY(opened(snapshot));
+    if (!(open)->clients.count(client))
         return fail(format(error::kClientNotFound, client));
-    return &(*open)->records[client];
+    return &(open)->records[client];
 }
 
 Result<std::optional<std::string>> Vault::get_record(const std::filesystem::path& snapshot, const std::string& client, const std::string& key)
 {
     std::lock_guard lock(m_mutex);
-    auto store = client_store(snapshot, client);
-    if (!store)
-        return fail(store.error());
-    auto it = (*store)->find(key);
-    if (it == (*store)->end())
+    auto store = TRY(client_store(snapshot, client));
+    auto it = (store)->find(key);
+    if (it == (store)->end())
         return std::optional<std::string> {};
     return std::optional<std::string>(it->second);
 }
@@ -93,14 +82,12 @@ Result<std::optional<std::string>> Vault::get_record(const std::filesystem::path
 Result<std::optional<std::string>> Vault::remove_record(const std::filesystem::path& snapshot, const std::string& client, const std::string& key)
 {
     std::lock_guard lock(m_mutex);
-    auto store = client_store(snapshot, client);
-    if (!store)
-        return fail(store.error());
-    auto it = (*store)->find(key);
-    if (it == (*store)->end())
+    auto store = TRY(client_store(snapshot, client));
+    auto it = (store)->find(key);
+    if (it == (store)->end())
         return std::optional<std::string> {};
     auto value = std::move(it->second);
-    (*store)->erase(it);
+    (store)->erase(it);
     m_opened.at(snapshot).changed = true;
     return std::optional<std::string>(std::move(value));
 }
@@ -108,15 +95,13 @@ Result<std::optional<std::string>> Vault::remove_record(const std::filesystem::p
 Result<void> Vault::save(const std::filesystem::path& snapshot)
 {
     std::lock_guard lock(m_mutex);
-    auto open = opened(snapshot);
-    if (!open)
-        return fail(open.error());
+    auto open = TRY(opened(snapshot));
     // Nothing changed: the file (or its absence) already says the same.
-    if (!(*open)->changed)
+    if (!(open)->changed)
         return {};
-    if (auto sealed = seal_snapshot(snapshot, *m_key, (*open)->records); !sealed)
+    if (auto sealed = seal_snapshot(snapshot, *m_key, (open)->records); !sealed)
         return fail(format(error::kSaveFailed, snapshot.string(), sealed.error()));
-    (*open)->changed = false;
+    (open)->changed = false;
     return {};
 }
 

@@ -16,7 +16,11 @@ namespace pelmora::plugins::vault {
 // key derived once, at the first "initialize", so that building the plug-in touches no file.
 class Vault {
 public:
-    Vault(GuardedBytes password, std::filesystem::path salt_file) : m_password(std::move(password)), m_salt_file(std::move(salt_file)) {}
+    Vault(GuardedBytes password, std::filesystem::path salt_file)
+        : m_password(std::move(password))
+        , m_salt_file(std::move(salt_file))
+    {
+    }
 
     Result<void> initialize(const std::filesystem::path& snapshot);
     Result<void> create_client(const std::filesystem::path& snapshot, const std::string& client);

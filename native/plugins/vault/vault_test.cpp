@@ -41,9 +41,9 @@ struct VaultPlugin : testing::Test {
     void start(const std::string& password = "test-password")
     {
         app = std::make_unique<FakeApp>(root);
-        app->mutable_context().authority = shell::fakes::grant({ "plugin:vault|initialize", "plugin:vault|create_client",
-            "plugin:vault|load_client", "plugin:vault|save", "plugin:vault|save_secret", "plugin:vault|save_store_record",
-            "plugin:vault|get_store_record", "plugin:vault|remove_store_record", "plugin:vault|execute_procedure" });
+        app->mutable_context().authority = shell::fakes::grant(
+            { "plugin:vault|initialize", "plugin:vault|create_client", "plugin:vault|load_client", "plugin:vault|save", "plugin:vault|save_secret",
+                "plugin:vault|save_store_record", "plugin:vault|get_store_record", "plugin:vault|remove_store_record", "plugin:vault|execute_procedure" });
         auto vault = plugin(salt_file, password);
         ASSERT_TRUE(vault) << vault.error();
         app->router().add_plugin(std::move(*vault));
@@ -131,9 +131,7 @@ TEST_F(VaultPlugin, a_snapshot_that_does_not_open_is_an_error_and_stays_untouche
     seal({ { "pelmora-auth", { { "tokens", kTokens } } } }, "another-password");
     auto sealed_elsewhere = read(snapshot);
     start();
-    auto reason = [&](const char* why) {
-        return fail("Vault snapshot " + snapshot.string() + " cannot be read, " + why + "; it was left as it is");
-    };
+    auto reason = [&](const char* why) { return fail("Vault snapshot " + snapshot.string() + " cannot be read, " + why + "; it was left as it is"); };
     EXPECT_EQ(call("initialize"), reason("it does not open under the vault key"));
 
     auto flipped = sealed_elsewhere;

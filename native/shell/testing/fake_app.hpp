@@ -23,8 +23,8 @@ public:
     explicit FakeApp(std::filesystem::path root, AppContext context = {})
         : m_context(std::move(context))
         , m_paths("com.tandivo.pelmora.test",
-              Paths::Roots { root / "home", root / "data", root / "config", root / "cache", root / "state",
-                  root / "home" / "Downloads", root / "run", root / "resources", root / "bin" / "pelmora" })
+              Paths::Roots { root / "home", root / "data", root / "config", root / "cache", root / "state", root / "home" / "Downloads", root / "run",
+                  root / "resources", root / "bin" / "pelmora" })
     {
     }
 

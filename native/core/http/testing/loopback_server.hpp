@@ -42,7 +42,7 @@ struct RecordedRequest {
 struct Reply {
     enum class Action {
         Respond,
-        Drop,   // close the connection without answering
+        Drop,  // close the connection without answering
         Stall,  // answer nothing and keep the connection open until the server stops
     };
     int status = 200;
@@ -103,13 +103,15 @@ private:
 
 // Header-only, so that the tests of every module can use it without a library of its own.
 
-
 namespace detail {
 
 // Buffered reads from one connection; answers false once the peer has gone.
 class Reader {
 public:
-    explicit Reader(int fd) : m_fd(fd) {}
+    explicit Reader(int fd)
+        : m_fd(fd)
+    {
+    }
 
     bool line(std::string& out)
     {
@@ -126,8 +128,7 @@ public:
     }
 
     // Hands `count` bytes to `sink` as they arrive.
-    template <class Sink>
-    bool bytes(std::uint64_t count, Sink&& sink)
+    template <class Sink> bool bytes(std::uint64_t count, Sink&& sink)
     {
         while (count > 0) {
             if (m_buffer.empty() && !fill())
@@ -237,7 +238,8 @@ inline std::vector<std::string> wire_headers(const RecordedRequest& r)
     return names;
 }
 
-inline LoopbackServer::LoopbackServer(Handler handler) : m_handler(std::move(handler))
+inline LoopbackServer::LoopbackServer(Handler handler)
+    : m_handler(std::move(handler))
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     if (m_listener < 0)

@@ -1,23 +1,23 @@
 // The native token store's commands. The tokens live on the native side; these wrappers only carry
 // the sign-in record across.
 
-import type { AuthTokenRecord, StoreAuthTokensRequest } from './commands';
+import type { AuthTokenData, StoreAuthTokensRequest } from './commands';
 import { invoke } from './core';
 
-export type { AuthTokenRecord, StoreAuthTokensRequest } from './commands';
+export type { AuthTokenData, StoreAuthTokensRequest } from './commands';
 
 /** Stores a sign-in; answers the record as stored (a later record of the same user is kept). */
-export const storeAuthTokens = (request: StoreAuthTokensRequest): Promise<AuthTokenRecord> =>
+export const storeAuthTokens = (request: StoreAuthTokensRequest): Promise<AuthTokenData> =>
   invoke('store_auth_tokens', { request });
 
 /** The stored record with a usable access token, refreshed first when it is about to expire. */
-export const getAuthToken = (apiBaseUrl: string): Promise<AuthTokenRecord> =>
+export const getAuthToken = (apiBaseUrl: string): Promise<AuthTokenData> =>
   invoke('get_auth_token', { request: { apiBaseUrl } });
 
 /** The stored record as it is, or null when nobody is signed in. */
-export const getStoredAuthTokens = (): Promise<AuthTokenRecord | null> => invoke('get_stored_auth_tokens');
+export const getStoredAuthTokens = (): Promise<AuthTokenData | null> => invoke('get_stored_auth_tokens');
 
-export const refreshAuthToken = (apiBaseUrl: string): Promise<AuthTokenRecord> =>
+export const refreshAuthToken = (apiBaseUrl: string): Promise<AuthTokenData> =>
   invoke('refresh_auth_token', { request: { apiBaseUrl } });
 
 export async function startAuthRefreshScheduler(apiBaseUrl: string): Promise<void> {

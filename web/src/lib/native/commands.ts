@@ -1,12 +1,13 @@
 // The application's own native commands by their native name, with the arguments they take and the
 // JSON they answer. Keys of arguments and results are camelCase, as the native side writes them.
-// A module that adds a command adds its entry here and a camelCase wrapper beside it.
+// A module that adds a native command adds its entry here and a camelCase wrapper beside it; the
+// native test `command_names_test.cpp` holds this list against the native command table.
 
 import type { Channel } from './core';
 import type { FrameExtractOpts, FrameValidationResult, ValidationProgress } from './video';
 
-/** The sign-in record of the native token store, every key present. */
-export interface AuthTokenRecord {
+/** The sign-in record, in the native side's member order. */
+export interface AuthTokenData {
   token: string;
   refreshToken: string;
   /** Milliseconds since the Unix epoch. */
@@ -24,8 +25,8 @@ export interface StoreAuthTokensRequest {
   apiBaseUrl?: string | null;
 }
 
-/** The API base URL the token commands refresh against; the stored one when absent. */
-export interface ApiBaseRequest {
+/** The base URL falls back to the one stored with the tokens. */
+export interface AuthBaseRequest {
   apiBaseUrl?: string | null;
 }
 
@@ -33,11 +34,11 @@ export interface NativeApiRequest {
   apiBaseUrl?: string | null;
   endpoint: string;
   method: string;
-  body: unknown;
-  requiresAuth: boolean;
+  body?: unknown;
+  requiresAuth?: boolean | null;
 }
 
-export interface NativeUploadRequest {
+export interface UploadAnalysisVideoRequest {
   apiBaseUrl?: string | null;
   localVideoPath: string;
   fileName: string;
@@ -48,20 +49,47 @@ export interface NativeUploadRequest {
   fps?: number | null;
 }
 
+type NoArgs = Record<string, never>;
+
 export interface Commands {
-  take_pending_native_crash: { args: Record<string, never>; result: unknown };
-  store_auth_tokens: { args: { request: StoreAuthTokensRequest }; result: AuthTokenRecord };
-  get_auth_token: { args: { request: ApiBaseRequest }; result: AuthTokenRecord };
-  get_stored_auth_tokens: { args: Record<string, never>; result: AuthTokenRecord | null };
-  refresh_auth_token: { args: { request: ApiBaseRequest }; result: AuthTokenRecord };
-  start_auth_refresh_scheduler: { args: { request: ApiBaseRequest }; result: null };
-  stop_auth_refresh_scheduler: { args: Record<string, never>; result: null };
-  clear_auth_tokens: { args: Record<string, never>; result: null };
+  take_pending_native_crash: { args: NoArgs; result: unknown };
+  store_auth_tokens: { args: { request: StoreAuthTokensRequest }; result: AuthTokenData };
+  get_auth_token: { args: { request: AuthBaseRequest }; result: AuthTokenData };
+  get_stored_auth_tokens: { args: NoArgs; result: AuthTokenData | null };
+  refresh_auth_token: { args: { request: AuthBaseRequest }; result: AuthTokenData };
+  start_auth_refresh_scheduler: { args: { request: AuthBaseRequest }; result: null };
+  stop_auth_refresh_scheduler: { args: NoArgs; result: null };
+  clear_auth_tokens: { args: NoArgs; result: null };
+  /** The backend's JSON answer; `{}` for an empty body, `{ message }` for a text body. */
   native_api_request: { args: { request: NativeApiRequest }; result: unknown };
-  native_upload_analysis_video: { args: { request: NativeUploadRequest }; result: unknown };
+  /** The backend's answer to the completed upload, or `{ analysisId, status: 'in_queue' }`. */
+  native_upload_analysis_video: { args: { request: UploadAnalysisVideoRequest }; result: unknown };
   validate_video_frames: {
     args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
     result: FrameValidationResult;
+  };
+  // Commands of the phone editions: the capability refuses them before they run.
+  system_share_text: { args: { text: string }; result: never };
+  system_share_file: { args: { path: string }; result: never };
+  set_keep_screen_on: { args: { enabled: boolean }; result: null };
+  set_video_fullscreen: { args: { enabled: boolean }; result: null };
+  request_app_review: { args: NoArgs; result: null };
+  get_fcm_token: { args: NoArgs; result: { token: null } };
+  are_notifications_enabled: { args: NoArgs; result: boolean };
+  request_notification_permission: { args: NoArgs; result: null };
+  open_notification_settings: { args: NoArgs; result: null };
+  set_notification_badge_count: { args: { count: number }; result: null };
+  sign_in_with_apple: { args: NoArgs; result: never };
+  start_ios_camera_recording: {
+    args: {
+      destPath: string;
+      stableCameraWarning: string;
+      rotatePrompt: string;
+      cancelLabel: string;
+      retryLabel: string;
+      levelLabels: string;
+    };
+    result: never;
   };
 }
 

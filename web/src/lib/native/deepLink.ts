@@ -9,5 +9,5 @@ export function getCurrent(): Promise<string[] | null> {
 
 /** Calls `handler` with the URLs opened while the application runs. */
 export function onOpenUrl(handler: (urls: string[]) => void): Promise<UnlistenFn> {
-  return listen('deep-link://new-url', (event) => handler(event.payload as string[]));
+  return listen('deep-link://new-url', (event) => handler(event.payload));
 }

@@ -1,8 +1,20 @@
 // Payloads of the events that the native side emits to the page, by event name. Events missing here
-// can still be listened to; their payload is then `unknown`.
+// can still be listened to; their payload is then `unknown`. The native test
+// `command_names_test.cpp` holds this list against the events the native side emits.
+
+export interface UploadProgress {
+  clientUploadId: string;
+  uploadedBytes: number;
+  totalBytes: number;
+  retrying: boolean;
+}
 
 export interface NativeEvents {
+  'analysis-upload-progress': UploadProgress;
+  /** A deep link or a second launch's link, one URL per event. */
   'deep-link': string;
+  /** The URLs the deep-link plug-in received. */
+  'deep-link://new-url': string[];
 }
 
 export type EventPayload<E extends string> = E extends keyof NativeEvents ? NativeEvents[E] : unknown;

@@ -2,11 +2,11 @@
 // session's modules (their state lives for a page load, so each test loads them anew).
 
 import { vi } from 'vitest';
-import type { AuthTokenRecord } from '$lib/native/auth-tokens';
+import type { AuthTokenData } from '$lib/native/auth-tokens';
 import { fakeNative, nativeFailure, type FakeCommand, type FakeHttp } from '$lib/api/testing';
 
 export interface FakeStoreOptions {
-  record?: AuthTokenRecord | null;
+  record?: AuthTokenData | null;
   /** Files of the application data folder by name (the legacy token file, the vault snapshot). */
   files?: Record<string, string>;
   /** Records of the legacy vault's `pelmora-auth` client. */
@@ -20,8 +20,8 @@ export const DATA_DIR = '/data/pelmora';
 export function record(
   token: string,
   refreshToken = 'refresh-1',
-  fields: Partial<AuthTokenRecord> = {},
-): AuthTokenRecord {
+  fields: Partial<AuthTokenData> = {},
+): AuthTokenData {
   return {
     token,
     refreshToken,

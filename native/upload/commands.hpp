@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/command.hpp"
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 // The resumable upload of an analysis video, for the application's dispatcher.
-shell::CommandList upload_commands();
+std::vector<shell::CommandSpec> commands();
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

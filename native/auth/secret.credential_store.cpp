@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "credential_store.hpp"
+#include "shell/gtk.utils.hpp"
 
 namespace pelmora::auth {
 namespace {
@@ -17,32 +18,39 @@ const SecretSchema* token_schema()
             { "account", SECRET_SCHEMA_ATTRIBUTE_STRING },
             { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING },
         },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     return &schema;
 }
 
-struct ErrorFree {
-    void operator()(GError* e) const { g_error_free(e); }
-};
-struct HashTableUnref {
-    void operator()(GHashTable* t) const { g_hash_table_unref(t); }
-};
+using shell::gtk::g_error_ptr;
+using shell::gtk::g_hash_table_ptr;
+
 struct ValueUnref {
     void operator()(SecretValue* v) const { secret_value_unref(v); }
 };
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
 
 class SecretServiceStore : public CredentialStore {
 public:
-    SecretServiceStore(std::string service, std::string account) : m_service(std::move(service)), m_account(std::move(account)) {}
+    SecretServiceStore(std::string service, std::string account)
+        : m_service(std::move(service))
+        , m_account(std::move(account))
+    {
+    }
 
     Result<std::optional<std::string>> read() override
     {
         GError* raw = nullptr;
         auto attributes = this->attributes();
         std::unique_ptr<SecretValue, ValueUnref> value(secret_password_lookupv_binary_sync(token_schema(), attributes.get(), nullptr, &raw));
-        ErrorPtr error(raw);
+        g_error_ptr error(raw);
         if (error)
             return fail(error->message);
         if (!value)
@@ -59,7 +67,7 @@ public:
         std::unique_ptr<SecretValue, ValueUnref> value(secret_value_new(data.data(), static_cast<gssize>(data.size()), "text/plain"));
         auto label = m_service + " " + m_account;
         secret_password_storev_binary_sync(token_schema(), attributes.get(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.get(), nullptr, &raw);
-        ErrorPtr error(raw);
+        g_error_ptr error(raw);
         if (error)
             return fail(error->message);
         return {};
@@ -70,16 +78,16 @@ public:
         GError* raw = nullptr;
         auto attributes = this->attributes();
         secret_password_clearv_sync(token_schema(), attributes.get(), nullptr, &raw);
-        ErrorPtr error(raw);
+        g_error_ptr error(raw);
         if (error)
             return fail(error->message);
         return {};
     }
 
 private:
-    std::unique_ptr<GHashTable, HashTableUnref> attributes() const
+    g_hash_table_ptr attributes() const
     {
-        std::unique_ptr<GHashTable, HashTableUnref> table(g_hash_table_new(g_str_hash, g_str_equal));
+        g_hash_table_ptr table(g_hash_table_new(g_str_hash, g_str_equal));
         g_hash_table_insert(table.get(), const_cast<char*>("service"), const_cast<char*>(m_service.c_str()));
         g_hash_table_insert(table.get(), const_cast<char*>("account"), const_cast<char*>(m_account.c_str()));
         return table;

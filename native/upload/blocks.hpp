@@ -12,11 +12,12 @@
 #include <asio/awaitable.hpp>
 
 #include "core/http/client.hpp"
+#include "core/unique_fd.hpp"
 #include "core/result.hpp"
 #include "shell/app_handle.hpp"
-#include "upload_models.hpp"
+#include "upload/models.hpp"
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 inline constexpr std::string_view kBlobApiVersion = "2023-11-03";
 inline constexpr int kBlockAttempts = 6;
@@ -29,14 +30,14 @@ class VideoFile {
 public:
     // Fails with the system's description.
     static Result<std::shared_ptr<const VideoFile>> open(const std::filesystem::path& path);
-    explicit VideoFile(int fd) : m_fd(fd) { }
-    ~VideoFile();
-    VideoFile(const VideoFile&) = delete;
-    VideoFile& operator=(const VideoFile&) = delete;
-    int fd() const { return m_fd; }
+    explicit VideoFile(int fd)
+        : m_fd(fd)
+    {
+    }
+    int fd() const { return m_fd.get(); }
 
 private:
-    int m_fd;
+    UniqueFd m_fd;
 };
 
 // One block of the session still to be sent: where it lies in the file, or why it cannot be sent.
@@ -51,7 +52,7 @@ struct BlockUpload {
     std::string client_upload_id;
     std::string upload_url;
     std::uint64_t total_bytes = 0;  // the local file's length
-    std::uint64_t sent_bytes = 0;   // what the blob storage holds already
+    std::uint64_t sent_bytes = 0;  // what the blob storage holds already
     std::vector<PlannedBlock> blocks;
     std::shared_ptr<http::Session> connections;
 };
@@ -61,4 +62,4 @@ struct BlockUpload {
 // when its turn comes.
 asio::awaitable<Result<void>> send_blocks(shell::AppHandle& app, BlockUpload upload, std::shared_ptr<const VideoFile> video);
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

@@ -9,12 +9,10 @@
 #include "auth/testing/auth_fixture.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
-#include "video/upload_blocks.hpp"
-#include "video/upload_commands.hpp"
-#include "video/upload_models.hpp"
-#include "video/upload_transfer.hpp"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "upload/blocks.hpp"
+#include "upload/commands.hpp"
+#include "upload/models.hpp"
+#include "upload/transfer.hpp"
 
 using namespace pelmora;
 using namespace pelmora::auth::testing;
@@ -74,7 +72,7 @@ struct UploadFixture : AuthFixture {
     Reply multipart_reply { 200, {}, R"({"analysisId":"a-form"})" };
 
     UploadFixture()
-        : AuthFixture(video::upload_commands())
+        : AuthFixture(upload::commands())
     {
         auto folder = app->paths().app_data().value() / "offline-data" / "videos";
         fs::create_directories(folder);
@@ -164,8 +162,9 @@ TEST(VideoUpload, resumes_at_the_first_missing_block_and_completes_the_session)
     EXPECT_EQ(puts[0].target, "/videos/v.mp4?sv=2023&sig=a%2Fb&comp=block&blockid=QUJD%2B%2F%3D%3D");
     EXPECT_EQ(puts[1].target, "/videos/v.mp4?sv=2023&sig=a%2Fb&comp=block&blockid=YmxvY2st3");
 
-    EXPECT_THAT(f.progress(), ElementsAre(progress_event(2000, false), progress_event(3000, false), progress_event(4000, false),
-                                  progress_event(5000, false), progress_event(5300, false)));
+    EXPECT_THAT(f.progress(),
+        ElementsAre(
+            progress_event(2000, false), progress_event(3000, false), progress_event(4000, false), progress_event(5000, false), progress_event(5300, false)));
 
     auto complete = f.server.requests().back();
     EXPECT_EQ(complete.target, "/api/analyses/upload-sessions/s%2F1%20x/complete");
@@ -242,6 +241,20 @@ TEST(VideoUpload, a_video_that_shrinks_meanwhile_fails_at_the_first_block_it_can
     }
 }
 
+TEST(VideoUpload, an_upload_url_without_a_query_gets_one_for_each_block)
+{
+    UploadFixture f;
+    f.session["uploadUrl"] = f.blob.server.url("/videos/plain.mp4");
+    f.session["blocks"] = Json::array({ block(0, 5300) });
+    f.session["blocks"][0]["blockId"] = "QUJD";
+    f.session["chunkSizeBytes"] = 5300;
+
+    ASSERT_TRUE(f.upload());
+    auto puts = f.blob.server.requests();
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].target, "/videos/plain.mp4?comp=block&blockid=QUJD");
+}
+
 TEST(VideoUpload, a_session_with_nothing_to_send_goes_straight_to_its_end)
 {
     {
@@ -256,8 +269,8 @@ TEST(VideoUpload, a_session_with_nothing_to_send_goes_straight_to_its_end)
     {
         // Already complete: nothing else in the answer is looked at.
         UploadFixture f;
-        f.session = { { "uploadSessionId", "s-1" }, { "analysisId", "a-9" }, { "completed", true }, { "fileSize", 1 },
-            { "blocks", Json::array({ block(0, 0) }) } };
+        f.session
+            = { { "uploadSessionId", "s-1" }, { "analysisId", "a-9" }, { "completed", true }, { "fileSize", 1 }, { "blocks", Json::array({ block(0, 0) }) } };
         EXPECT_EQ(f.upload(), (Json { { "analysisId", "a-9" }, { "status", "in_queue" } }));
         EXPECT_TRUE(f.progress().empty());
         EXPECT_EQ(f.blob.server.request_count(), 0u);
@@ -284,7 +297,12 @@ TEST(VideoUpload, refuses_a_session_it_cannot_follow)
         { "block above the chunk size", [](Json& s) { s["blocks"][3]["size"] = 1001; }, "The server returned an invalid video block 3.", 3 },
         { "block past the end", [](Json& s) { s["blocks"][5]["size"] = 301; }, "The server returned an invalid video block 5.", 5 },
         { "offset overflow", [](Json& s) { s["blocks"][0]["index"] = std::uint64_t(1) << 62; }, "Video block offset overflowed." },
-        { "no analysisId", [](Json& s) { s.erase("analysisId"); s.erase("blocks"); }, "Invalid resumable upload response: missing field `analysisId`" },
+        { "no analysisId",
+            [](Json& s) {
+                s.erase("analysisId");
+                s.erase("blocks");
+            },
+            "Invalid resumable upload response: missing field `analysisId`" },
         { "negative chunk", [](Json& s) { s["chunkSizeBytes"] = -1; },
             "Invalid resumable upload response: field `chunkSizeBytes`: invalid value: integer `-1`, expected u64" },
     };
@@ -366,7 +384,8 @@ TEST(VideoUpload, only_the_applications_own_or_picked_files_are_sent)
         { (folder / "empty.mp4").string(), fmt::format("Video file is empty (0 bytes): {}", (folder / "empty.mp4").string()) },
         { outside.string(), fmt::format("Video file is not in an allowed location: {}", outside.string()) },
         { (folder / "link.mp4").string(), fmt::format("Video file is not in an allowed location: {}", (folder / "link.mp4").string()) },
-        { (folder / fs::relative(outside, folder)).string(), fmt::format("Video file is not in an allowed location: {}", (folder / fs::relative(outside, folder)).string()) },
+        { (folder / fs::relative(outside, folder)).string(),
+            fmt::format("Video file is not in an allowed location: {}", (folder / fs::relative(outside, folder)).string()) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -384,8 +403,8 @@ TEST(VideoUpload, only_the_applications_own_or_picked_files_are_sent)
 TEST(VideoUpload, sign_in_and_backend_are_checked_before_any_byte_leaves)
 {
     UploadFixture f;
-    EXPECT_EQ(f.upload({ { "apiBaseUrl", "http://127.0.0.1:9/api" } }).error(),
-        "Refusing to send credentials to http://127.0.0.1:9: not the configured API origin");
+    EXPECT_EQ(
+        f.upload({ { "apiBaseUrl", "http://127.0.0.1:9/api" } }).error(), "Refusing to send credentials to http://127.0.0.1:9: not the configured API origin");
     EXPECT_EQ(f.upload({ { "apiBaseUrl", "" } }).error(), "API base URL is not configured");
     EXPECT_EQ(f.server.request_count(), 0u);
 
@@ -403,23 +422,23 @@ TEST(VideoUpload, argument_errors_name_the_key)
     UploadFixture f;
     auto request = f.request();
     request["request"].erase("gait");
-    EXPECT_EQ(f.call("native_upload_analysis_video", request).error(),
-        "invalid args `request` for command `native_upload_analysis_video`: missing field `gait`");
+    EXPECT_EQ(
+        f.call("native_upload_analysis_video", request).error(), "invalid args `request` for command `native_upload_analysis_video`: missing field `gait`");
     EXPECT_EQ(f.call("native_upload_analysis_video", f.request({ { "fps", "30" } })).error(),
         "invalid args `request` for command `native_upload_analysis_video`: field `fps`: invalid type: string \"30\", expected f64");
 }
 
 TEST(VideoUploadRules, block_time_limits_and_upload_url_schemes)
 {
-    EXPECT_EQ(video::block_time_limit(1'048'576), std::chrono::seconds(62));
-    EXPECT_EQ(video::block_time_limit(32'767), std::chrono::seconds(30));
-    EXPECT_EQ(video::block_time_limit(4'194'304), std::chrono::seconds(158));
+    EXPECT_EQ(upload::block_time_limit(1'048'576), std::chrono::seconds(62));
+    EXPECT_EQ(upload::block_time_limit(32'767), std::chrono::seconds(30));
+    EXPECT_EQ(upload::block_time_limit(4'194'304), std::chrono::seconds(158));
 
-    EXPECT_TRUE(video::upload_url_allowed("https://blob.test/c/v", false));
-    EXPECT_FALSE(video::upload_url_allowed("http://blob.test/c/v", false));
-    EXPECT_FALSE(video::upload_url_allowed("HTTP://blob.test/c/v", false));
-    EXPECT_TRUE(video::upload_url_allowed("http://127.0.0.1:10000/devstoreaccount1/v", true));
+    EXPECT_TRUE(upload::upload_url_allowed("https://blob.test/c/v", false));
+    EXPECT_FALSE(upload::upload_url_allowed("http://blob.test/c/v", false));
+    EXPECT_FALSE(upload::upload_url_allowed("HTTP://blob.test/c/v", false));
+    EXPECT_TRUE(upload::upload_url_allowed("http://127.0.0.1:10000/devstoreaccount1/v", true));
 
-    video::UploadAnalysisVideoRequest request { {}, "p", "f", "c", "h", "d", "g", std::nan("") };
-    EXPECT_EQ(video::multipart_data_text(request), R"({"direction":"d","fps":null,"gait":"g","horseId":"h"})");
+    upload::UploadAnalysisVideoRequest request { {}, "p", "f", "c", "h", "d", "g", std::nan("") };
+    EXPECT_EQ(upload::multipart_data_text(request), R"({"direction":"d","fps":null,"gait":"g","horseId":"h"})");
 }

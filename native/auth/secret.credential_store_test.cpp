@@ -19,10 +19,9 @@ TEST(SecretServiceStore, stores_reads_and_removes_an_item_in_a_private_keyring)
         char self[4096] = {};
         ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
         auto home = fmt::format("{}/pelmora-keyring-{}", ::testing::TempDir(), ::getpid());
-        auto command = fmt::format(
-            "mkdir -p '{0}' && HOME='{0}' XDG_DATA_HOME='{0}/data' PELMORA_PRIVATE_KEYRING=1 timeout 120 dbus-run-session -- sh -c "
-            "'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null && "
-            "\"{1}\" --gtest_filter=SecretServiceStore.*'; status=$?; rm -rf '{0}'; exit $status",
+        auto command = fmt::format("mkdir -p '{0}' && HOME='{0}' XDG_DATA_HOME='{0}/data' PELMORA_PRIVATE_KEYRING=1 timeout 120 dbus-run-session -- sh -c "
+                                   "'printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null && "
+                                   "\"{1}\" --gtest_filter=SecretServiceStore.*'; status=$?; rm -rf '{0}'; exit $status",
             home, self);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return;

@@ -8,7 +8,7 @@
 #include "core/json.hpp"
 #include "core/result.hpp"
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 inline constexpr std::string_view kUploadRequestType = "struct UploadAnalysisVideoRequest";
 
@@ -56,4 +56,4 @@ std::string multipart_data_text(const UploadAnalysisVideoRequest& request);
 // The progress event's payload; members in ascending byte order.
 Json upload_progress_payload(const std::string& client_upload_id, std::uint64_t uploaded, std::uint64_t total, bool retrying);
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

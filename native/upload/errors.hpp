@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace pelmora::video {
+namespace pelmora::upload {
 
 inline constexpr std::string_view kUploadProgressEvent = "analysis-upload-progress";
 
@@ -33,4 +33,4 @@ inline constexpr std::string_view kOpenForUpload = "Failed to open video for upl
 inline constexpr std::string_view kUploadFailed = "Video upload failed: {}";
 inline constexpr std::string_view kUploadStatus = "Video upload failed with status {}: {}";
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

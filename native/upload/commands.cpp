@@ -1,4 +1,4 @@
-#include "upload_commands.hpp"
+#include "upload/commands.hpp"
 
 #include <filesystem>
 
@@ -6,15 +6,12 @@
 
 #include "auth/api_request.hpp"
 #include "auth/auth_state.hpp"
-#include "auth/decode.hpp"
 #include "core/panic.hpp"
-#include "upload_errors.hpp"
-#include "upload_models.hpp"
-#include "upload_transfer.hpp"
+#include "upload/errors.hpp"
+#include "upload/models.hpp"
+#include "upload/transfer.hpp"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // GCC 12 misreads Asio's coroutine frames
-
-namespace pelmora::video {
+namespace pelmora::upload {
 
 namespace {
 
@@ -64,51 +61,37 @@ Result<LocatedVideo> locate_video(shell::AppHandle& app, const std::string& give
     return LocatedVideo { std::move(canonical), size };
 }
 
-asio::awaitable<Result<Json>> native_upload_analysis_video(const shell::Invoke& invoke, shell::AppHandle& app)
+asio::awaitable<Result<Json>> native_upload_analysis_video(shell::Call& call)
 {
-    auto request = auth::request_arg(invoke, kCommand, decode_upload_request);
-    if (!request)
-        co_return fail(request.error());
-    auto state = auth::managed_auth_state(app, kCommand);
-    if (!state)
-        co_return fail(state.error());
+    auto request = CO_TRY(call.args.record("request", decode_upload_request));
+    auto state = CO_TRY(auth::managed_auth_state(call.app.state(), call.name));
+    auto& app = call.app;
 
-    auto snapshot = auth::snapshot_auth_tokens(**state);
-    if (!snapshot)
-        co_return fail(snapshot.error());
-    auto base = auth::resolve_api_base_url(request->api_base_url, *snapshot);
-    if (!base)
-        co_return fail(base.error());
+    auto snapshot = CO_TRY(auth::snapshot_auth_tokens(*state));
+    auto base = CO_TRY(auth::resolve_api_base_url(request.api_base_url, snapshot));
 
-    Result<LocatedVideo> located = fail(fmt::format(fmt::runtime(kVideoNotFound), request->local_video_path, kBackgroundTaskFailed));
+    Result<LocatedVideo> located = fail(fmt::format(fmt::runtime(kVideoNotFound), request.local_video_path, kBackgroundTaskFailed));
     try {
-        located = co_await app.runtime().blocking([&] { return locate_video(app, request->local_video_path); });
+        located = co_await app.runtime().blocking([&] { return locate_video(app, request.local_video_path); });
     } catch (const Panic&) {
+        // The command's boundary answers a panic and records it.
         throw;
     } catch (const std::exception&) {
         // The answer stays "background task failed".
     }
-    if (!located)
-        co_return fail(located.error());
-    if (located->size == 0)
-        co_return fail(fmt::format(fmt::runtime(kVideoEmpty), request->local_video_path));
+    auto video = CO_TRY(std::move(located));
+    if (video.size == 0)
+        co_return fail(fmt::format(fmt::runtime(kVideoEmpty), request.local_video_path));
 
-    auto via_session = co_await upload_via_session(**state, app, *request, *base, located->size, located->path);
-    if (!via_session)
-        co_return fail(via_session.error());
-    if (*via_session)
-        co_return auth::json_value_response(std::move(**via_session));
-    auto via_form = co_await upload_via_multipart(**state, app, *request, *base, located->path);
-    if (!via_form)
-        co_return fail(via_form.error());
-    co_return auth::json_value_response(std::move(*via_form));
+    auto via_session = co_await upload_via_session(*state, app, request, base, video.size, video.path);
+    auto session_answer = CO_TRY(std::move(via_session));
+    if (session_answer)
+        co_return std::move(*session_answer);
+    co_return co_await upload_via_multipart(*state, app, request, base, video.path);
 }
 
 }  // namespace
 
-shell::CommandList upload_commands()
-{
-    return { shell::CommandDef { std::string(kCommand), shell::RunMode::Task, {}, native_upload_analysis_video } };
-}
+std::vector<shell::CommandSpec> commands() { return { { std::string(kCommand), shell::Runs::Task, shell::TaskHandler(native_upload_analysis_video) } }; }
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

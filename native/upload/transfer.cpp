@@ -1,4 +1,4 @@
-#include "upload_transfer.hpp"
+#include "upload/transfer.hpp"
 
 #include <memory>
 
@@ -7,25 +7,16 @@
 #include "auth/api_origin.hpp"
 #include "auth/api_request.hpp"
 #include "auth/clock.hpp"
-#include "auth/decode.hpp"
-#include "auth/refresh.hpp"
-#include "core/http/async.hpp"
 #include "core/http/url.hpp"
 #include "core/utf8.hpp"
-#include "upload_blocks.hpp"
-#include "upload_errors.hpp"
+#include "upload/blocks.hpp"
+#include "upload/errors.hpp"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // GCC 12 misreads Asio's coroutine frames
+namespace pelmora::upload {
 
-namespace pelmora::video {
+bool upload_url_allowed(std::string_view upload_url, bool development) { return development || http::scheme_of(upload_url) != "http"; }
 
-bool upload_url_allowed(std::string_view upload_url, bool development)
-{
-    return development || http::scheme_of(upload_url) != "http";
-}
-
-void emit_upload_progress(shell::AppHandle& app, const std::string& client_upload_id, std::uint64_t uploaded,
-    std::uint64_t total, bool retrying)
+void emit_upload_progress(shell::AppHandle& app, const std::string& client_upload_id, std::uint64_t uploaded, std::uint64_t total, bool retrying)
 {
     try {
         app.emit(kUploadProgressEvent, upload_progress_payload(client_upload_id, uploaded, total, retrying));
@@ -34,32 +25,24 @@ void emit_upload_progress(shell::AppHandle& app, const std::string& client_uploa
     }
 }
 
-asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState& state, shell::AppHandle& app,
-    const UploadAnalysisVideoRequest& request, const std::string& api_base_url, std::uint64_t file_length,
-    const std::filesystem::path& video)
+asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState& state, shell::AppHandle& app, const UploadAnalysisVideoRequest& request,
+    const std::string& api_base_url, std::uint64_t file_length, const std::filesystem::path& video)
 {
-    auto record = co_await auth::valid_access_token(state, app, api_base_url);
-    if (!record)
-        co_return fail(record.error());
-
-    auto& clock = auth::clock_of(app);
-    const auto create_url = auth::join_api_url(api_base_url, "/analyses/upload-sessions");
-    if (auto allowed = auth::check_credential_target(app, create_url); !allowed)
-        co_return fail(allowed.error());
-    auto create = auth::build_api_request("POST", create_url);
+    auth::BackendRequest create;
+    create.method = "POST";
+    create.url = auth::join_api_url(api_base_url, "/analyses/upload-sessions");
+    create.credentials = auth::Credentials::Bearer;
+    create.api_base_url = api_base_url;
+    create.bearer_first = true;
     create.connect_timeout = kUploadConnectTimeout;
     create.timeout = kCreateSessionTimeout;
-    auth::apply_bearer_header(create, record->token);
-    create.headers.emplace_back("Accept", "application/json");
-    auth::apply_correlation_header(create, auth::next_correlation_id(clock));
-    auth::apply_app_headers(create, app);
-    auth::set_json_body(create, upload_session_create_body(request, file_length));
+    create.json_body = upload_session_create_body(request, file_length);
     // One connection (one client) serves the create request and every block of this run.
     auto connections = std::make_shared<http::Session>();
     create.session = connections;
 
-    auto& pool = app.runtime().blocking_pool();
-    auto created = co_await http::async_perform(pool, std::move(create));
+    auto sent = co_await auth::send_to_backend(state, app, std::move(create));
+    auto created = CO_TRY(std::move(sent));
     if (!created)
         co_return fail(fmt::format(fmt::runtime(kCreateUpload), created.error().message));
     const auto created_text = utf8_lossy(created->body);
@@ -105,9 +88,8 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
             planned.invalid = fmt::format(fmt::runtime(kInvalidBlock), block.index);
         upload.blocks.push_back(std::move(planned));
     }
-    auto sent = co_await send_blocks(app, std::move(upload), std::move(*video_file));
-    if (!sent)
-        co_return fail(sent.error());
+    auto blocks_sent = co_await send_blocks(app, std::move(upload), std::move(*video_file));
+    CO_TRY(std::move(blocks_sent));
 
     // The session id comes from the server: it is one path segment, whatever it holds.
     auth::ApiRequest complete;
@@ -121,4 +103,4 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
     co_return std::optional<Json>(std::move(*completed));
 }
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

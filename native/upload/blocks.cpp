@@ -1,4 +1,4 @@
-#include "upload_blocks.hpp"
+#include "upload/blocks.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,12 +19,10 @@
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
 #include "core/utf8.hpp"
-#include "upload_errors.hpp"
-#include "upload_transfer.hpp"
+#include "upload/errors.hpp"
+#include "upload/transfer.hpp"
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // GCC 12 misreads Asio's coroutine frames
-
-namespace pelmora::video {
+namespace pelmora::upload {
 
 namespace {
 
@@ -64,8 +62,7 @@ Result<std::string> block_checksum(const VideoFile& video, const PlannedBlock& p
     http::ContentMd5 checksum;
     for (std::uint64_t done = 0; done < planned.block.size;) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), planned.block.size - done));
-        if (auto read = read_block_part(video, planned.block.index, piece.data(), count, planned.offset + done); !read)
-            return fail(read.error());
+        TRY(read_block_part(video, planned.block.index, piece.data(), count, planned.offset + done));
         checksum.update(std::string_view(piece.data(), count));
         done += count;
     }
@@ -129,8 +126,8 @@ private:
 
 // The block's bytes are read from the file as they are sent; a failed or short read ends the
 // exchange with BlockReadFailed.
-http::Request block_request(std::string url, const BlockUpload& upload, std::shared_ptr<const VideoFile> video,
-    const PlannedBlock& planned, const std::string& checksum)
+http::Request block_request(
+    std::string url, const BlockUpload& upload, std::shared_ptr<const VideoFile> video, const PlannedBlock& planned, const std::string& checksum)
 {
     http::Request put;
     put.method = "PUT";
@@ -140,8 +137,8 @@ http::Request block_request(std::string url, const BlockUpload& upload, std::sha
     put.timeout = block_time_limit(planned.block.size);
     put.session = upload.connections;
     put.body_size = planned.block.size;
-    put.body_reader = [video = std::move(video), index = planned.block.index, offset = planned.offset, size = planned.block.size,
-                          done = std::uint64_t(0)](char* buffer, std::size_t capacity) mutable {
+    put.body_reader = [video = std::move(video), index = planned.block.index, offset = planned.offset, size = planned.block.size, done = std::uint64_t(0)](
+                          char* buffer, std::size_t capacity) mutable {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(capacity, size - done));
         if (auto read = read_block_part(*video, index, buffer, count, offset + done); !read)
             throw BlockReadFailed(read.error());
@@ -220,16 +217,11 @@ Result<std::shared_ptr<const VideoFile>> VideoFile::open(const std::filesystem::
     return std::make_shared<const VideoFile>(fd);
 }
 
-VideoFile::~VideoFile() { ::close(m_fd); }
-
-std::chrono::seconds block_time_limit(std::uint64_t block_size)
-{
-    return std::chrono::seconds(static_cast<std::int64_t>(block_size / 32768 + 30));
-}
+std::chrono::seconds block_time_limit(std::uint64_t block_size) { return std::chrono::seconds(static_cast<std::int64_t>(block_size / 32768 + 30)); }
 
 asio::awaitable<Result<void>> send_blocks(shell::AppHandle& app, BlockUpload upload, std::shared_ptr<const VideoFile> video)
 {
     co_return co_await asio::co_spawn(app.runtime().blocking_pool(), send_from_pool(app, std::move(upload), std::move(video)), asio::use_awaitable);
 }
 
-}  // namespace pelmora::video
+}  // namespace pelmora::upload

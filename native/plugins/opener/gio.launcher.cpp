@@ -3,18 +3,13 @@
 #include <memory>
 
 #include "launcher.hpp"
+#include "shell/gtk.utils.hpp"
 
 namespace pelmora::plugins::opener {
 namespace {
 
-struct GErrorFree {
-    void operator()(GError* e) const { g_error_free(e); }
-};
-struct GFree {
-    void operator()(char* p) const { g_free(p); }
-};
-using g_error_ptr = std::unique_ptr<GError, GErrorFree>;
-using g_char_ptr = std::unique_ptr<char, GFree>;
+using shell::gtk::g_char_ptr;
+using shell::gtk::g_error_ptr;
 
 class GioLauncher final : public Launcher {
 public:
@@ -42,9 +37,6 @@ public:
 
 }  // namespace
 
-std::shared_ptr<Launcher> system_launcher()
-{
-    return std::make_shared<GioLauncher>();
-}
+std::shared_ptr<Launcher> system_launcher() { return std::make_shared<GioLauncher>(); }
 
 }  // namespace pelmora::plugins::opener

@@ -1,0 +1,21 @@
+# The web interface, built with npm before its files are embedded. PELMORA_WEB_DIST names the built
+# files; PELMORA_WEB_BUILD_STAMP is the step that the embedding waits for (empty when the web
+# interface is not built here).
+set(PELMORA_WEB_DIST "${CMAKE_SOURCE_DIR}/web/build" CACHE PATH "The built web interface to embed")
+set(PELMORA_WEB_BUILD_STAMP)
+if(PELMORA_BUILD_WEB AND EXISTS ${CMAKE_SOURCE_DIR}/web/package.json)
+  find_program(PELMORA_NPM npm REQUIRED)
+  file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/web/src/* ${CMAKE_SOURCE_DIR}/web/static/*)
+  file(GLOB web_configs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.json ${CMAKE_SOURCE_DIR}/web/*.js ${CMAKE_SOURCE_DIR}/web/*.ts)
+  set(PELMORA_WEB_BUILD_STAMP ${CMAKE_BINARY_DIR}/web-build.stamp)
+  add_custom_command(
+    OUTPUT ${PELMORA_WEB_BUILD_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E env PELMORA_API_BASE_URL=${PELMORA_API_BASE_URL} PELMORA_SITE_BASE_URL=${PELMORA_SITE_BASE_URL}
+            PELMORA_MAKER_DOMAIN=${PELMORA_MAKER_DOMAIN} ${PELMORA_NPM} run build
+    COMMAND ${CMAKE_COMMAND} -E touch ${PELMORA_WEB_BUILD_STAMP}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/web
+    DEPENDS ${web_sources} ${web_configs}
+    COMMENT "Building the web interface"
+    VERBATIM)
+endif()
