@@ -48,14 +48,15 @@ describe('native spine', () => {
     }
   });
 
+  // The page's error reporter collects the record at start (its report is checked with the web
+  // foundation); here only that it is handed out once and its file goes.
   test('a crash record left by an earlier run is handed out once', async () => {
     mkdirSync(paths.appData, { recursive: true });
     const file = join(paths.appData, 'pending-native-crash.json');
     const record = { kind: 'native_panic', location: 'native/app/setup.cpp:42', timestampMs: 1700000000000 };
     writeFileSync(file, JSON.stringify(record));
     const restarted = await app.restart();
-    assert.deepEqual(await invoke(restarted, 'take_pending_native_crash'), { ok: true, value: record });
-    assert.equal(existsSync(file), false);
+    await restarted.waitUntil(async () => !existsSync(file), { timeout: 20000, timeoutMsg: 'the record was not taken' });
     assert.deepEqual(await invoke(restarted, 'take_pending_native_crash'), { ok: true, value: null });
   });
 });
