@@ -17,7 +17,10 @@ export default defineConfig({
     __PELMORA_SITE_BASE_URL__: setting('PELMORA_SITE_BASE_URL', 'http://127.0.0.1:7071'),
     __PELMORA_MAKER_DOMAIN__: setting('PELMORA_MAKER_DOMAIN', 'pelmora.example'),
     __PELMORA_BLOB_PROBE_URL__: setting('PELMORA_BLOB_PROBE_URL', `${standInOrigin}/probes/blob-storage`),
-    __PELMORA_SIGN_IN_PROBE_URL__: setting('PELMORA_SIGN_IN_PROBE_URL', `${standInOrigin}/probes/sign-in-token`),
+    __PELMORA_SIGN_IN_PROBE_URL__: setting(
+      'PELMORA_SIGN_IN_PROBE_URL',
+      `${standInOrigin}/probes/sign-in-token`,
+    ),
   },
   // The slow-plugin note is about SvelteKit's own output step and says nothing actionable.
   build: { rolldownOptions: { checks: { bundlerTimings: false } } },

@@ -23,7 +23,10 @@ declare const __PELMORA_SIGN_IN_PROBE_URL__: string;
  * Two highly available public endpoints outside the backend (the blob storage that holds the
  * uploads and the sign-in provider's token endpoint): when either answers, the internet works.
  */
-export const INTERNET_PROBE_URLS: readonly string[] = [__PELMORA_BLOB_PROBE_URL__, __PELMORA_SIGN_IN_PROBE_URL__];
+export const INTERNET_PROBE_URLS: readonly string[] = [
+  __PELMORA_BLOB_PROBE_URL__,
+  __PELMORA_SIGN_IN_PROBE_URL__,
+];
 
 /** The maker's help pages, opened in the system browser. */
 export const FAQ_URL = `${SITE_BASE_URL}/faqs`;

@@ -43,5 +43,7 @@ export async function navigateToActionUrl(url: string): Promise<void> {
     console.warn('Refused to open an address that is not a page of the application:', url);
     return;
   }
+  // The target was checked above to be a path of the interface.
+  // eslint-disable-next-line svelte/no-navigation-without-resolve
   await goto(url);
 }

@@ -9,6 +9,7 @@ import { runAnalysisWorkflow } from './analysis-workflow';
 import { createAnalyzeVideo, type UploadProgress } from './analyze-video';
 import { connectivity } from './connectivity';
 import { setKeepScreenOn } from './keep-screen-on';
+import { loadAnalysisFunnel } from './analysis-funnel-loader';
 
 function listenUploadProgress(handler: (progress: UploadProgress) => void) {
   return listen('analysis-upload-progress', ({ payload }) => {
@@ -27,7 +28,7 @@ export const analyzeVideo = createAnalyzeVideo({
   runAnalysisWorkflow,
   setKeepScreenOn,
   listenUploadProgress,
-  loadFunnel: () => import('./analysis-funnel'),
+  loadFunnel: loadAnalysisFunnel,
   isOnline: () => connectivity.isOnline,
   translate: (key, params) => get(t)(key, params),
 });

@@ -29,14 +29,20 @@ class FakeStore implements AnalysisStoreControl {
   };
   setUploadProgress = (uploaded: number, total: number, retrying: boolean) => {
     this.note('setUploadProgress', uploaded, total, retrying);
-    this.uploadState = { fraction: uploaded / total, bytesPerSecond: this.bytesPerSecond, secondsLeft: null, retrying };
+    this.uploadState = {
+      fraction: uploaded / total,
+      bytesPerSecond: this.bytesPerSecond,
+      secondsLeft: null,
+      retrying,
+    };
   };
   clearUploadProgress = () => {
     this.note('clearUploadProgress');
     this.uploadState = null;
   };
   setProgress = (value: number, text?: string) => this.note('setProgress', value, text);
-  setEstimatedSecondsRemaining = (seconds: number | null) => this.note('setEstimatedSecondsRemaining', seconds);
+  setEstimatedSecondsRemaining = (seconds: number | null) =>
+    this.note('setEstimatedSecondsRemaining', seconds);
   setSubmittedAnalysisId = (id: string) => this.note('setSubmittedAnalysisId', id);
   setVideoUploaded = (flag: boolean) => {
     this.note('setVideoUploaded', flag);
@@ -56,7 +62,9 @@ const horse = { horseId: 'h-1', name: 'Aurora' };
 
 // The world of one run: the store, the workflow (scripted by the test), the progress events of the
 // native upload and the funnel, all fakes.
-function setup(workflow: (options: WorkflowOptions, emit: (p: UploadProgress) => void) => Promise<WorkflowResult>) {
+function setup(
+  workflow: (options: WorkflowOptions, emit: (p: UploadProgress) => void) => Promise<WorkflowResult>,
+) {
   const store = new FakeStore();
   let handler: ((progress: UploadProgress) => void) | null = null;
   const unlisten = vi.fn();
@@ -67,7 +75,7 @@ function setup(workflow: (options: WorkflowOptions, emit: (p: UploadProgress) =>
     store,
     showAnalysisBusyDialog: vi.fn(() => Promise.resolve()),
     runAnalysisWorkflow: vi.fn((options: WorkflowOptions) => workflow(options, emit)),
-    setKeepScreenOn: vi.fn(),
+    setKeepScreenOn: vi.fn((_on: boolean) => {}),
     listenUploadProgress: vi.fn((h: (progress: UploadProgress) => void) => {
       handler = h;
       return Promise.resolve(unlisten);
@@ -111,13 +119,13 @@ describe('AnalyzeVideo', () => {
   });
 
   it('shows upload progress until the video is handed over, and ignores progress after it', async () => {
-    const { store, services, funnel, unlisten, analyzeVideo } = setup(async (options, emit) => {
+    const { store, services, funnel, unlisten, analyzeVideo } = setup((options, emit) => {
       emit({ uploadedBytes: 250, totalBytes: 1000, retrying: false });
       options.onVideoUploaded('a-42');
       emit({ uploadedBytes: 1000, totalBytes: 1000, retrying: false });
       options.progressCallback(20, 'Uploading video...');
       options.estimateCallback(90);
-      return result({ analysisId: 'a-42', status: 'completed', isSuccess: true });
+      return Promise.resolve(result({ analysisId: 'a-42', status: 'completed', isSuccess: true }));
     });
     expect(await analyzeVideo('/videos/clip.mp4', horse, 30)).toBe('a-42');
     await settle();
@@ -141,23 +149,23 @@ describe('AnalyzeVideo', () => {
   });
 
   it('ignores progress once the store no longer says it is analysing', async () => {
-    const { store, analyzeVideo } = setup(async (options, emit) => {
+    const { store, analyzeVideo } = setup((options, emit) => {
       store.analyzing = false;
       emit({ uploadedBytes: 10, totalBytes: 100, retrying: false });
       options.onVideoUploaded('a-1');
-      return result({ analysisId: 'a-1', status: 'completed', isSuccess: true });
+      return Promise.resolve(result({ analysisId: 'a-1', status: 'completed', isSuccess: true }));
     });
     await analyzeVideo('/videos/clip.mp4', horse);
     expect(store.log.some(([name]) => name === 'setUploadProgress')).toBe(false);
   });
 
   it('records a slow upload once, with its speed and size', async () => {
-    const { store, funnel, analyzeVideo } = setup(async (options, emit) => {
+    const { store, funnel, analyzeVideo } = setup((options, emit) => {
       store.bytesPerSecond = 31250;
       emit({ uploadedBytes: 1000000, totalBytes: 12345678, retrying: true });
       emit({ uploadedBytes: 1000000, totalBytes: 12345678, retrying: true });
       options.onVideoUploaded('a-7');
-      return result({ analysisId: 'a-7', status: 'completed', isSuccess: true });
+      return Promise.resolve(result({ analysisId: 'a-7', status: 'completed', isSuccess: true }));
     });
     await analyzeVideo('/videos/clip.mp4', horse, 30);
     await settle();
@@ -167,7 +175,9 @@ describe('AnalyzeVideo', () => {
   });
 
   it('a queued video ends the flow as queued and answers false', async () => {
-    const { store, services, funnel, analyzeVideo } = setup(() => Promise.resolve(result({ status: 'queued' })));
+    const { store, services, funnel, analyzeVideo } = setup(() =>
+      Promise.resolve(result({ status: 'queued' })),
+    );
     expect(await analyzeVideo('/videos/clip.mp4', horse, 30)).toBe(false);
     await settle();
     expect(store.log.at(-1)).toEqual(['setUploadQueued']);
@@ -195,19 +205,23 @@ describe('AnalyzeVideo', () => {
     ['a bare text', 'An unexpected error occurred during analysis.'],
   ])('a thrown %o becomes "%s" in the store, and the run still ends cleanly', async (thrown, message) => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
+    // The workflow may fail with anything, a bare text too.
+    // eslint-disable-next-line @typescript-eslint/prefer-promise-reject-errors
     const { store, services, funnel, unlisten, analyzeVideo } = setup(() => Promise.reject(thrown));
     expect(await analyzeVideo('/videos/clip.mp4', horse, 30)).toBe(false);
     await settle();
     expect(store.log.at(-1)).toEqual(['handleAnalysisError', message, undefined]);
-    expect(funnel.trackAnalysisFunnel.mock.calls).toEqual([['upload_failed', { reason: 'exception', error: message }]]);
+    expect(funnel.trackAnalysisFunnel.mock.calls).toEqual([
+      ['upload_failed', { reason: 'exception', error: message }],
+    ]);
     expect(unlisten).toHaveBeenCalled();
     expect(services.setKeepScreenOn).toHaveBeenLastCalledWith(false);
   });
 
   it('runs without progress events when listening fails', async () => {
-    const { services, analyzeVideo } = setup(async (options) => {
+    const { services, analyzeVideo } = setup((options) => {
       options.onVideoUploaded('a-3');
-      return result({ analysisId: 'a-3', status: 'completed', isSuccess: true });
+      return Promise.resolve(result({ analysisId: 'a-3', status: 'completed', isSuccess: true }));
     });
     services.listenUploadProgress.mockImplementationOnce(() => Promise.reject(new Error('no bridge')));
     expect(await analyzeVideo('/videos/clip.mp4', horse)).toBe('a-3');

@@ -161,7 +161,9 @@ export function createAnalyzeVideo(services: AnalyzeVideoServices): AnalyzeVideo
         return result.analysisId;
       }
       console.error('❌ API analysis failed:', result.errorMessage);
-      funnel((f) => f.trackAnalysisFunnel('upload_failed', { reason: 'workflow', error: result.errorMessage }));
+      funnel((f) =>
+        f.trackAnalysisFunnel('upload_failed', { reason: 'workflow', error: result.errorMessage }),
+      );
       store.handleAnalysisError(result.errorMessage ?? '', result.analysisId || undefined);
       return false;
     } catch (error) {

@@ -28,7 +28,12 @@ describe('repairing a stale body lock', () => {
     lockBody();
     expect(repairStaleScrollLock()).toBe(true);
     const style = document.body.style;
-    expect([style.pointerEvents, style.overflow, style.paddingRight, style.marginRight]).toEqual(['', '', '', '']);
+    expect([style.pointerEvents, style.overflow, style.paddingRight, style.marginRight]).toEqual([
+      '',
+      '',
+      '',
+      '',
+    ]);
     expect(style.getPropertyValue('--scrollbar-width')).toBe('');
     expect(style.color).toBe('red');
   });

@@ -25,8 +25,9 @@ function fakeHttp(answers: Record<string, Answer>) {
       case 'plugin:http|fetch_send': {
         const request = requests.get(Number(args.rid))!;
         const answer = answers[request.url] ?? 404;
-        if (answer === 'fail') return Promise.reject('Connection refused');
-        if (answer === 'hang') return new Promise((_, reject) => (request.cancel = reject));
+        if (answer === 'fail') return Promise.reject(new Error('Connection refused'));
+        if (answer === 'hang')
+          return new Promise((_, reject) => (request.cancel = (reason) => reject(new Error(reason))));
         return { status: answer, statusText: '', url: request.url, headers: [], rid: args.rid };
       }
       case 'plugin:http|fetch_cancel':

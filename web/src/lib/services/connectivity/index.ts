@@ -9,5 +9,10 @@ export {
   type ConnectionProblem,
   type HealthResult,
 } from './diagnosis';
-export { ConnectivityMonitor, connectivity, type ConnectivityProbes, type ReconnectListener } from './monitor.svelte';
+export {
+  ConnectivityMonitor,
+  connectivity,
+  type ConnectivityProbes,
+  type ReconnectListener,
+} from './monitor.svelte';
 export { isSilentApiError } from './silent-errors';

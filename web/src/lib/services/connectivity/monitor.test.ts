@@ -18,7 +18,13 @@ function fakeNetwork() {
     },
     explainApiFailure: (result: HealthResult): Promise<ConnectionProblem> =>
       Promise.resolve(
-        network.offline ? 'offline' : network.internet ? (result === 'timeout' ? 'api-slow' : 'api-down') : 'no-internet',
+        network.offline
+          ? 'offline'
+          : network.internet
+            ? result === 'timeout'
+              ? 'api-slow'
+              : 'api-down'
+            : 'no-internet',
       ),
   };
   return { network, monitor: new ConnectivityMonitor(probes) };
