@@ -12,7 +12,7 @@ import { syncService } from '$lib/services/sync';
 import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/splash';
 import { releaseStaleScrollLock } from '$lib/utils/scroll-lock';
 
-const loadDiagnosis = () => import('$lib/services/connectivity/diagnosis').then((m) => m.diagnoseConnection);
+const loadDiagnosis = () => import('$lib/services/connectivity').then((m) => m.diagnoseConnection);
 
 /** Runs the start steps for the page at `path`; answers the function that undoes them. */
 export function startRootLayout(path: string): () => void {
