@@ -4,8 +4,8 @@
 // the interface itself.
 
 import { goto } from '$app/navigation';
-import { MAKER_DOMAIN } from '$lib/config';
 import { openUrl } from '$lib/native/opener';
+import { isMakerDomainHost } from '$lib/utils/site-links';
 
 const WEB_ADDRESS = /^https?:\/\//i;
 
@@ -17,8 +17,7 @@ export function isMakerSiteUrl(url: string): boolean {
   } catch {
     return false;
   }
-  const host = parsed.hostname.toLowerCase();
-  return parsed.protocol === 'https:' && (host === MAKER_DOMAIN || host.endsWith(`.${MAKER_DOMAIN}`));
+  return parsed.protocol === 'https:' && isMakerDomainHost(parsed.hostname);
 }
 
 // One leading slash names a page of the interface; two (or a backslash, which browsers read as a
