@@ -73,6 +73,9 @@ export function useApp() {
     await screenshot(app, t?.name ?? 'test');
   });
   after(async () => {
+    // The sign-in record outlives the application in the run's keyring, and a page that finds one
+    // restores the session and works with it: the next spec file starts signed out.
+    if (app) await invoke(app, 'clear_auth_tokens').catch(() => {});
     await closeApp(app);
   });
   return {

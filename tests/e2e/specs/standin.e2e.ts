@@ -27,7 +27,9 @@ describe('stand-in backend of the run', () => {
     assert.equal(health.ok, true, String(health.rejection));
     assert.equal((health.value as any).status, 'healthy');
     assert.equal((health.value as any).minClientVersion, '1.0.0');
-    const [call] = await receivedRequests('/api/health');
+    // The page's connectivity monitor asks for the health too; the native request is the one whose
+    // correlation id the native side made.
+    const call = (await receivedRequests('/api/health')).find((r) => String(r.headers['x-correlation-id']).startsWith('native-'));
     assert.equal(call.headers.accept, 'application/json');
     assert.equal(call.headers['x-app-platform'], 'macos');
     assert.equal(call.headers['x-app-version'], '1.4.2');

@@ -120,7 +120,14 @@ describe('web foundation', () => {
     await app_.refresh();
     await pageReady(app_);
 
-    const patches = () => receivedRequests('/api/users/me/locale');
+    // Entering the signed-in area reports the language in use once per session.
+    const allPatches = () => receivedRequests('/api/users/me/locale');
+    const [entry] = await until('the locale sync of the signed-in area', async () => {
+      const found = await allPatches();
+      return found.length > 0 ? found : undefined;
+    });
+    assert.equal(entry.body.language, 'de');
+    const patches = async () => (await allPatches()).slice(1);
     await choose(app_, 'Français');
     const [sent] = await until('the locale report', async () => {
       const found = await patches();

@@ -15,3 +15,21 @@ export const SITE_BASE_URL: string = withoutTrailingSlash(__PELMORA_SITE_BASE_UR
 
 /** The maker's domain: links to it, or to one of its subdomains, are given the user's language. */
 export const MAKER_DOMAIN: string = __PELMORA_MAKER_DOMAIN__.toLowerCase();
+
+declare const __PELMORA_BLOB_PROBE_URL__: string;
+declare const __PELMORA_SIGN_IN_PROBE_URL__: string;
+
+/**
+ * Two highly available public endpoints outside the backend (the blob storage that holds the
+ * uploads and the sign-in provider's token endpoint): when either answers, the internet works.
+ */
+export const INTERNET_PROBE_URLS: readonly string[] = [
+  __PELMORA_BLOB_PROBE_URL__,
+  __PELMORA_SIGN_IN_PROBE_URL__,
+];
+
+/** The maker's help pages, opened in the system browser. */
+export const FAQ_URL = `${SITE_BASE_URL}/faqs`;
+
+/** The maker's contact page, opened in the system browser. */
+export const CONTACT_URL = `${SITE_BASE_URL}/contact-us`;

@@ -1,14 +1,16 @@
 // The splash that index.html paints before any module loads: removing it once the first usable
 // screen is ready, a watchdog for when no screen claims it, and the explanation of a slow start.
 
+import type { ConnectionProblem } from '$lib/services/connectivity/diagnosis';
+
+export type { ConnectionProblem };
+
 declare global {
   interface Window {
     /** When the page's closing script ran: the start of the logo's intro. */
     __pelmoraSplashStart?: number;
   }
 }
-
-export type ConnectionProblem = 'offline' | 'no-internet' | 'api-down' | 'api-slow';
 
 /** Answers why the backend cannot be reached, or null when it can. */
 export type DiagnoseConnection = (

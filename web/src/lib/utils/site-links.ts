@@ -4,6 +4,12 @@ import { get } from 'svelte/store';
 import { MAKER_DOMAIN } from '$lib/config';
 import { currentLanguage } from '$lib/i18n';
 
+/** True for the maker's domain and its subdomains. */
+export function isMakerDomainHost(hostname: string): boolean {
+  const host = hostname.toLowerCase();
+  return host === MAKER_DOMAIN || host.endsWith(`.${MAKER_DOMAIN}`);
+}
+
 /** The URL with the current language's code as its first path segment, on the maker's site only. */
 export function localizeSiteUrl(url: string): string {
   const language = get(currentLanguage);
@@ -14,8 +20,7 @@ export function localizeSiteUrl(url: string): string {
   } catch {
     return url;
   }
-  const host = parsed.hostname.toLowerCase();
-  if (host !== MAKER_DOMAIN && !host.endsWith(`.${MAKER_DOMAIN}`)) return url;
+  if (!isMakerDomainHost(parsed.hostname)) return url;
   const path = parsed.pathname;
   if (path.split('/')[1] === language) return url;
   parsed.pathname = path === '/' ? `/${language}` : `/${language}${path}`;

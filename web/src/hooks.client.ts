@@ -1,0 +1,8 @@
+import type { HandleClientError } from '@sveltejs/kit';
+
+// Failures of the router go to the console only. A path that matches no route carries no message
+// of its own, so that the error page shows its status code.
+export const handleError: HandleClientError = ({ error, status, message }) => {
+  console.error(error);
+  return { message: status === 404 ? '' : message };
+};

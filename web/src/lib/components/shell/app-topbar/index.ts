@@ -1,0 +1,3 @@
+export { default as AppTopbar } from './app-topbar.svelte';
+export { horseIdFromPath } from './horse-from-path';
+export type { BreadcrumbEntry } from './types';

@@ -1,0 +1,1 @@
+export { default as EditableAvatar } from './editable-avatar.svelte';

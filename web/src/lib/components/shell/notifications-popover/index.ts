@@ -1,0 +1,2 @@
+export { default as NotificationsPopover } from './notifications-popover.svelte';
+export { notificationAge, notificationTarget, unreadBadge } from './notification-view';

@@ -1,0 +1,1 @@
+export { default as ProfileMenu } from './profile-menu.svelte';

@@ -1,0 +1,16 @@
+// Pages of the maker's web site that the interface opens in the system browser.
+
+import { CONTACT_URL, FAQ_URL } from '$lib/config';
+import { openUrl } from '$lib/native/opener';
+
+async function openInBrowser(url: string, failure: string): Promise<void> {
+  try {
+    await openUrl(url);
+  } catch (error) {
+    console.error(failure, error);
+  }
+}
+
+export const openFaqPage = (): Promise<void> => openInBrowser(FAQ_URL, 'Failed to open help URL:');
+
+export const openContactPage = (): Promise<void> => openInBrowser(CONTACT_URL, 'Failed to open contact URL:');

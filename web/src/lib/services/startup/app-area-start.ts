@@ -1,0 +1,56 @@
+// What the signed-in area starts when its layout mounts (the first time a signed-in page opens),
+// in this order, and undoes when the router leaves it.
+
+import { syncUserLocale } from '$lib/i18n';
+import { navigateToActionUrl } from '$lib/services/action-url';
+import { loadAnalysisFunnel } from '$lib/services/analysis-funnel-loader';
+import {
+  notificationStore,
+  startPushRegistration,
+  stopPushRegistration,
+} from '$lib/services/notifications.svelte';
+import { dismissAppSplash } from '$lib/splash';
+
+declare global {
+  interface Window {
+    /** Opens a URL in the application; for script run in the page from outside the interface. */
+    __pelmoraNavigate?: (url: string) => void;
+  }
+}
+
+const ignore = (): void => {};
+
+/** Runs the start steps of the signed-in area; answers the function that undoes them. */
+export function startAppArea(): () => void {
+  dismissAppSplash();
+  // FIXME: start() of the core data store, keeping its stop function.
+  // FIXME: 800 ms later, openIfFirstTime() of the guide tour.
+  notificationStore.fetchNotifications().catch(ignore);
+  notificationStore.initSignalR().catch(ignore);
+  startPushRegistration().catch(ignore);
+  void syncUserLocale(false);
+  // FIXME: load the kept videos on demand and call their pruneOrphanFiles().
+  loadAnalysisFunnel()
+    .then((funnel) => funnel.flushAnalysisFlows(true))
+    .catch(ignore);
+  const onVisibility = (): void => {
+    const hidden = document.visibilityState === 'hidden';
+    loadAnalysisFunnel()
+      .then((funnel) =>
+        hidden ? funnel.trackAnalysisFunnel('app_backgrounded') : funnel.flushAnalysisFlows(false),
+      )
+      .catch(ignore);
+  };
+  document.addEventListener('visibilitychange', onVisibility);
+  window.__pelmoraNavigate = (url: string) => {
+    if (url) void navigateToActionUrl(url);
+  };
+
+  return () => {
+    notificationStore.destroySignalR();
+    stopPushRegistration();
+    // FIXME: stop the core data store.
+    document.removeEventListener('visibilitychange', onVisibility);
+    delete window.__pelmoraNavigate;
+  };
+}
