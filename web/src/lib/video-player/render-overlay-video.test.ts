@@ -117,6 +117,19 @@ describe('renderOverlayVideo', () => {
     expect(progress).toEqual([0.25, 0.505, 1]);
   });
 
+  it('follows no pictures after the end, so the progress ends at the whole', async () => {
+    let followingAtEnd: unknown = 'not reported';
+    const { result, element } = await startRecording({
+      onProgress: (fraction) => {
+        if (fraction === 1) followingAtEnd = video.state(element).frameCallback;
+      },
+    });
+    video.present(element, 1.5);
+    await finish(element);
+    await result;
+    expect(followingAtEnd).toBeNull();
+  });
+
   it.each([
     { case: 'visibility above 1', options: { videoOpacity: 1.4 }, alpha: 1, dots: 1 },
     { case: 'visibility below 0', options: { videoOpacity: -0.2 }, alpha: 0, dots: 1 },

@@ -185,6 +185,8 @@ class RecordingRun {
       throw new Error(VIDEO_PLAYBACK_FAILED);
     });
     await Promise.all([playing, ended]);
+    // A picture presented after the end would report less than the whole.
+    this.stopFollowingFrames();
 
     options.onProgress?.(1);
     const stopped = this.until('stop', VIDEO_PLAYBACK_FAILED, recorder);
@@ -216,11 +218,15 @@ class RecordingRun {
     this.frame = { kind: 'animation', handle: requestAnimationFrame(next) };
   }
 
-  dispose(): void {
-    for (const stop of [...this.waits]) stop();
+  private stopFollowingFrames(): void {
     if (this.frame?.kind === 'video') this.video.cancelVideoFrameCallback(this.frame.handle);
     if (this.frame?.kind === 'animation') cancelAnimationFrame(this.frame.handle);
     this.frame = null;
+  }
+
+  dispose(): void {
+    for (const stop of [...this.waits]) stop();
+    this.stopFollowingFrames();
     if (this.recorder && this.recorder.state !== 'inactive') this.recorder.stop();
     for (const track of this.stream?.getTracks() ?? []) track.stop();
     this.video.pause();
