@@ -263,4 +263,28 @@ describe('video player in the web view', () => {
     assert.notEqual(shown.background, 'rgb(0, 0, 0)');
     await app.current().execute(() => localStorage.removeItem('pelmora.videoOpacity'));
   });
+
+  test('scrolled out of view the player floats as a small preview at the top', async () => {
+    await showPlayer(1);
+    const floating = await app.current().executeAsync((done: (r: unknown) => void) => {
+      const host = document.querySelector<HTMLElement>('[data-e2e-host]')!;
+      host.append(Object.assign(document.createElement('div'), { style: 'height: 2000px' }));
+      host.scrollTop = 600;
+      setTimeout(() => {
+        const box = document.querySelector<HTMLElement>('[data-slot="video-player-box"]')!;
+        const rect = box.getBoundingClientRect();
+        done({ mini: box.dataset.mini, rect: [rect.left, rect.top, rect.width].map(Math.round), overlayControls: !!box.querySelector('[data-slot="video-points-toggle"]') });
+      }, 200);
+    });
+    assert.deepEqual(floating, { mini: 'true', rect: [16, 72, 320], overlayControls: false });
+  });
+
+  test('fullscreen fills the window with the picture fitted and the controls at the bottom', async () => {
+    const shown = await showPlayer(2, ['video-fullscreen-button']);
+    const size = await app.current().execute(() => [window.innerWidth, window.innerHeight]);
+    assert.deepEqual(shown.box, [0, 0, ...size]);
+    // The video element fills the window (its picture fitted inside), and the points' canvas
+    // covers the element.
+    assert.deepEqual(shown.canvas, [0, 0, ...size]);
+  });
 });
