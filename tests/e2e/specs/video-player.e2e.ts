@@ -77,6 +77,7 @@ describe('video player in the web view', () => {
   const app = useApp();
   let script = '';
   let fileUrl = '';
+  let objectUrl = '';
 
   before(async () => {
     script = await bundleForPage('__pelmoraDownload', downloadModules);
@@ -85,6 +86,11 @@ describe('video player in the web view', () => {
     mkdirSync(folder, { recursive: true });
     copyFileSync(clip, join(folder, 'video-e2e-clean.mp4'));
     fileUrl = await app.current().execute((path: string) => (window as any).__PELMORA_IPC__.convertFileSrc(path), join(folder, 'video-e2e-clean.mp4'));
+    // And as the result page plays it: an object URL of the cached bytes.
+    objectUrl = await app.current().execute((clip: string) => {
+      const bytes = Uint8Array.from(atob(clip), (c) => c.charCodeAt(0));
+      return URL.createObjectURL(new Blob([bytes], { type: 'video/mp4' }));
+    }, readFileSync(clip).toString('base64'));
   });
 
   test('the recorder takes the MP4 types, a canvas can be captured and presented frames are reported', async () => {
@@ -144,9 +150,7 @@ describe('video player in the web view', () => {
     const sizes = await inPage<number[]>(
       app.current(),
       script,
-      `const [fileUrl, clip] = arguments;
-       const bytes = Uint8Array.from(atob(clip), (c) => c.charCodeAt(0));
-       const objectUrl = URL.createObjectURL(new Blob([bytes], { type: 'video/mp4' }));
+      `const [objectUrl, fileUrl] = arguments;
        const sizes = [];
        for (const src of [objectUrl, fileUrl]) {
          const file = await player.prepareDownload({ src, overlay: null, points: false, trail: 'none', videoOpacity: 1 });
@@ -154,8 +158,8 @@ describe('video player in the web view', () => {
          sizes.push(file.blob.size);
        }
        return sizes;`,
+      objectUrl,
       fileUrl,
-      readFileSync(clip).toString('base64'),
     );
     const size = statSync(clip).size;
     assert.deepEqual(sizes, [size, size]);
@@ -165,9 +169,7 @@ describe('video player in the web view', () => {
     const outcome = await inPage<{ error: string; progress: number[]; leftovers: number }>(
       app.current(),
       script,
-      `const [clip, overlay] = arguments;
-       const bytes = Uint8Array.from(atob(clip), (c) => c.charCodeAt(0));
-       const src = URL.createObjectURL(new Blob([bytes], { type: 'video/mp4' }));
+      `const [src, overlay] = arguments;
        const progress = [];
        let error = '';
        try {
@@ -176,7 +178,7 @@ describe('video player in the web view', () => {
          error = failure.message;
        }
        return { error, progress, leftovers: document.querySelectorAll('video').length };`,
-      readFileSync(clip).toString('base64'),
+      objectUrl,
       pose,
     );
     // The hidden copy played to its end and reported its pictures on the way.
@@ -199,10 +201,8 @@ describe('video player in the web view', () => {
       await page.execute(await bundleForPage('__pelmoraPlayer', playerModule));
     }
     return (await page.executeAsync(
-      (clip: string, overlay: unknown, seconds: number, presses: string[], done: (r: unknown) => void) => {
+      (src: string, overlay: unknown, seconds: number, presses: string[], done: (r: unknown) => void) => {
         document.querySelector('[data-e2e-host]')?.remove();
-        const bytes = Uint8Array.from(atob(clip), (c) => c.charCodeAt(0));
-        const src = URL.createObjectURL(new Blob([bytes], { type: 'video/mp4' }));
         // The page's own screen stays underneath; the player gets a plain page of its own over it.
         const host = document.createElement('div');
         host.dataset.e2eHost = '';
@@ -237,7 +237,7 @@ describe('video player in the web view', () => {
           video.currentTime = seconds;
         }, { once: true });
       },
-      readFileSync(clip).toString('base64'),
+      objectUrl,
       pose,
       seconds,
       presses,

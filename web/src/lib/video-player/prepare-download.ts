@@ -1,19 +1,11 @@
 // The file behind the player's download button: the video recorded with what the player draws
 // over it, or the source itself when nothing is drawn or this web view cannot record a canvas.
 
-import type { PoseOverlay, TrailMode } from '$lib/pose';
 import { canRecordOverlay } from './recording-support';
-import { renderOverlayVideo, type RenderedVideo } from './render-overlay-video';
+import { renderOverlayVideo, type RenderedVideo, type RenderOverlayOptions } from './render-overlay-video';
 
-export interface DownloadChoice {
-  src: string;
-  overlay: PoseOverlay | null;
-  points: boolean;
-  trail: TrailMode;
-  videoOpacity: number;
-  onProgress?: (fraction: number) => void;
-  signal?: AbortSignal;
-}
+// What the player shows: the download takes the same choices.
+export type DownloadChoice = RenderOverlayOptions;
 
 export const PLAIN_VIDEO = { extension: 'mp4', mime: 'video/mp4' } as const;
 
