@@ -1,8 +1,8 @@
-import { describe, expect, it } from 'vitest';
-import { playerKeyAction } from './keys';
+import { describe, expect, it, vi } from 'vitest';
+import { playerKeyAction, playerKeyHandler } from './keys';
 
 function press(key: string, target: Element = document.body): KeyboardEvent {
-  const event = new KeyboardEvent('keydown', { key, bubbles: true });
+  const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
   Object.defineProperty(event, 'target', { value: target });
   return event;
 }
@@ -30,5 +30,24 @@ describe('playerKeyAction', () => {
     ['a button', document.createElement('button'), 'toggle-play'],
   ])('Space in %s', (_, target, action) => {
     expect(playerKeyAction(press(' ', target))).toBe(action);
+  });
+});
+
+describe('playerKeyHandler', () => {
+  it('runs the action of a key and keeps Space from scrolling the page', () => {
+    const actions = {
+      'toggle-play': vi.fn(),
+      back: vi.fn(),
+      forward: vi.fn(),
+      'toggle-fullscreen': vi.fn(),
+      'leave-fullscreen': vi.fn(),
+    };
+    const handle = playerKeyHandler(actions);
+    const space = press(' ');
+    const arrow = press('ArrowLeft');
+    for (const event of [space, arrow, press('q')]) handle(event);
+    expect(actions['toggle-play']).toHaveBeenCalledTimes(1);
+    expect(actions.back).toHaveBeenCalledTimes(1);
+    expect([space.defaultPrevented, arrow.defaultPrevented]).toEqual([true, false]);
   });
 });

@@ -24,3 +24,16 @@ export function playerKeyAction(event: KeyboardEvent): PlayerKeyAction | null {
   if (typesText(event.target)) return null;
   return Object.hasOwn(ACTIONS, event.key) ? ACTIONS[event.key]! : null;
 }
+
+// A keydown listener that runs the action of each key the player knows.
+export function playerKeyHandler(
+  actions: Record<PlayerKeyAction, () => void>,
+): (event: KeyboardEvent) => void {
+  return (event) => {
+    const action = playerKeyAction(event);
+    if (!action) return;
+    // Space would also scroll the page or press the focused button.
+    if (action === 'toggle-play') event.preventDefault();
+    actions[action]();
+  };
+}
