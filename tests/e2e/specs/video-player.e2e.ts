@@ -1,0 +1,290 @@
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { before, describe, test } from 'node:test';
+
+import { paths, useApp, type App } from '../harness/app.ts';
+import { OVERLAY_RECORDING_TYPES, pickRecordingType, recordingFile } from '../../../web/src/lib/video-player/recording-support.ts';
+
+const repo = join(import.meta.dirname, '..', '..', '..');
+const web = join(repo, 'web');
+const clip = join(repo, 'fixtures', 'clips', 'analysis-clean.mp4');
+const pose = JSON.parse(readFileSync(join(repo, 'fixtures', 'analyses', 'pose.json'), 'utf8'));
+
+// Web modules as the application builds them, bundled with the web project's own Vite into one
+// script that the page runs: the result page that will host the player comes later. The page's
+// style sheet already holds the player's classes (Tailwind reads every source of the project).
+async function bundleForPage(name: string, entry: string): Promise<string> {
+  const require = createRequire(join(web, 'package.json'));
+  const load = async (module: string) => import(pathToFileURL(require.resolve(module)).href);
+  const vite = (await load('vite')) as typeof import('vite');
+  const { svelte } = (await load('@sveltejs/vite-plugin-svelte')) as typeof import('@sveltejs/vite-plugin-svelte');
+  const entryFile = join(paths.root, `${name}.ts`);
+  writeFileSync(entryFile, entry);
+  const output = await vite.build({
+    configFile: false,
+    root: web,
+    logLevel: 'silent',
+    plugins: [svelte()],
+    // The build settings that the application's own build hands in; the player reads none of them.
+    define: {
+      'process.env.NODE_ENV': JSON.stringify('production'),
+      __PELMORA_API_BASE_URL__: JSON.stringify('http://127.0.0.1:7071/api'),
+      __PELMORA_SITE_BASE_URL__: JSON.stringify('http://127.0.0.1:7071'),
+      __PELMORA_MAKER_DOMAIN__: JSON.stringify('pelmora.example'),
+    },
+    resolve: { alias: { $lib: join(web, 'src', 'lib') } },
+    build: { write: false, minify: false, lib: { entry: entryFile, formats: ['iife'], name } },
+  });
+  const chunks = (Array.isArray(output) ? output : [output]).flatMap((result) => ('output' in result ? result.output : []));
+  const code = chunks.find((chunk) => chunk.type === 'chunk')?.code;
+  if (!code) throw new Error('the bundle holds no code');
+  return `${code}; window.${name} = ${name};`;
+}
+
+const lib = join(web, 'src', 'lib');
+const downloadModules = [
+  `export { prepareDownload } from '${join(lib, 'video-player', 'prepare-download.ts')}';`,
+  `export { renderOverlayVideo } from '${join(lib, 'video-player', 'render-overlay-video.ts')}';`,
+  `export { canRecordOverlay } from '${join(lib, 'video-player', 'recording-support.ts')}';`,
+].join('\n');
+const playerModule = [
+  `import { mount } from 'svelte';`,
+  `import { VideoPlayer } from '${join(lib, 'components', 'video-player', 'index.ts')}';`,
+  `export const mountPlayer = (target, props) => mount(VideoPlayer, { target, props });`,
+].join('\n');
+
+// Runs `body` in the page with the bundled modules as `player` and answers what it resolves with.
+async function inPage<T>(app: App, script: string, body: string, ...args: unknown[]): Promise<T> {
+  return app.executeAsync(
+    new Function(
+      '...args',
+      `const done = args.pop();
+       if (!window.__pelmoraDownload) { ${script} }
+       const player = window.__pelmoraDownload;
+       (async function () { ${body} }).apply(null, args).then((value) => done({ value }), (error) => done({ error: String(error && error.name) + ': ' + String(error && error.message) }));`,
+    ) as () => void,
+    ...args,
+  ).then((answer: any) => {
+    if ('error' in answer) throw new Error(answer.error);
+    return answer.value as T;
+  });
+}
+
+describe('video player in the web view', () => {
+  const app = useApp();
+  let script = '';
+  let fileUrl = '';
+  let objectUrl = '';
+
+  before(async () => {
+    script = await bundleForPage('__pelmoraDownload', downloadModules);
+    // The analysis video as the caches keep it: a file in the application's data folder.
+    const folder = join(paths.appData, 'video-cache');
+    mkdirSync(folder, { recursive: true });
+    copyFileSync(clip, join(folder, 'video-e2e-clean.mp4'));
+    fileUrl = await app.current().execute((path: string) => (window as any).__PELMORA_IPC__.convertFileSrc(path), join(folder, 'video-e2e-clean.mp4'));
+    // And as the result page plays it: an object URL of the cached bytes.
+    objectUrl = await app.current().execute((clip: string) => {
+      const bytes = Uint8Array.from(atob(clip), (c) => c.charCodeAt(0));
+      return URL.createObjectURL(new Blob([bytes], { type: 'video/mp4' }));
+    }, readFileSync(clip).toString('base64'));
+  });
+
+  test('the recorder takes the MP4 types, a canvas can be captured and presented frames are reported', async () => {
+    const page = await app.current().execute((types: readonly string[]) => {
+      const recorder = (window as any).MediaRecorder;
+      return {
+        recorder: typeof recorder,
+        takes: types.filter((type) => recorder?.isTypeSupported(type)),
+        capture: typeof (HTMLCanvasElement.prototype as any).captureStream,
+        frameReports: typeof HTMLVideoElement.prototype.requestVideoFrameCallback,
+      };
+    }, OVERLAY_RECORDING_TYPES);
+    assert.deepEqual(page, {
+      recorder: 'function',
+      takes: ['video/mp4;codecs=avc1', 'video/mp4'],
+      capture: 'function',
+      frameReports: 'function',
+    });
+    const type = pickRecordingType((candidate) => page.takes.includes(candidate));
+    assert.equal(type, 'video/mp4;codecs=avc1');
+    assert.deepEqual(recordingFile(type!), { extension: 'mp4', mime: 'video/mp4' });
+    // So a download with the points on takes the recording path, not the plain file.
+    assert.equal(await inPage<boolean>(app.current(), script, 'return player.canRecordOverlay();'), true);
+  });
+
+  test('a video from the local-file server taints the canvas unless it is loaded for CORS', async () => {
+    const tainted = await app.current().executeAsync((url: string, done: (r: unknown) => void) => {
+      const drawOnce = (crossOrigin: string | null) =>
+        new Promise<string>((resolve) => {
+          const video = document.createElement('video');
+          video.muted = true;
+          if (crossOrigin !== null) video.crossOrigin = crossOrigin;
+          video.addEventListener('error', () => resolve(`load error ${video.error?.code}`));
+          video.addEventListener('loadeddata', () => {
+            const canvas = document.createElement('canvas');
+            canvas.width = 8;
+            canvas.height = 8;
+            const context = canvas.getContext('2d')!;
+            context.drawImage(video, 0, 0, 8, 8);
+            try {
+              context.getImageData(0, 0, 1, 1);
+              resolve('readable');
+            } catch (error) {
+              resolve((error as Error).name);
+            }
+            video.removeAttribute('src');
+            video.load();
+          });
+          video.src = url;
+        });
+      Promise.all([drawOnce('anonymous'), drawOnce(null)]).then(done);
+    }, fileUrl);
+    assert.deepEqual(tainted, ['readable', 'SecurityError']);
+  });
+
+  test('without anything drawn the download is the source file, from an object URL or the local-file server', async () => {
+    const sizes = await inPage<number[]>(
+      app.current(),
+      script,
+      `const [objectUrl, fileUrl] = arguments;
+       const sizes = [];
+       for (const src of [objectUrl, fileUrl]) {
+         const file = await player.prepareDownload({ src, overlay: null, points: false, trail: 'none', videoOpacity: 1 });
+         if (file.extension !== 'mp4' || file.mime !== 'video/mp4') throw new Error('not an mp4 file');
+         sizes.push(file.blob.size);
+       }
+       return sizes;`,
+      objectUrl,
+      fileUrl,
+    );
+    const size = statSync(clip).size;
+    assert.deepEqual(sizes, [size, size]);
+  });
+
+  test('a recording plays the whole video hidden, draws every presented frame, and here delivers no bytes', async () => {
+    const outcome = await inPage<{ error: string; progress: number[]; leftovers: number }>(
+      app.current(),
+      script,
+      `const [src, overlay] = arguments;
+       const progress = [];
+       let error = '';
+       try {
+         await player.renderOverlayVideo({ src, overlay, points: true, trail: 'ground', videoOpacity: 0.5, onProgress: (f) => progress.push(f) });
+       } catch (failure) {
+         error = failure.message;
+       }
+       return { error, progress, leftovers: document.querySelectorAll('video').length };`,
+      objectUrl,
+      pose,
+    );
+    // The hidden copy played to its end and reported its pictures on the way.
+    assert.ok(outcome.progress.length > 10, `only ${outcome.progress.length} progress reports`);
+    assert.equal(outcome.progress.at(-1), 1);
+    assert.deepEqual([...outcome.progress].sort((a, b) => a - b), outcome.progress);
+    assert.equal(outcome.leftovers, 0);
+    // This machine's GStreamer (1.22) lacks an element that the web view's H.264 recording links
+    // ("autovideoflip"), so its recorder takes the MP4 types and then delivers nothing. The player
+    // then shows its failure message instead of saving an empty file; with the points off it
+    // saves the source (above).
+    assert.equal(outcome.error, 'the recording holds no data');
+  });
+
+  // Mounts a player over the page's own screen, paused at `seconds` after `steps` of script run on
+  // it (data-slot names of controls to press), and answers what it shows.
+  async function showPlayer(seconds: number, presses: string[] = []) {
+    const page = app.current();
+    if (!(await page.execute(() => '__pelmoraPlayer' in window))) {
+      await page.execute(await bundleForPage('__pelmoraPlayer', playerModule));
+    }
+    return (await page.executeAsync(
+      (src: string, overlay: unknown, seconds: number, presses: string[], done: (r: unknown) => void) => {
+        document.querySelector('[data-e2e-host]')?.remove();
+        // The page's own screen stays underneath; the player gets a plain page of its own over it.
+        const host = document.createElement('div');
+        host.dataset.e2eHost = '';
+        host.className = 'bg-background';
+        host.style.cssText = 'position: fixed; inset: 0; z-index: 100; overflow: auto; padding: 32px;';
+        const column = host.appendChild(document.createElement('div'));
+        column.style.cssText = 'max-width: 640px; margin: 0 auto;';
+        document.body.append(host);
+        (window as any).__pelmoraPlayer.mountPlayer(column, { src, poseOverlay: overlay, autoplay: false, canDownload: true });
+        const video = column.querySelector('video')!;
+        const slot = (name: string) => column.querySelector<HTMLElement>(`[data-slot="${name}"]`);
+        video.addEventListener('seeked', () => {
+          requestAnimationFrame(() => requestAnimationFrame(() => {
+            const box = (name: string) => {
+              const rect = slot(name)!.getBoundingClientRect();
+              return [rect.left, rect.top, rect.width, rect.height].map(Math.round);
+            };
+            done({
+              box: box('video-player-box'),
+              canvas: box('pose-overlay'),
+              clock: slot('video-clock')!.textContent,
+              speed: slot('video-speed-button')!.textContent!.trim(),
+              points: slot('video-points-toggle')!.getAttribute('aria-pressed'),
+              trail: slot('video-trail-button')?.dataset.trail,
+              opacity: getComputedStyle(video).opacity,
+              background: getComputedStyle(slot('video-player-box')!).backgroundColor,
+            });
+          }));
+        }, { once: true });
+        video.addEventListener('loadedmetadata', () => {
+          for (const name of presses) slot(name)!.click();
+          video.currentTime = seconds;
+        }, { once: true });
+      },
+      objectUrl,
+      pose,
+      seconds,
+      presses,
+    )) as { box: number[]; canvas: number[]; clock: string; speed: string; points: string; trail: string; opacity: string; background: string };
+  }
+
+  test('the player shows the demo video with its points over the paused picture and its controls', async () => {
+    const shown = await showPlayer(1.5);
+    // The canvas lies over the whole picture, inside the box's border.
+    const inner = shown.box[2]! - 2;
+    assert.deepEqual(shown.canvas.slice(2), [inner, Math.round((inner * 180) / 320)]);
+    assert.deepEqual(
+      { clock: shown.clock, speed: shown.speed, points: shown.points, trail: shown.trail, opacity: shown.opacity },
+      { clock: '0:01 / 0:04', speed: '1x', points: 'true', trail: 'none', opacity: '1' },
+    );
+    assert.equal(shown.background, 'rgb(0, 0, 0)');
+  });
+
+  test('a stored visibility fades the picture over the page under the points and their trail', async () => {
+    await app.current().execute(() => localStorage.setItem('pelmora.videoOpacity', '0.35'));
+    const shown = await showPlayer(2.5, ['video-trail-button']);
+    assert.deepEqual({ opacity: shown.opacity, trail: shown.trail }, { opacity: '0.35', trail: 'ground' });
+    assert.notEqual(shown.background, 'rgb(0, 0, 0)');
+    await app.current().execute(() => localStorage.removeItem('pelmora.videoOpacity'));
+  });
+
+  test('scrolled out of view the player floats as a small preview at the top', async () => {
+    await showPlayer(1);
+    const floating = await app.current().executeAsync((done: (r: unknown) => void) => {
+      const host = document.querySelector<HTMLElement>('[data-e2e-host]')!;
+      host.append(Object.assign(document.createElement('div'), { style: 'height: 2000px' }));
+      host.scrollTop = 600;
+      setTimeout(() => {
+        const box = document.querySelector<HTMLElement>('[data-slot="video-player-box"]')!;
+        const rect = box.getBoundingClientRect();
+        done({ mini: box.dataset.mini, rect: [rect.left, rect.top, rect.width].map(Math.round), overlayControls: !!box.querySelector('[data-slot="video-points-toggle"]') });
+      }, 200);
+    });
+    assert.deepEqual(floating, { mini: 'true', rect: [16, 72, 320], overlayControls: false });
+  });
+
+  test('fullscreen fills the window with the picture fitted and the controls at the bottom', async () => {
+    const shown = await showPlayer(2, ['video-fullscreen-button']);
+    const size = await app.current().execute(() => [window.innerWidth, window.innerHeight]);
+    assert.deepEqual(shown.box, [0, 0, ...size]);
+    // The video element fills the window (its picture fitted inside), and the points' canvas
+    // covers the element.
+    assert.deepEqual(shown.canvas, [0, 0, ...size]);
+  });
+});

@@ -1,0 +1,21 @@
+export default {
+  videoPlayer: {
+    bodyPoints: 'Kropspunkter',
+    trailNone: 'Intet spor',
+    trailGround: 'Spor fastgjort til jorden',
+    trailHorse: 'Spor i forhold til hesten',
+    videoVisibility: 'Videoens synlighed',
+    download: 'Download videoen',
+    preparingDownload: 'Klargør videoen…',
+    downloadReady: 'Videoen er klar',
+    downloadFailed: 'Videoen kunne ikke klargøres. Prøv igen.',
+    fullscreen: 'Fuld skærm',
+    exitFullscreen: 'Afslut fuld skærm',
+    closePreview: 'Luk forhåndsvisningen',
+    play: 'Afspil',
+    pause: 'Pause',
+    speed: 'Afspilningshastighed',
+    position: 'Position i videoen',
+    videoFiles: 'Video',
+  },
+};

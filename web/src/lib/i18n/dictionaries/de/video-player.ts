@@ -1,0 +1,21 @@
+export default {
+  videoPlayer: {
+    bodyPoints: 'Körperpunkte',
+    trailNone: 'Keine Spur',
+    trailGround: 'Spur am Boden fixiert',
+    trailHorse: 'Spur relativ zum Pferd',
+    videoVisibility: 'Sichtbarkeit des Videos',
+    download: 'Video herunterladen',
+    preparingDownload: 'Video wird vorbereitet…',
+    downloadReady: 'Video bereit',
+    downloadFailed: 'Das Video konnte nicht vorbereitet werden. Versuchen Sie es erneut.',
+    fullscreen: 'Vollbild',
+    exitFullscreen: 'Vollbild beenden',
+    closePreview: 'Vorschau schließen',
+    play: 'Abspielen',
+    pause: 'Pause',
+    speed: 'Wiedergabegeschwindigkeit',
+    position: 'Position im Video',
+    videoFiles: 'Video',
+  },
+};

@@ -1,0 +1,21 @@
+export default {
+  videoPlayer: {
+    bodyPoints: 'Punti del corpo',
+    trailNone: 'Nessuna scia',
+    trailGround: 'Scia fissa al suolo',
+    trailHorse: 'Scia relativa al cavallo',
+    videoVisibility: 'Visibilità del video',
+    download: 'Scarica il video',
+    preparingDownload: 'Preparazione del video…',
+    downloadReady: 'Video pronto',
+    downloadFailed: 'Non è stato possibile preparare il video. Riprova.',
+    fullscreen: 'Schermo intero',
+    exitFullscreen: 'Esci dallo schermo intero',
+    closePreview: 'Chiudi anteprima',
+    play: 'Riproduci',
+    pause: 'Pausa',
+    speed: 'Velocità di riproduzione',
+    position: 'Posizione nel video',
+    videoFiles: 'Video',
+  },
+};

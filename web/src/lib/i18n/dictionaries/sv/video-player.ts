@@ -1,0 +1,21 @@
+export default {
+  videoPlayer: {
+    bodyPoints: 'Kroppspunkter',
+    trailNone: 'Inget spår',
+    trailGround: 'Spår fäst vid marken',
+    trailHorse: 'Spår i förhållande till hästen',
+    videoVisibility: 'Videons synlighet',
+    download: 'Ladda ned videon',
+    preparingDownload: 'Förbereder videon…',
+    downloadReady: 'Videon är klar',
+    downloadFailed: 'Det gick inte att förbereda videon. Försök igen.',
+    fullscreen: 'Helskärm',
+    exitFullscreen: 'Avsluta helskärm',
+    closePreview: 'Stäng förhandsvisningen',
+    play: 'Spela upp',
+    pause: 'Pausa',
+    speed: 'Uppspelningshastighet',
+    position: 'Position i videon',
+    videoFiles: 'Video',
+  },
+};
