@@ -23,13 +23,13 @@ function splashLook(app: App) {
     return {
       dark: document.documentElement.classList.contains('splash-dark'),
       background: splash ? getComputedStyle(splash).backgroundColor : null,
-      slow: splash?.classList.contains('app-splash-slow') ?? false,
-      message: document.getElementById('app-splash-message')?.textContent ?? null,
-      retry: document.getElementById('app-splash-retry')?.textContent ?? null,
     };
   });
 }
 
+// A start slow enough for the recovery block cannot be produced from outside now that every first
+// screen hands the splash back; the page's closing script is checked with fake timers in
+// web/src/app-html.test.ts.
 describe('splash', () => {
   const app = useApp();
 
@@ -49,17 +49,5 @@ describe('splash', () => {
     assert.equal(look.background, 'rgb(9, 9, 11)');
     // Let the logo finish drawing itself for the screenshot.
     await new Promise((resolve) => setTimeout(resolve, 1800));
-  });
-
-  test('a slow start explains itself after 8 s in the stored language', async () => {
-    await reloadWith(app.current(), { 'mode-watcher-mode': 'dark', 'pelmora-language': 'de' });
-    assert.equal((await splashLook(app.current())).slow, false);
-    await app.current().waitUntil(async () => (await splashLook(app.current())).slow, {
-      timeout: 15000,
-      timeoutMsg: 'the recovery block did not appear',
-    });
-    const look = await splashLook(app.current());
-    assert.equal(look.message, 'Pelmora benötigt länger als erwartet zum Starten.');
-    assert.equal(look.retry, 'Erneut versuchen');
   });
 });
