@@ -30,7 +30,9 @@ export function deleteHorseImage(horseId: string): Promise<unknown> {
  * Learns from a horse list which horses have a picture: one without `imagePath` is not asked for
  * for six hours, one with it may be downloaded again at once.
  */
-export function noteHorseImagePaths(horses: readonly { horseId?: string; imagePath?: string | null }[]): void {
+export function noteHorseImagePaths(
+  horses: readonly { horseId?: string; imagePath?: string | null }[],
+): void {
   const present: string[] = [];
   const absent: string[] = [];
   for (const horse of horses) {

@@ -117,8 +117,16 @@ describe('downloading a horse picture', () => {
   });
 
   it.each([
-    { failure: 'a status', answers: [{ status: 502 }, { status: 503 }], message: 'Failed to download horse image: 503' },
-    { failure: 'an answer without an address', answers: [{ body: {} }], message: 'No download URL in API response' },
+    {
+      failure: 'a status',
+      answers: [{ status: 502 }, { status: 503 }],
+      message: 'Failed to download horse image: 503',
+    },
+    {
+      failure: 'an answer without an address',
+      answers: [{ body: {} }],
+      message: 'No download URL in API response',
+    },
   ])('passes on $failure after the second try', async ({ answers, message }) => {
     const { downloadHorseImage } = await services();
     backend.set('/horses/h1/image', answers);

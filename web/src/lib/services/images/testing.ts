@@ -62,7 +62,8 @@ export function fakePictureNative(folder: FakeFolder, http: FakeHttp): FakeNativ
       },
       'plugin:fs|write_file': (args) => {
         const path = checked(args, 'write_file');
-        if (!folder.folders.has(path.slice(0, path.lastIndexOf('/')))) nativeFailure('No such file or directory');
+        if (!folder.folders.has(path.slice(0, path.lastIndexOf('/'))))
+          nativeFailure('No such file or directory');
         folder.files.set(path, { size: base64ToBytes(String(args.data)).length, mtime: Date.now() });
         return null;
       },
