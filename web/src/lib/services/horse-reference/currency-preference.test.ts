@@ -15,10 +15,10 @@ let localeAnswer: () => string | null;
 let accountAnswer: () => FakeAnswer;
 
 const preferences = () => JSON.parse(files['app-preferences.json'] ?? '{}') as Record<string, unknown>;
-const currencyPatches = () =>
+const currencyPatches = (): unknown[] =>
   requests
     .filter((r) => r.method === 'PATCH' && r.path === '/users/me/locale')
-    .map((r) => JSON.parse(r.body!));
+    .map((r) => JSON.parse(r.body!) as unknown);
 
 function preference(
   options: { language?: LanguageCode; account?: string | null; profile?: ProfileLoader } = {},

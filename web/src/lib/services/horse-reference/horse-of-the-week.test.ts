@@ -52,7 +52,7 @@ describe('choosing the horse of the week', () => {
     await expect(selectHorseOfTheWeek('h1', '2026-01-12', '')).resolves.toEqual({ weekNumber: 3 });
     await selectHorseOfTheWeek('h1', '2026-01-12', 'Great mover');
 
-    expect(requests.map((request) => JSON.parse(request.body!))).toEqual([
+    expect(requests.map((request) => JSON.parse(request.body!) as unknown)).toEqual([
       { horseId: 'h1', weekStartDate: '2026-01-12' },
       { horseId: 'h1', weekStartDate: '2026-01-12', notes: 'Great mover' },
     ]);
