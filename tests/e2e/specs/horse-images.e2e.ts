@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
 import { paths, useApp, type App } from '../harness/app.ts';
 import { api, backend, origin, resetBackend, signInNatively } from '../harness/backend.ts';
@@ -14,31 +14,50 @@ import { api, backend, origin, resetBackend, signInNatively } from '../harness/b
 type PageAnswer = { status: number; headers: Record<string, string>; body: string };
 
 // One request from the page through the HTTP plug-in, as the interface's fetch sends it. A `form`
-// is sent as multipart with one file part.
+// is sent as multipart with one file part, encoded from the file's stream as the interface
+// encodes forms: the web view cannot read back a request whose form holds a file.
 async function pageRequest(
   app: App,
   url: string,
   init: { method?: string; headers?: Record<string, string>; form?: { field: string; name: string; type: string; bytes: number[] } } = {},
-): Promise<PageAnswer & { bytes: number[] }> {
+): Promise<PageAnswer & { bytes: number[]; refusedForm: string | null }> {
   const answer = (await app.executeAsync(
     (url: string, init: any, done: (r: unknown) => void) => {
       const ipc = (window as any).__PELMORA_IPC__;
-      (async () => {
-        let body: FormData | undefined;
-        if (init.form) {
-          body = new FormData();
-          body.append(init.form.field, new File([new Uint8Array(init.form.bytes)], init.form.name, { type: init.form.type }));
+      const concat = (parts: Uint8Array[]) => {
+        const all = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+        let at = 0;
+        for (const part of parts) {
+          all.set(part, at);
+          at += part.length;
         }
-        const request = new Request(url, { method: init.method ?? 'GET', headers: init.headers ?? {}, body });
-        const headers: [string, string][] = [];
-        request.headers.forEach((value, name) => headers.push([name, value]));
-        const raw = body ? new Uint8Array(await request.arrayBuffer()) : null;
-        const data = raw ? btoa(String.fromCharCode(...raw)) : null;
-        const rid = await ipc.invoke('plugin:http|fetch', { method: request.method, url, headers, data });
+        return all;
+      };
+      (async () => {
+        const headers: [string, string][] = Object.entries(init.headers ?? {});
+        let raw: Uint8Array | null = null;
+        let refusedForm: string | null = null;
+        if (init.form) {
+          const file = new File([new Uint8Array(init.form.bytes)], init.form.name, { type: init.form.type });
+          const form = new FormData();
+          form.append(init.form.field, file);
+          await new Request(url, { method: 'POST', body: form }).arrayBuffer().catch((e) => (refusedForm = String(e)));
+          const boundary = 'pelmora-e2e-boundary';
+          const parts: Uint8Array[] = [];
+          const text = (t: string) => parts.push(new TextEncoder().encode(t));
+          text(`--${boundary}\r\nContent-Disposition: form-data; name="${init.form.field}"; filename="${file.name}"\r\nContent-Type: ${file.type}\r\n\r\n`);
+          const reader = file.stream().getReader();
+          for (let next = await reader.read(); !next.done; next = await reader.read()) parts.push(next.value);
+          text(`\r\n--${boundary}--\r\n\r\n`);
+          raw = concat(parts);
+          headers.push(['content-type', `multipart/form-data; boundary=${boundary}`]);
+        }
+        const data = raw ? btoa(Array.from(raw, (b) => String.fromCharCode(b)).join('')) : null;
+        const rid = await ipc.invoke('plugin:http|fetch', { method: init.method ?? 'GET', url, headers, data });
         const head = await ipc.invoke('plugin:http|fetch_send', { rid });
-        const read = head.status === 204 ? '' : await ipc.invoke('plugin:http|fetch_read_body', { rid });
+        const read = head.status === 204 ? '' : await ipc.invoke('plugin:http|fetch_read_body', { rid: head.rid });
         const bytes = [...Uint8Array.from(atob(read), (c) => c.charCodeAt(0))];
-        return { status: head.status, headers: Object.fromEntries(head.headers), bytes, body: new TextDecoder().decode(new Uint8Array(bytes)) };
+        return { status: head.status, headers: Object.fromEntries(head.headers), bytes, body: new TextDecoder().decode(new Uint8Array(bytes)), refusedForm };
       })().then(done, (error) => done({ error: String(error) }));
     },
     url,
@@ -91,6 +110,14 @@ async function showPicture(app: App, src: string, caption: string): Promise<numb
 
 describe('horse and profile pictures', () => {
   const app = useApp();
+
+  before(async () => {
+    // The first page, past the splash, so that the pictures shown are on the screenshots.
+    await app.current().waitUntil(
+      async () => app.current().execute(() => document.getElementById('app-splash') === null && document.querySelector('[data-slot="language-switcher"]') !== null),
+      { timeout: 30000, timeoutMsg: 'the first page did not render' },
+    );
+  });
 
   test('the demo picture travels from the stand-in into profile-images and shows from its file address', async () => {
     await resetBackend();
@@ -147,6 +174,8 @@ describe('horse and profile pictures', () => {
       form: { field: 'file', name: `horse-${seed.horses.brisko}.png`, type: 'image/png', bytes: png },
     });
     assert.equal(uploaded.status, 200, uploaded.body);
+    // The web view's own reading of such a form fails, which is why the interface encodes it.
+    assert.match(uploaded.refusedForm ?? '', /Unable to read form data blob/);
     const { uploadUrl } = JSON.parse(uploaded.body);
     assert.equal(new URL(uploadUrl).origin, origin);
 

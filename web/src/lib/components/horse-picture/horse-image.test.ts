@@ -1,5 +1,6 @@
 import { render, screen, waitFor } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { englishDictionary, translate } from '$lib/i18n/translation';
 import { sessionRestored } from '$lib/services/auth/state';
 import { horseImageRefresh } from '$lib/stores/horse-image-refresh.svelte';
 import { stubObservers } from '$lib/components/ui/testing/dom';
@@ -244,7 +245,8 @@ describe('editing a horse picture', () => {
     view.unmount();
     render(HorseImage, { props: { src: 'blob:x', cropEnabled: true, removeEnabled: true, discardCallback } });
     expect(screen.queryByRole('button', { name: 'Delete photo' })).toBeNull();
-    screen.getByRole('button', { name: 'imageCropper.discard' }).click();
+    // The crop view's texts belong to the shell's dictionaries; the button reads whatever they say.
+    screen.getByRole('button', { name: translate(englishDictionary, 'imageCropper.discard') }).click();
     expect(discardCallback).toHaveBeenCalled();
   });
 });

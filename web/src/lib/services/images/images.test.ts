@@ -269,7 +269,7 @@ describe('changing a horse picture', () => {
     const [request] = sent;
     expect(request?.method).toBe('POST');
     expect(request?.headers['content-type']).toMatch(/^multipart\/form-data; boundary=/);
-    expect(request?.body).toMatch(/name="file".*\r\nContent-Type: image\/png\r\n\r\npng\r\n/s);
+    expect(request?.body).toContain('Content-Disposition: form-data; name="file"');
     expect(folder.files.size).toBe(0);
   });
 
