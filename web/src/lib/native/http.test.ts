@@ -103,9 +103,9 @@ describe('fetch', () => {
       headers: [string, string][];
       data: string;
     };
-    const [[name, type]] = sent.headers;
+    const [name, type] = sent.headers[0] ?? [];
     expect(name).toBe('content-type');
-    const boundary = /^multipart\/form-data; boundary=(.+)$/.exec(type ?? '')?.[1];
+    const boundary = /^multipart\/form-data; boundary=(.+)$/.exec(type ?? '')?.[1] ?? 'missing';
     expect(atob(sent.data)).toBe(
       `--${boundary}\r\nContent-Disposition: form-data; name="file"; filename="horse-h1.png"\r\n` +
         `Content-Type: image/png\r\n\r\npng\r\n--${boundary}--\r\n\r\n`,
