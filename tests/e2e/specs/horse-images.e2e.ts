@@ -189,12 +189,11 @@ describe('horse and profile pictures', () => {
   });
 
   test('a signed storage address shows straight in the page', async () => {
-      await resetBackend();
-      const seed = await backend('/__control/seed');
-      const { session } = await signInNatively(app.current());
-      const answer = await pageRequest(app.current(), `${api}/horses/${seed.horses.aurora}/image`, { headers: authorised(session.token) });
-      const { downloadUrl } = JSON.parse(answer.body);
-      assert.ok((await showPicture(app.current(), downloadUrl, 'straight from storage')) > 0);
-    },
-  );
+    await resetBackend();
+    const seed = await backend('/__control/seed');
+    const { session } = await signInNatively(app.current());
+    const answer = await pageRequest(app.current(), `${api}/horses/${seed.horses.aurora}/image`, { headers: authorised(session.token) });
+    const { downloadUrl } = JSON.parse(answer.body);
+    assert.ok((await showPicture(app.current(), downloadUrl, 'straight from storage')) > 0);
+  });
 });
