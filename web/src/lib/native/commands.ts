@@ -48,6 +48,16 @@ export interface NativeUploadRequest {
   fps?: number | null;
 }
 
+/**
+ * One statement of an offline database write: positional parameters `$1`, `$2` ... take `values`
+ * in order. The list form [query, values] is accepted too; then both elements must be present.
+ */
+export interface OfflineSqlStatement {
+  query: string;
+  /** Absent or null: no values. Numbers bind as REAL, booleans as 1/0, lists and objects as JSON. */
+  values?: readonly unknown[] | null;
+}
+
 export interface Commands {
   take_pending_native_crash: { args: Record<string, never>; result: unknown };
   store_auth_tokens: { args: { request: StoreAuthTokensRequest }; result: AuthTokenRecord };
@@ -57,6 +67,7 @@ export interface Commands {
   start_auth_refresh_scheduler: { args: { request: ApiBaseRequest }; result: null };
   stop_auth_refresh_scheduler: { args: Record<string, never>; result: null };
   clear_auth_tokens: { args: Record<string, never>; result: null };
+  offline_db_transaction: { args: { dbPath: string; statements: OfflineSqlStatement[] }; result: null };
   native_api_request: { args: { request: NativeApiRequest }; result: unknown };
   native_upload_analysis_video: { args: { request: NativeUploadRequest }; result: unknown };
   validate_video_frames: {
