@@ -67,7 +67,9 @@ describe('offline_db_transaction', () => {
     );
     const stored = device.sqlite
       .open()
-      .prepare('SELECT sync_status AS bound, created_at AS kept, typeof(created_at) AS type FROM offline_items')
+      .prepare(
+        'SELECT sync_status AS bound, created_at AS kept, typeof(created_at) AS type FROM offline_items',
+      )
       .all();
     expect(stored).toEqual([
       { bound: null, kept: null, type: 'null' },
@@ -83,10 +85,13 @@ describe('offline_db_transaction', () => {
   it('runs a statement without values or with null values, and refuses a list holding only the query', async () => {
     await offlineDbTransaction([
       { query: "INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('h', 'a', '{}', 0)" },
-      { query: "INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('h', 'b', '{}', 0)", values: null },
+      {
+        query: "INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('h', 'b', '{}', 0)",
+        values: null,
+      },
     ]);
     expect(rows()).toHaveLength(2);
-    const listForm = [["DELETE FROM offline_items"]] as unknown as OfflineSqlStatement[];
+    const listForm = [['DELETE FROM offline_items']] as unknown as OfflineSqlStatement[];
     await expect(offlineDbTransaction(listForm)).rejects.toThrow(/^invalid args `statements`/);
     expect(rows()).toHaveLength(2);
   });

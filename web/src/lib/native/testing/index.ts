@@ -4,7 +4,11 @@
 import { fakeNative, type FakeCommand, type FakeHttp, type FakeNative } from '$lib/api/testing';
 import { clearMocks } from '../core';
 import { FakeFiles } from './fake-files';
-import { fakeOfflineSqlite, type FakeOfflineSqlite, type FakeOfflineSqliteOptions } from './fake-offline-sqlite';
+import {
+  fakeOfflineSqlite,
+  type FakeOfflineSqlite,
+  type FakeOfflineSqliteOptions,
+} from './fake-offline-sqlite';
 
 export { FAKE_BASE_DIRS, FakeFiles, joinPaths, NOT_FOUND, type FailureRule } from './fake-files';
 export { fakeOfflineSqlite, OFFLINE_DB_ERRORS, type FakeOfflineSqlite } from './fake-offline-sqlite';

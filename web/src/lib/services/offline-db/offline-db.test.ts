@@ -36,7 +36,9 @@ describe('preparing the database', () => {
 
     await new OfflineDb().init();
     expect(columns()).toHaveLength(4);
-    const indexes = sql().prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'").all();
+    const indexes = sql()
+      .prepare("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'")
+      .all();
     expect(indexes).toHaveLength(3);
   });
 
@@ -55,7 +57,10 @@ describe('preparing the database', () => {
     await expect(db.getAll(Collections.HORSES)).resolves.toEqual([{ horseId: 'h1', name: 'Aurora' }]);
     await expect(db.getLastSyncedAt(Collections.HORSES)).resolves.toBe(1234);
     await expect(db.getByField(Collections.ANALYSES, 'horseId', 'h1')).resolves.toHaveLength(1);
-    expect(warn).toHaveBeenCalledWith('Failed to migrate legacy offline collection "diaries":', expect.any(SyntaxError));
+    expect(warn).toHaveBeenCalledWith(
+      'Failed to migrate legacy offline collection "diaries":',
+      expect.any(SyntaxError),
+    );
     expect(device.files.list(`${FAKE_BASE_DIRS.AppData}/offline-data`)).toEqual([
       'analyses.json.imported',
       'diaries.json',
@@ -70,14 +75,20 @@ describe('preparing the database', () => {
 
   it('leaves a legacy file alone when its collection already has rows', async () => {
     await db.upsert(Collections.HORSES, 'h9', { horseId: 'h9' });
-    device.files.put(legacy('horses.json'), JSON.stringify({ items: { h1: { horseId: 'h1' } }, lastSyncedAt: 1 }));
+    device.files.put(
+      legacy('horses.json'),
+      JSON.stringify({ items: { h1: { horseId: 'h1' } }, lastSyncedAt: 1 }),
+    );
     await new OfflineDb().init();
     await expect(db.getAll(Collections.HORSES)).resolves.toEqual([{ horseId: 'h9' }]);
     expect(device.files.has(legacy('horses.json'))).toBe(true);
   });
 
   it('fails the operation when the import cannot be written, and tries again at the next one', async () => {
-    device.files.put(legacy('horses.json'), JSON.stringify({ items: { h1: { horseId: 'h1' } }, lastSyncedAt: 1 }));
+    device.files.put(
+      legacy('horses.json'),
+      JSON.stringify({ items: { h1: { horseId: 'h1' } }, lastSyncedAt: 1 }),
+    );
     device.sqlite.configDir = new Error('permission denied');
     await expect(db.getAll(Collections.HORSES)).rejects.toThrow(
       'Failed to resolve app config dir: permission denied',
@@ -141,7 +152,9 @@ describe('records', () => {
 
   it('fails a read of a row that is not JSON', async () => {
     await db.init();
-    sql().exec("INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'x', '{bad', 0)");
+    sql().exec(
+      "INSERT INTO offline_items (collection, id, data, updated_at) VALUES ('horses', 'x', '{bad', 0)",
+    );
     await expect(db.getAll('horses')).rejects.toBeInstanceOf(SyntaxError);
   });
 
@@ -180,10 +193,9 @@ describe('collection metadata', () => {
       { collection: 'kept_videos' },
       { collection: 'video_uploads' },
     ]);
-    expect(sql().prepare('SELECT collection FROM offline_collection_metadata ORDER BY collection').all()).toEqual([
-      { collection: 'kept_videos' },
-      { collection: 'video_uploads' },
-    ]);
+    expect(
+      sql().prepare('SELECT collection FROM offline_collection_metadata ORDER BY collection').all(),
+    ).toEqual([{ collection: 'kept_videos' }, { collection: 'video_uploads' }]);
 
     await db.removeCollection('kept_videos');
     await db.clearAll();

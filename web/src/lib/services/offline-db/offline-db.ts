@@ -139,7 +139,11 @@ export class OfflineDb {
     return this.#write(replaceAllStatements(collection, records, Date.now()));
   }
 
-  replaceByHorseId(collection: string, horseId: string, records: Record<string, OfflineRecord>): Promise<void> {
+  replaceByHorseId(
+    collection: string,
+    horseId: string,
+    records: Record<string, OfflineRecord>,
+  ): Promise<void> {
     return this.#write([
       { query: DELETE_BY_HORSE, values: [collection, horseId] },
       ...recordUpserts(collection, records),

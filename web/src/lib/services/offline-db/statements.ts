@@ -63,7 +63,10 @@ export function recordUpsert(collection: string, id: string, record: OfflineReco
   };
 }
 
-export const recordUpserts = (collection: string, records: Record<string, OfflineRecord>): OfflineSqlStatement[] =>
+export const recordUpserts = (
+  collection: string,
+  records: Record<string, OfflineRecord>,
+): OfflineSqlStatement[] =>
   Object.entries(records).map(([id, record]) => recordUpsert(collection, id, record));
 
 export const metadataUpsert = (key: string, time: number | null | undefined): OfflineSqlStatement => ({
@@ -94,6 +97,9 @@ export function clearAllExceptStatements(keep: readonly string[]): OfflineSqlSta
   const placeholders = keep.map((_, index) => `$${index + 1}`).join(', ');
   return [
     { query: `DELETE FROM offline_items WHERE collection NOT IN (${placeholders})`, values: [...keep] },
-    { query: `DELETE FROM offline_collection_metadata WHERE collection NOT IN (${placeholders})`, values: [...keep] },
+    {
+      query: `DELETE FROM offline_collection_metadata WHERE collection NOT IN (${placeholders})`,
+      values: [...keep],
+    },
   ];
 }
