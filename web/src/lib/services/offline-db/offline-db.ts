@@ -123,11 +123,11 @@ export class OfflineDb {
     return row?.etag ?? null;
   }
 
-  upsert(collection: string, id: string, record: OfflineRecord): Promise<void> {
+  upsert(collection: string, id: string, record: object): Promise<void> {
     return this.#write([recordUpsert(collection, id, record)]);
   }
 
-  upsertMany(collection: string, records: Record<string, OfflineRecord>): Promise<void> {
+  upsertMany(collection: string, records: Record<string, object>): Promise<void> {
     return this.#write(recordUpserts(collection, records));
   }
 
@@ -135,15 +135,11 @@ export class OfflineDb {
     return this.#write([{ query: DELETE_ITEM, values: [collection, id] }]);
   }
 
-  replaceAll(collection: string, records: Record<string, OfflineRecord>): Promise<void> {
+  replaceAll(collection: string, records: Record<string, object>): Promise<void> {
     return this.#write(replaceAllStatements(collection, records, Date.now()));
   }
 
-  replaceByHorseId(
-    collection: string,
-    horseId: string,
-    records: Record<string, OfflineRecord>,
-  ): Promise<void> {
+  replaceByHorseId(collection: string, horseId: string, records: Record<string, object>): Promise<void> {
     return this.#write([
       { query: DELETE_BY_HORSE, values: [collection, horseId] },
       ...recordUpserts(collection, records),

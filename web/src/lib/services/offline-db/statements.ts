@@ -48,7 +48,8 @@ export const DELETE_BY_HORSE = 'DELETE FROM offline_items WHERE collection = $1 
 export const DELETE_ITEM = 'DELETE FROM offline_items WHERE collection = $1 AND id = $2';
 export const DELETE_COLLECTION_METADATA = 'DELETE FROM offline_collection_metadata WHERE collection = $1';
 
-export function recordUpsert(collection: string, id: string, record: OfflineRecord): OfflineSqlStatement {
+export function recordUpsert(collection: string, id: string, data: object): OfflineSqlStatement {
+  const record = data as OfflineRecord;
   return {
     query: RECORD_UPSERT,
     values: [
@@ -63,10 +64,7 @@ export function recordUpsert(collection: string, id: string, record: OfflineReco
   };
 }
 
-export const recordUpserts = (
-  collection: string,
-  records: Record<string, OfflineRecord>,
-): OfflineSqlStatement[] =>
+export const recordUpserts = (collection: string, records: Record<string, object>): OfflineSqlStatement[] =>
   Object.entries(records).map(([id, record]) => recordUpsert(collection, id, record));
 
 export const metadataUpsert = (key: string, time: number | null | undefined): OfflineSqlStatement => ({
@@ -82,7 +80,7 @@ export const etagUpsert = (key: string, etag: string): OfflineSqlStatement => ({
 /** A whole collection replaced by `records`, stamped as synchronised at `syncedAt`. */
 export function replaceAllStatements(
   collection: string,
-  records: Record<string, OfflineRecord>,
+  records: Record<string, object>,
   syncedAt: number | null,
 ): OfflineSqlStatement[] {
   return [
