@@ -18,7 +18,7 @@ export interface ConnectivityMonitor {
 export interface ConnectivityBinding {
   connectivity: ConnectivityMonitor;
   /** True for failures that reach the caller instead of being answered from the offline copy. */
-  isSilentApiError(error: unknown): boolean;
+  isSilentApiError: (error: unknown) => boolean;
 }
 
 const reachable: ConnectivityMonitor = {
@@ -44,9 +44,14 @@ class ConnectivityLink {
 
 const link = new ConnectivityLink();
 
-/** Binds the application's connectivity monitor; the offline services read it from now on. */
-export function bindConnectivity(binding: ConnectivityBinding): void {
-  link.binding = binding;
+/**
+ * Binds the application's connectivity monitor; the offline services read it from now on. Without
+ * an `isSilentApiError`, the account change and the statuses 401, 403 and 404 are the silent ones.
+ */
+export function bindConnectivity(
+  binding: Partial<ConnectivityBinding> & Pick<ConnectivityBinding, 'connectivity'>,
+): void {
+  link.binding = { ...unbound, ...binding };
 }
 
 /** The bound monitor; reading its members inside a component follows their changes. */
