@@ -8,6 +8,7 @@ import { exists, readTextFile, rename } from '$lib/native/fs';
 import { join } from '$lib/native/path';
 import type { Database } from '$lib/native/sql';
 import { COLLECTION_ORDER, type Collection } from './collections';
+import { Queries } from './queries';
 import { replaceAllStatements, type OfflineRecord } from './statements';
 
 export const IMPORTED_SUFFIX = '.imported';
@@ -29,10 +30,7 @@ async function readLegacyFile(path: string): Promise<LegacyFile | null> {
 }
 
 async function importCollection(db: Database, legacyDir: string, collection: Collection): Promise<void> {
-  const [row] = await db.select<{ count: number }[]>(
-    'SELECT COUNT(*) AS count FROM offline_items WHERE collection = $1',
-    [collection],
-  );
+  const [row] = await db.select<{ count: number }[]>(Queries.count, [collection]);
   if ((row?.count ?? 0) > 0) return;
 
   const path = await join(legacyDir, `${collection}.json`);

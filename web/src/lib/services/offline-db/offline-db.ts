@@ -9,6 +9,7 @@ import { Database } from '$lib/native/sql';
 import { registerAccountReset } from '$lib/services/auth/account-reset';
 import { DEVICE_COLLECTIONS } from './collections';
 import { importLegacyCollections } from './legacy-import';
+import { Queries } from './queries';
 import { prepareSchema } from './schema';
 import {
   clearAllExceptStatements,
@@ -23,15 +24,6 @@ import {
   replaceAllStatements,
   type OfflineRecord,
 } from './statements';
-
-const LIST = 'SELECT data FROM offline_items WHERE collection = $1 ORDER BY created_at DESC, updated_at DESC';
-const BY_ID = 'SELECT data FROM offline_items WHERE collection = $1 AND id = $2 LIMIT 1';
-const BY_HORSE =
-  'SELECT data FROM offline_items WHERE collection = $1 AND horse_id = $2 ORDER BY created_at DESC, updated_at DESC';
-const BY_SYNC_STATUS =
-  'SELECT data FROM offline_items WHERE collection = $1 AND sync_status = $2 ORDER BY created_at DESC, updated_at DESC';
-const LAST_SYNCED = 'SELECT last_synced_at FROM offline_collection_metadata WHERE collection = $1 LIMIT 1';
-const ETAG = 'SELECT etag FROM offline_collection_metadata WHERE collection = $1 LIMIT 1';
 
 const parseRows = <T>(rows: { data: string }[]): T[] => rows.map((row) => JSON.parse(row.data) as T);
 
@@ -90,22 +82,23 @@ export class OfflineDb {
   }
 
   getAll<T = OfflineRecord>(collection: string): Promise<T[]> {
-    return this.#select<T>(LIST, [collection]);
+    return this.#select<T>(Queries.list, [collection]);
   }
 
   getPage<T = OfflineRecord>(collection: string, limit: number, offset = 0): Promise<T[]> {
-    return this.#select<T>(`${LIST} LIMIT $2 OFFSET $3`, [collection, limit, offset]);
+    return this.#select<T>(Queries.page, [collection, limit, offset]);
   }
 
   async getById<T = OfflineRecord>(collection: string, id: string): Promise<T | null> {
-    const [found] = await this.#select<T>(BY_ID, [collection, id]);
+    const [found] = await this.#select<T>(Queries.byId, [collection, id]);
     return found ?? null;
   }
 
   async getByField<T = OfflineRecord>(collection: string, field: string, value: unknown): Promise<T[]> {
-    if (field === 'horseId' || field === 'horse_id') return this.#select<T>(BY_HORSE, [collection, value]);
+    if (field === 'horseId' || field === 'horse_id')
+      return this.#select<T>(Queries.byHorse, [collection, value]);
     if (field === 'syncStatus' || field === 'sync_status') {
-      return this.#select<T>(BY_SYNC_STATUS, [collection, value]);
+      return this.#select<T>(Queries.bySyncStatus, [collection, value]);
     }
     const all = await this.getAll<Record<string, unknown>>(collection);
     return all.filter((record) => record[field] === value) as T[];
@@ -113,13 +106,13 @@ export class OfflineDb {
 
   async getLastSyncedAt(key: string): Promise<number | null> {
     const db = await this.#prepared();
-    const [row] = await db.select<{ last_synced_at: number | null }[]>(LAST_SYNCED, [key]);
+    const [row] = await db.select<{ last_synced_at: number | null }[]>(Queries.lastSyncedAt, [key]);
     return row?.last_synced_at ?? null;
   }
 
   async getCollectionEtag(key: string): Promise<string | null> {
     const db = await this.#prepared();
-    const [row] = await db.select<{ etag: string | null }[]>(ETAG, [key]);
+    const [row] = await db.select<{ etag: string | null }[]>(Queries.etag, [key]);
     return row?.etag ?? null;
   }
 

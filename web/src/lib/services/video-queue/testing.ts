@@ -9,12 +9,13 @@ export const VIDEOS = `${FAKE_BASE_DIRS.AppData}/offline-data/videos`;
 
 export async function freshQueue() {
   vi.resetModules();
-  const [queue, db, accountReset] = await Promise.all([
+  const [queue, db, accountReset, generation] = await Promise.all([
     import('./video-queue'),
     import('$lib/services/offline-db'),
     import('$lib/services/auth/account-reset'),
+    import('$lib/api/account-generation'),
   ]);
-  return { ...queue, offlineDb: db.offlineDb, ...accountReset };
+  return { ...queue, offlineDb: db.offlineDb, ...accountReset, ...generation };
 }
 
 export function storedItem(fields: Partial<VideoUploadItem> & { id: string }): VideoUploadItem {

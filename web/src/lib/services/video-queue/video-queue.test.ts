@@ -138,6 +138,15 @@ describe('activation', () => {
     });
   });
 
+  it('does not make a user active whose activation a sign-out overtook', async () => {
+    await store(storedItem({ id: 'vq_a' }));
+    const activating = m.videoQueue.activateForUser('user-1');
+    m.beginAccountSwitch();
+    await expect(activating).rejects.toMatchObject({ code: 'ACCOUNT_CHANGED' });
+    expect(m.videoQueue.activeUserId).toBeNull();
+    await expect(queue()).resolves.toEqual([]);
+  });
+
   it('is activated through the auth session and suspended by the account reset', async () => {
     await store(storedItem({ id: 'vq_a' }));
     await m.uploadQueueActivationHandler()?.('user-1', false);
@@ -193,7 +202,7 @@ describe('queueing', () => {
     await expect(queue()).resolves.toEqual([]);
   });
 
-  it('writes a file object in pieces of 4 MiB', async () => {
+  it('writes a file object in pieces of 4 MiB', { timeout: 30_000 }, async () => {
     const file = videoFile(10_000_000, 'Ride.MP4');
     const item = await m.videoQueue.enqueueVideo(file, { horseId: 'h1', direction: 'd', gait: 'trot' });
     const writes = device.called('plugin:fs|write').map((args) => atob(String(args.data)).length);

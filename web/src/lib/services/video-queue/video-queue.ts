@@ -2,6 +2,7 @@
 // kept as a record in the offline database and a private copy of the file until it is sent.
 // Transient failures come back after a growing delay; permanent ones wait for the user.
 
+import { assertSameAccountGeneration, getAccountGeneration } from '$lib/api/account-generation';
 import { BaseDirectory, copyFile, exists, mkdir, stat } from '$lib/native/fs';
 import { appDataDir, join } from '$lib/native/path';
 import { registerAccountReset, registerUploadQueueActivation } from '$lib/services/auth/account-reset';
@@ -101,10 +102,12 @@ export class VideoQueue {
   async activateForUser(userId: string, options: { claimUnownedLegacyItems?: boolean } = {}): Promise<void> {
     const user = userId.trim();
     if (user === '') throw new Error(QueueTexts.noUser);
+    // A sign-out during the activation suspends the queue; the user must not become active after it.
+    const generation = getAccountGeneration();
     await this.init();
     while (this.#activation) await this.#activation.catch(() => {});
     if (this.#activeUserId === user) return;
-    const activation = this.#activate(user, options.claimUnownedLegacyItems === true);
+    const activation = this.#activate(user, options.claimUnownedLegacyItems === true, generation);
     this.#activation = activation;
     try {
       await activation;
@@ -113,9 +116,11 @@ export class VideoQueue {
     }
   }
 
-  async #activate(userId: string, claim: boolean): Promise<void> {
+  async #activate(userId: string, claim: boolean, generation: number): Promise<void> {
     await migrateLegacyQueueFile(userId, claim);
-    this.#items = await loadAndRecover(userId, claim);
+    const items = await loadAndRecover(userId, claim);
+    assertSameAccountGeneration(generation);
+    this.#items = items;
     this.#activeUserId = userId;
     await pruneOrphanedCopies(this.#videosDir, this.#items);
     this.#notify();
