@@ -2,7 +2,9 @@
 // connectivity monitor the test controls.
 
 import { vi } from 'vitest';
-import { tokenExpiringIn } from '$lib/api/testing';
+import { fakeToken, tokenExpiringIn } from '$lib/api/testing';
+import type { FakeDevice } from '$lib/native/testing';
+import { currentUser } from './auth/state';
 import type { ConnectivityMonitor, ConnectivityProblem } from './connectivity-link.svelte';
 
 export class FakeConnectivity implements ConnectivityMonitor {
@@ -24,7 +26,18 @@ export class FakeConnectivity implements ConnectivityMonitor {
   }
 }
 
-export async function freshOfflineServices() {
+// The session's token, as the native token store answers it, so that backend calls carry it.
+const SESSION_TOKEN = tokenExpiringIn(3600, { sub: 'user-1' });
+
+export async function freshOfflineServices(device: FakeDevice) {
+  device.commands.get_auth_token = () => ({
+    token: SESSION_TOKEN,
+    refreshToken: 'r',
+    expiresAt: Date.now() + 3_600_000,
+    userId: 'user-1',
+    email: 'rider@example.com',
+    apiBaseUrl: null,
+  });
   vi.resetModules();
   const [link, offline, sync, horses, analyses, core, cache, videoQueue, state, generation, resets] =
     await Promise.all([
@@ -43,7 +56,7 @@ export async function freshOfflineServices() {
   const connectivity = new FakeConnectivity();
   link.bindConnectivity({ connectivity });
   state.currentUser.set({
-    token: tokenExpiringIn(3600, { sub: 'user-1' }),
+    token: SESSION_TOKEN,
     refreshToken: 'r',
     username: 'rider',
     email: 'rider@example.com',
@@ -60,6 +73,22 @@ export async function freshOfflineServices() {
     ...generation,
     ...resets,
     currentUser: state.currentUser,
+    isSilentApiError: link.isSilentApiError,
     connectivity,
   };
+}
+
+/** Signs a user in as far as the offline services look (their id), or out with null. */
+export function signInAs(userId: string | null): void {
+  currentUser.set(
+    userId === null
+      ? null
+      : {
+          token: fakeToken({ sub: userId }),
+          refreshToken: 'r',
+          username: 'u',
+          email: 'e',
+          isEmailVerified: true,
+        },
+  );
 }

@@ -3,12 +3,6 @@ import type { FakeAnswer, SentRequest } from '$lib/api/testing';
 import { fakeDevice, type FakeDevice } from '$lib/native/testing';
 import { freshOfflineServices } from '$lib/services/testing';
 
-vi.mock('$lib/services/auth/refresh', () => ({
-  getValidAuthToken: () => Promise.resolve('token-1'),
-  refreshCurrentSession: () => Promise.resolve(null),
-}));
-vi.mock('$lib/services/error-reporter', () => ({ reportClientError: () => Promise.resolve() }));
-
 let device: FakeDevice;
 let s: Awaited<ReturnType<typeof freshOfflineServices>>;
 let answer: (request: SentRequest) => FakeAnswer | Promise<FakeAnswer>;
@@ -43,7 +37,7 @@ beforeEach(async () => {
     vi.spyOn(console, level).mockImplementation(() => {});
   answer = backend();
   device = fakeDevice({ http: (request) => answer(request) });
-  s = await freshOfflineServices();
+  s = await freshOfflineServices(device);
 });
 afterEach(() => {
   vi.useRealTimers();

@@ -20,6 +20,8 @@ export interface FakeDeviceOptions extends FakeOfflineSqliteOptions {
 }
 
 export interface FakeDevice extends FakeNative {
+  /** The commands the fake answers; a test may add some after creating it. */
+  commands: Record<string, FakeCommand>;
   files: FakeFiles;
   sqlite: FakeOfflineSqlite;
   /** Calls of one command, in order. */
@@ -30,12 +32,11 @@ export interface FakeDevice extends FakeNative {
 export function fakeDevice(options: FakeDeviceOptions = {}): FakeDevice {
   const files = new FakeFiles(options.files);
   const sqlite = fakeOfflineSqlite(options);
-  const native = fakeNative({
-    http: options.http,
-    commands: { ...files.commands(), ...sqlite.commands, ...options.commands },
-  });
+  const commands = { ...files.commands(), ...sqlite.commands, ...options.commands };
+  const native = fakeNative({ http: options.http, commands });
   return {
     ...native,
+    commands,
     files,
     sqlite,
     called: (cmd) => native.calls.filter((call) => call.cmd === cmd).map((call) => call.args),

@@ -5,12 +5,6 @@ import { freshOfflineServices } from '../testing';
 import { filterAndSortAnalyses, isDefaultAnalysesQuery } from './filter-sort';
 import type { Analysis } from './types';
 
-vi.mock('$lib/services/auth/refresh', () => ({
-  getValidAuthToken: () => Promise.resolve('token-1'),
-  refreshCurrentSession: () => Promise.resolve(null),
-}));
-vi.mock('$lib/services/error-reporter', () => ({ reportClientError: () => Promise.resolve() }));
-
 let device: FakeDevice;
 let s: Awaited<ReturnType<typeof freshOfflineServices>>;
 let answer: (request: SentRequest) => FakeAnswer | Promise<FakeAnswer>;
@@ -31,7 +25,7 @@ beforeEach(async () => {
     vi.spyOn(console, level).mockImplementation(() => {});
   answer = () => ({ body: { items: [], page: 1, pageSize: 50, totalCount: 0, hasMore: false } });
   device = fakeDevice({ http: (request) => answer(request) });
-  s = await freshOfflineServices();
+  s = await freshOfflineServices(device);
 });
 afterEach(() => {
   vi.useRealTimers();

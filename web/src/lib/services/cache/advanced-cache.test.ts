@@ -1,7 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeToken } from '$lib/api/testing';
-import { currentUser } from '$lib/services/auth/state';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
+import { signInAs } from '../testing';
 import { AdvancedCacheManager } from './advanced-cache';
 import { checkPartitions, MIB, PARTITION_SUM_ERROR } from './budgets';
 import { CacheKeys } from './cache-keys';
@@ -10,31 +9,17 @@ let device: FakeDevice;
 let cache: AdvancedCacheManager;
 const dir = `${FAKE_BASE_DIRS.AppData}/cache`;
 
-function signIn(userId: string | null): void {
-  currentUser.set(
-    userId === null
-      ? null
-      : {
-          token: fakeToken({ sub: userId }),
-          refreshToken: 'r',
-          username: 'u',
-          email: 'e',
-          isEmailVerified: true,
-        },
-  );
-}
-
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ['Date'] });
   vi.setSystemTime(0);
   vi.spyOn(console, 'error').mockImplementation(() => {});
   device = fakeDevice();
   cache = new AdvancedCacheManager();
-  signIn('0f1e');
+  signInAs('0f1e');
 });
 afterEach(() => {
   vi.useRealTimers();
-  signIn(null);
+  signInAs(null);
   device.dispose();
 });
 
@@ -90,9 +75,9 @@ describe('advancedCache', () => {
   });
 
   it('scopes keys by user: signed out reads "anonymous", signed in reads the own entry', async () => {
-    signIn(null);
+    signInAs(null);
     await cache.set('user-profile', { who: 'nobody' });
-    signIn('0f1e');
+    signInAs('0f1e');
     await expect(cache.get('user-profile')).resolves.toBeNull();
     await cache.set('user-profile', { who: 'rider' });
     expect(device.files.list(dir)).toEqual([

@@ -1,13 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { FakeAnswer, SentRequest } from '$lib/api/testing';
+import { nativeFailure, type FakeAnswer, type SentRequest } from '$lib/api/testing';
 import { fakeDevice, type FakeDevice } from '$lib/native/testing';
+import { horseCreate, horseDelete, horseUpdate } from '../sync/testing';
 import { freshOfflineServices } from '../testing';
-
-vi.mock('$lib/services/auth/refresh', () => ({
-  getValidAuthToken: () => Promise.resolve('token-1'),
-  refreshCurrentSession: () => Promise.resolve(null),
-}));
-vi.mock('$lib/services/error-reporter', () => ({ reportClientError: () => Promise.resolve() }));
 
 let device: FakeDevice;
 let s: Awaited<ReturnType<typeof freshOfflineServices>>;
@@ -20,7 +15,7 @@ beforeEach(async () => {
     vi.spyOn(console, level).mockImplementation(() => {});
   answer = () => ({ status: 500, body: { message: 'down' } });
   device = fakeDevice({ http: (request) => answer(request) });
-  s = await freshOfflineServices();
+  s = await freshOfflineServices(device);
 });
 afterEach(() => {
   vi.useRealTimers();
@@ -46,23 +41,9 @@ describe('getHorses', () => {
       b: { ...horse('b', '2024-01-02'), name: 'Brisko renamed offline' },
       temp_1: horse('temp_1', '2024-03-01', 'New foal'),
     });
-    const update = { entityType: 'horse', operation: 'update', method: 'PUT', body: {} } as const;
-    await s.syncQueue.enqueue({ ...update, entityId: 'b', endpoint: '/horses/b' });
-    await s.syncQueue.enqueue({
-      ...update,
-      entityId: 'c',
-      endpoint: '/horses/c',
-      operation: 'delete',
-      method: 'DELETE',
-    });
-    await s.syncQueue.enqueue({
-      ...update,
-      entityId: 'temp_1',
-      endpoint: '/horses',
-      operation: 'create',
-      method: 'POST',
-      tempId: 'temp_1',
-    });
+    await s.syncQueue.enqueue(horseUpdate('b'));
+    await s.syncQueue.enqueue(horseDelete('c'));
+    await s.syncQueue.enqueue(horseCreate('temp_1'));
     answer = () => ({
       body: [horse('a', '2024-01-01'), horse('b', '2024-01-02', 'Brisko'), horse('c', '2024-01-03')],
       headers: { etag: '"v2"' },
@@ -97,13 +78,18 @@ describe('getHorses', () => {
     expect(device.requests).toHaveLength(requests);
   });
 
-  it.each([401, 403, 404])(
-    'passes status %i on instead of answering from the offline copy',
-    async (status) => {
-      answer = () => ({ status, body: { message: 'no' } });
-      await expect(s.getHorses(false)).rejects.toMatchObject({ status });
-    },
-  );
+  it.each([403, 404])('passes status %i on instead of answering from the offline copy', async (status) => {
+    await s.offlineDb.upsert('horses', 'a', horse('a', '2024-01-01'));
+    answer = () => ({ status, body: { message: 'no' } });
+    await expect(s.getHorses(false)).rejects.toMatchObject({ status });
+  });
+
+  it('ends the call, without the offline copy, when the session has ended', async () => {
+    await s.offlineDb.upsert('horses', 'a', horse('a', '2024-01-01'));
+    device.commands.refresh_auth_token = () => nativeFailure('AUTH_SESSION_EXPIRED: Refresh token expired');
+    answer = () => ({ status: 401, body: { message: 'expired' } });
+    await expect(s.getHorses(false)).rejects.toSatisfy(s.isSilentApiError);
+  });
 
   it('stores nothing when the account changes while the list is on its way', async () => {
     let release: () => void = () => {};

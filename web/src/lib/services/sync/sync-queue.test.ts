@@ -1,47 +1,15 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeToken } from '$lib/api/testing';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
-import { currentUser } from '$lib/services/auth/state';
+import { signInAs } from '../testing';
 import { errorStatus, isPermanentClientError } from './sync-errors';
 import { SyncQueue } from './sync-queue';
-import type { NewChange, QueuedChange } from './types';
+import { diaryCreate, diaryDelete, horseCreate, horseDelete, horseUpdate } from './testing';
+import type { QueuedChange } from './types';
 
 let device: FakeDevice;
 let queue: SyncQueue;
 const FILE = `${FAKE_BASE_DIRS.AppData}/offline-data/sync-queue.json`;
 
-function signIn(userId: string | null): void {
-  currentUser.set(
-    userId === null
-      ? null
-      : {
-          token: fakeToken({ sub: userId }),
-          refreshToken: 'r',
-          username: 'u',
-          email: 'e',
-          isEmailVerified: true,
-        },
-  );
-}
-
-const horseCreate = (tempId: string, name = 'Aurora'): NewChange => ({
-  entityType: 'horse',
-  entityId: tempId,
-  operation: 'create',
-  endpoint: '/horses',
-  method: 'POST',
-  body: { name },
-  tempId,
-});
-const diaryCreate = (horseId: string, tempId: string): NewChange => ({
-  entityType: 'diary',
-  entityId: tempId,
-  operation: 'create',
-  endpoint: `/horses/${horseId}/diaries`,
-  method: 'POST',
-  body: { horseId, category: 'vet', field1: `about ${horseId}` },
-  tempId,
-});
 const failure = (status: number | undefined, message = 'failed') =>
   Object.assign(new Error(message), { status });
 const stored = (): QueuedChange[] => JSON.parse(device.files.text(FILE) ?? 'null') as QueuedChange[];
@@ -52,28 +20,20 @@ beforeEach(() => {
   for (const level of ['warn', 'error'] as const) vi.spyOn(console, level).mockImplementation(() => {});
   device = fakeDevice();
   queue = new SyncQueue();
-  signIn('user-1');
+  signInAs('user-1');
 });
 afterEach(() => {
   vi.useRealTimers();
-  signIn(null);
+  signInAs(null);
   device.dispose();
 });
 
 describe('enqueue', () => {
   it('keeps one update per record, with the newest body, in its place', async () => {
     await queue.enqueue(horseCreate('temp_1'));
-    const update = (name: string): NewChange => ({
-      entityType: 'horse',
-      entityId: 'h9',
-      operation: 'update',
-      endpoint: '/horses/h9',
-      method: 'PUT',
-      body: { name },
-    });
-    await queue.enqueue(update('first'));
+    await queue.enqueue(horseUpdate('h9', { name: 'first' }));
     await queue.enqueue(diaryCreate('h9', 'temp_2'));
-    await queue.enqueue(update('second'));
+    await queue.enqueue(horseUpdate('h9', { name: 'second' }));
     expect((await queue.getQueue()).map((c) => [c.operation, c.body])).toEqual([
       ['create', { name: 'Aurora' }],
       ['update', { name: 'second' }],
@@ -94,13 +54,7 @@ describe('enqueue', () => {
       endpoint: '/horses/temp_1',
     });
     await queue.enqueue(horseCreate('temp_2', 'Brisko'));
-    await queue.enqueue({
-      entityType: 'horse',
-      entityId: 'temp_1',
-      operation: 'delete',
-      endpoint: '/horses/temp_1',
-      method: 'DELETE',
-    });
+    await queue.enqueue(horseDelete('temp_1'));
     expect((await queue.getQueue()).map((c) => c.entityId)).toEqual(['temp_2']);
   });
 
@@ -119,14 +73,7 @@ describe('replay', () => {
   it('sends a diary created under an offline horse to the horse’s new id, body included', async () => {
     await queue.enqueue(horseCreate('temp_H'));
     await queue.enqueue(diaryCreate('temp_H', 'temp_D'));
-    await queue.enqueue({
-      entityType: 'horse',
-      entityId: 'temp_H',
-      operation: 'update',
-      endpoint: '/horses/temp_H',
-      method: 'PUT',
-      body: { name: 'Renamed' },
-    });
+    await queue.enqueue(horseUpdate('temp_H', { name: 'Renamed' }));
     const sent: QueuedChange[] = [];
     const sender = vi.fn((change: QueuedChange) => {
       sent.push(change);
@@ -146,13 +93,7 @@ describe('replay', () => {
   it('keeps the file true to what is left after every sent change, so a stop neither loses nor repeats one', async () => {
     await queue.enqueue(horseCreate('temp_H'));
     await queue.enqueue(diaryCreate('temp_H', 'temp_D'));
-    await queue.enqueue({
-      entityType: 'diary',
-      entityId: 'd-5',
-      operation: 'delete',
-      endpoint: '/horses/temp_H/diaries/d-5',
-      method: 'DELETE',
-    });
+    await queue.enqueue(diaryDelete('temp_H', 'd-5'));
     const files: QueuedChange[][] = [];
     // The second change never answers: the application stops while it is on its way.
     const sender = vi.fn((change: QueuedChange) => {
@@ -180,14 +121,7 @@ describe('replay', () => {
 
   it('stops at a server error, keeping that change and the later ones in order', async () => {
     for (const id of ['a', 'b', 'c']) {
-      await queue.enqueue({
-        entityType: 'horse',
-        entityId: id,
-        operation: 'update',
-        endpoint: `/horses/${id}`,
-        method: 'PUT',
-        body: {},
-      });
+      await queue.enqueue(horseUpdate(id));
     }
     const sender = vi
       .fn()
@@ -208,14 +142,7 @@ describe('replay', () => {
 
   it('drops a change the server refuses for good and goes on with the next', async () => {
     for (const id of ['gone', 'next']) {
-      await queue.enqueue({
-        entityType: 'horse',
-        entityId: id,
-        operation: 'update',
-        endpoint: `/horses/${id}`,
-        method: 'PUT',
-        body: {},
-      });
+      await queue.enqueue(horseUpdate(id));
     }
     const results: unknown[] = [];
     queue.onSyncResults((r) => results.push(...r));
@@ -230,14 +157,14 @@ describe('replay', () => {
 
   it('neither counts nor sends the changes of another account', async () => {
     await queue.enqueue(horseCreate('temp_1'));
-    signIn('user-2');
+    signInAs('user-2');
     await queue.enqueue(horseCreate('temp_2', 'Cometa'));
     expect(queue.pendingCount).toBe(1);
     const sender = vi.fn().mockResolvedValue({ horseId: 'h' });
     await queue.processQueue(sender);
     expect(sender).toHaveBeenCalledTimes(1);
     expect(stored().map((c) => [c.entityId, c.userId])).toEqual([['temp_1', 'user-1']]);
-    signIn(null);
+    signInAs(null);
     expect(queue.pendingCount).toBe(1);
   });
 

@@ -2,12 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nativeFailure } from '$lib/api/testing';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
 import { freshOfflineServices } from '../testing';
+import { horseUpdate } from './testing';
 
-vi.mock('$lib/services/auth/refresh', () => ({
-  getValidAuthToken: () => Promise.resolve('token-1'),
-  refreshCurrentSession: () => Promise.resolve(null),
-}));
-vi.mock('$lib/services/error-reporter', () => ({ reportClientError: () => Promise.resolve() }));
 const toast = vi.hoisted(() => ({ success: vi.fn() }));
 vi.mock('svelte-sonner', () => ({ toast }));
 
@@ -33,7 +29,7 @@ beforeEach(async () => {
       native_upload_analysis_video: (args) => upload(args.request as never),
     },
   });
-  s = await freshOfflineServices();
+  s = await freshOfflineServices(device);
 });
 afterEach(() => {
   s.syncService.cleanup();
@@ -81,14 +77,7 @@ describe('syncService', () => {
   });
 
   it('replays changes queued before start, though no video waits', async () => {
-    await s.syncQueue.enqueue({
-      entityType: 'horse',
-      entityId: 'h1',
-      operation: 'update',
-      endpoint: '/horses/h1',
-      method: 'PUT',
-      body: { name: 'A' },
-    });
+    await s.syncQueue.enqueue(horseUpdate('h1', { name: 'A' }));
     await s.syncService.init();
     expect(s.syncService.pendingSyncCount).toBe(1);
     await vi.advanceTimersByTimeAsync(2000);
@@ -120,17 +109,8 @@ describe('syncService', () => {
   });
 
   it('publishes the texts of refused, failed and video errors, until dismissed', async () => {
-    const change = (id: string) =>
-      s.syncQueue.enqueue({
-        entityType: 'horse',
-        entityId: id,
-        operation: 'update',
-        endpoint: `/horses/${id}`,
-        method: 'PUT',
-        body: {},
-      });
-    await change('gone');
-    await change('later');
+    await s.syncQueue.enqueue(horseUpdate('gone'));
+    await s.syncQueue.enqueue(horseUpdate('later'));
     await queueVideo('vq_1');
     await s.videoQueue.activateForUser('user-1');
     await s.syncService.init();
