@@ -56,9 +56,8 @@ SchemaChange begins_schema_change(const char* sql, const char* end)
     return keyword("create") ? SchemaChange::Create : keyword("alter") ? SchemaChange::Alter : SchemaChange::None;
 }
 
-// SQL from the page may read and write the offline tables, create them with their indexes, add a
-// column to them, and set the three connection pragmas; everything else is refused while the
-// statement is prepared.
+}  // namespace
+
 int authorize(void*, int action, const char* a, const char* b, const char* database, const char*)
 {
     if (database && sqlite3_stricmp(database, "main") != 0)
@@ -100,6 +99,8 @@ int authorize(void*, int action, const char* a, const char* b, const char* datab
     }
 }
 
+namespace {
+
 std::string query_error(sqlite3* db) { return fmt::format(fmt::runtime(kQueryFailed), sqlite3_errmsg(db)); }
 
 struct Statement {
@@ -107,8 +108,8 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-// The position in `values` of parameter `index`: "?" counts in order, "?N", "$N", ":N" and "@N"
-// name their position; other names are refused.
+}  // namespace
+
 Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index)
 {
     const char* name = sqlite3_bind_parameter_name(stmt, index);
@@ -121,6 +122,8 @@ Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index)
         return fail(fmt::format(fmt::runtime(kUnsupportedParameter), name));
     return position - 1;
 }
+
+namespace {
 
 Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
 {
@@ -187,7 +190,8 @@ Json column_value(sqlite3_stmt* stmt, int column)
     }
 }
 
-// Whether `sql` holds anything but white space, comments and semicolons.
+}  // namespace
+
 bool has_statement(const char* sql, const char* end)
 {
     while (sql < end) {
@@ -213,6 +217,8 @@ bool has_statement(const char* sql, const char* end)
     }
     return false;
 }
+
+namespace {
 
 bool own_statement(sqlite3* db, const char* sql)
 {

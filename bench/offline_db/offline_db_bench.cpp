@@ -1,0 +1,191 @@
+// The price of the write command's design (a connection of its own per call, the call's JSON, the
+// per-file write queue, the parse of the page's message) on the page's largest write: replaceAll of 1 000 horse records, through
+// offline_db_transaction, against the same statements with the same bound values in one
+// transaction on a connection that stays open. Goal: the command takes at most 1.5 times the
+// baseline. As in the application, the page's own connection (the SQL plug-in's) stays open on
+// the file meanwhile, so the command's connection is never the last one to close.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "app/offline_db.hpp"
+#include "app/testing/offline_store.hpp"
+#include "shell/testing/fake_app.hpp"
+
+using namespace pelmora;
+namespace fs = std::filesystem;
+namespace store = pelmora::app::testing;
+
+namespace {
+
+constexpr int kRecords = 1000;
+
+// The shell's default runtime sizes (the display-free app of the tests has a smaller pool).
+class BenchApp : public shell::fakes::FakeApp {
+public:
+    using FakeApp::FakeApp;
+    shell::Runtime& runtime() override { return m_runtime; }
+
+private:
+    shell::Runtime m_runtime { std::max(2u, std::thread::hardware_concurrency()), 8 };
+};
+
+// The statements that the page's replaceAll sends for one collection.
+Json replace_all_statements()
+{
+    const std::int64_t now = 1700000000000LL;
+    Json statements = Json::array();
+    statements.push_back({ { "query", "DELETE FROM offline_items WHERE collection = $1" }, { "values", { "horses" } } });
+    for (int i = 0; i < kRecords; ++i) {
+        auto id = "horse-" + std::to_string(i);
+        Json record = { { "horseId", id }, { "name", "Horse " + std::to_string(i) }, { "breed", "Haflinger" }, { "birthYear", 2010 + i % 12 },
+            { "gender", "mare" }, { "color", "chestnut" }, { "heightCm", 148 }, { "weightKg", 450.5 }, { "ownerId", "user-1" },
+            { "createdAt", "2024-03-01T10:00:00.000Z" }, { "updatedAt", "2024-05-01T10:00:00.000Z" }, { "notes", std::string(200, 'n') },
+            { "imageUrl", "https://example.invalid/horses/" + id + ".jpg" } };
+        statements.push_back({ { "query", store::kRecordUpsert }, { "values", { "horses", id, record.dump(), id, now - i, nullptr, now } } });
+    }
+    statements.push_back({ { "query", store::kMetadataUpsert }, { "values", { "horses", 1, now } } });
+    return statements;
+}
+
+struct Bench {
+    fs::path root = fs::temp_directory_path() / ("pelmora-bench-offline-db-" + std::to_string(::getpid()));
+    BenchApp app { root };
+    fs::path file = root / "config" / "com.tandivo.pelmora.test" / "offline.db";
+    // The call as the page's message carries it: parsing it is part of every call's price.
+    std::string message;
+    Json statements = replace_all_statements();
+    std::unique_ptr<store::Sqlite> page;
+
+    Bench()
+    {
+        app.mutable_context().authority = shell::fakes::grant({ "offline_db_transaction" });
+        app.router().set_commands(shell::CommandTable(app::offline_db_commands()));
+        page = std::make_unique<store::Sqlite>(file);
+        if (auto error = page->exec(store::kOfflineSchema); !error.empty())
+            std::abort();
+        message = Json { { "dbPath", "sqlite:offline.db" }, { "statements", statements } }.dump();
+    }
+    ~Bench()
+    {
+        page.reset();
+        fs::remove_all(root);
+    }
+
+    bool through_command()
+    {
+        auto answer = app.call("offline_db_transaction", Json::parse(message));
+        return answer.has_value();
+    }
+};
+
+// The baseline: one connection, opened once, running the same statements with the same bindings
+// (every number as REAL), each distinct query prepared once per batch.
+class OpenConnection {
+public:
+    explicit OpenConnection(const fs::path& file)
+    {
+        sqlite3_open(file.c_str(), &m_db);
+        sqlite3_busy_timeout(m_db, 5000);
+        sqlite3_exec(m_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    }
+    ~OpenConnection() { sqlite3_close_v2(m_db); }
+
+    bool replace_all(const Json& statements)
+    {
+        std::map<std::string, sqlite3_stmt*, std::less<>> prepared;
+        bool ok = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const auto& statement : statements) {
+            const auto& query = statement["query"].get_ref<const std::string&>();
+            auto& stmt = prepared[query];
+            if (!stmt)
+                ok = ok && sqlite3_prepare_v3(m_db, query.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
+            if (!ok)
+                break;
+            sqlite3_clear_bindings(stmt);
+            int index = 1;
+            for (const auto& value : statement["values"]) {
+                if (value.is_number())
+                    sqlite3_bind_double(stmt, index, value.get<double>());
+                else if (value.is_string())
+                    sqlite3_bind_text64(stmt, index, value.get_ref<const std::string&>().data(), value.get_ref<const std::string&>().size(),
+                        SQLITE_TRANSIENT, SQLITE_UTF8);
+                else
+                    sqlite3_bind_null(stmt, index);
+                ++index;
+            }
+            ok = sqlite3_step(stmt) == SQLITE_DONE;
+            sqlite3_reset(stmt);
+        }
+        for (auto& [query, stmt] : prepared)
+            sqlite3_finalize(stmt);
+        return sqlite3_exec(m_db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+void BM_ReplaceAllThroughCommand(benchmark::State& state)
+{
+    Bench bench;
+    for (auto _ : state) {
+        if (!bench.through_command()) {
+            state.SkipWithError("the command failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+void BM_ReplaceAllOnOpenConnection(benchmark::State& state)
+{
+    Bench bench;
+    OpenConnection connection(bench.file);
+    const Json& statements = bench.statements;
+    for (auto _ : state) {
+        if (!connection.replace_all(statements)) {
+            state.SkipWithError("the baseline failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+// Both in turn, pair by pair, so that the ratio holds while a shared machine's speed drifts.
+void BM_CommandOverBaseline(benchmark::State& state)
+{
+    Bench bench;
+    OpenConnection connection(bench.file);
+    const Json& statements = bench.statements;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        bool ok = connection.replace_all(statements);
+        auto between = std::chrono::steady_clock::now();
+        ok = bench.through_command() && ok;
+        auto ended = std::chrono::steady_clock::now();
+        if (!ok) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        ratios.push_back(std::chrono::duration<double>(ended - between) / std::chrono::duration<double>(between - started));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["command_over_baseline_median"] = ratios[ratios.size() / 2];
+    state.counters["command_over_baseline_min"] = ratios.front();
+    state.counters["command_over_baseline_max"] = ratios.back();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReplaceAllOnOpenConnection)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplaceAllThroughCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CommandOverBaseline)->Iterations(41)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include "core/json_decode.hpp"
+#include "offline_db.hpp"
+
+namespace pelmora::app {
+namespace {
+
+namespace decode = json_decode;
+
+constexpr std::string_view kStatementType = "struct OfflineSqlStatement";
+
+// Absent and null both mean no values.
+Result<Json> values_of(const Json* values)
+{
+    if (!values || values->is_null())
+        return Json(nullptr);
+    if (!values->is_array())
+        return fail(decode::invalid_type(*values, "a sequence"));
+    return *values;
+}
+
+Result<OfflineSqlStatement> decode_statement(const Json& item)
+{
+    if (item.is_array()) {
+        if (item.size() != 2)
+            return fail(fmt::format("invalid length {}, expected a query and its values", item.size()));
+        auto query = TRY(decode::to_string(item[0]));
+        auto values = TRY(values_of(&item[1]));
+        return OfflineSqlStatement { std::move(query), std::move(values) };
+    }
+    TRY(decode::expect_object(item, kStatementType));
+    auto query = TRY(decode::field<std::string>(item, "query"));
+    auto found = item.find("values");
+    auto values = values_of(found == item.end() ? nullptr : &*found);
+    if (!values)
+        return fail(decode::field_error("values", values.error()));
+    return OfflineSqlStatement { std::move(query), std::move(*values) };
+}
+
+}  // namespace
+
+Result<std::vector<OfflineSqlStatement>> decode_offline_statements(const Json& value)
+{
+    if (!value.is_array())
+        return fail(decode::invalid_type(value, "a sequence"));
+    std::vector<OfflineSqlStatement> statements;
+    statements.reserve(value.size());
+    for (const auto& item : value)
+        statements.push_back(TRY(decode_statement(item)));
+    return statements;
+}
+
+}  // namespace pelmora::app
