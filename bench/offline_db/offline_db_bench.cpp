@@ -113,8 +113,8 @@ public:
                 if (value.is_number())
                     sqlite3_bind_double(stmt, index, value.get<double>());
                 else if (value.is_string())
-                    sqlite3_bind_text64(stmt, index, value.get_ref<const std::string&>().data(), value.get_ref<const std::string&>().size(),
-                        SQLITE_TRANSIENT, SQLITE_UTF8);
+                    sqlite3_bind_text64(
+                        stmt, index, value.get_ref<const std::string&>().data(), value.get_ref<const std::string&>().size(), SQLITE_TRANSIENT, SQLITE_UTF8);
                 else
                     sqlite3_bind_null(stmt, index);
                 ++index;

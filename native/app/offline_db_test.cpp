@@ -83,24 +83,23 @@ TEST_F(OfflineDb, arguments_are_decoded_before_the_path_is_checked)
         Json args;
         std::string error;
     };
-    for (const auto& c : std::vector<Case> {
-             { Json::object(),
-                 "invalid args `dbPath` for command `offline_db_transaction`: command offline_db_transaction missing required key dbPath" },
-             { { { "dbPath", 1 }, { "statements", Json::array() } },
-                 "invalid args `dbPath` for command `offline_db_transaction`: invalid type: integer `1`, expected a string" },
-             { { { "dbPath", "offline.db" } }, prefix + "command offline_db_transaction missing required key statements" },
-             { { { "dbPath", "offline.db" }, { "statements", "SELECT 1" } }, prefix + "invalid type: string \"SELECT 1\", expected a sequence" },
-             { { { "dbPath", "offline.db" }, { "statements", { 1 } } }, prefix + "invalid type: integer `1`, expected struct OfflineSqlStatement" },
-             { { { "dbPath", "offline.db" }, { "statements", { { { "values", Json::array() } } } } }, prefix + "missing field `query`" },
-             { { { "dbPath", "offline.db" }, { "statements", { { { "query", "SELECT 1" }, { "values", { { "a", 1 } } } } } } },
-                 prefix + "field `values`: invalid type: map, expected a sequence" },
-             { { { "dbPath", "offline.db" }, { "statements", { Json::array({ "SELECT 1" }) } } },
-                 prefix + "invalid length 1, expected a query and its values" },
-             { { { "dbPath", "offline.db" }, { "statements", { Json::array({ "SELECT 1", Json::array(), 3 }) } } },
-                 prefix + "invalid length 3, expected a query and its values" },
-             { { { "dbPath", "offline.db" }, { "statements", { Json::array({ 1, Json::array() }) } } },
-                 prefix + "invalid type: integer `1`, expected a string" },
-         }) {
+    for (const auto& c :
+        std::vector<Case> {
+            { Json::object(), "invalid args `dbPath` for command `offline_db_transaction`: command offline_db_transaction missing required key dbPath" },
+            { { { "dbPath", 1 }, { "statements", Json::array() } },
+                "invalid args `dbPath` for command `offline_db_transaction`: invalid type: integer `1`, expected a string" },
+            { { { "dbPath", "offline.db" } }, prefix + "command offline_db_transaction missing required key statements" },
+            { { { "dbPath", "offline.db" }, { "statements", "SELECT 1" } }, prefix + "invalid type: string \"SELECT 1\", expected a sequence" },
+            { { { "dbPath", "offline.db" }, { "statements", { 1 } } }, prefix + "invalid type: integer `1`, expected struct OfflineSqlStatement" },
+            { { { "dbPath", "offline.db" }, { "statements", { { { "values", Json::array() } } } } }, prefix + "missing field `query`" },
+            { { { "dbPath", "offline.db" }, { "statements", { { { "query", "SELECT 1" }, { "values", { { "a", 1 } } } } } } },
+                prefix + "field `values`: invalid type: map, expected a sequence" },
+            { { { "dbPath", "offline.db" }, { "statements", { Json::array({ "SELECT 1" }) } } }, prefix + "invalid length 1, expected a query and its values" },
+            { { { "dbPath", "offline.db" }, { "statements", { Json::array({ "SELECT 1", Json::array(), 3 }) } } },
+                prefix + "invalid length 3, expected a query and its values" },
+            { { { "dbPath", "offline.db" }, { "statements", { Json::array({ 1, Json::array() }) } } },
+                prefix + "invalid type: integer `1`, expected a string" },
+        }) {
         EXPECT_EQ(app.call("offline_db_transaction", c.args).error(), c.error) << c.args;
     }
     EXPECT_FALSE(stdfs::exists(file));
@@ -184,7 +183,7 @@ TEST_F(OfflineDb, page_sql_may_only_read_and_write_offline_rows)
     prepare();
     const std::string other = (root / "other.db").string();
     const auto schema = rows("SELECT type, name, sql FROM sqlite_master ORDER BY name");
-    for (const std::string query : {
+    for (const std::string& query : std::vector<std::string> {
              "BEGIN",
              "COMMIT",
              "END",
@@ -220,7 +219,7 @@ TEST_F(OfflineDb, page_sql_may_only_read_and_write_offline_rows)
     }
     // A second statement in one query is refused before anything of it runs: a page "COMMIT"
     // behind an allowed statement would otherwise end the command's transaction early.
-    for (const std::string query : {
+    for (const std::string& query : std::vector<std::string> {
              kInsert + "; COMMIT",
              kInsert + "; BEGIN",
              "SELECT 1; " + kInsert,
@@ -240,8 +239,9 @@ TEST_F(OfflineDb, page_sql_may_only_read_and_write_offline_rows)
                         { { "query", store::kRecordUpsert }, { "values", { "horses", "h1", R"({"name":"Bella"})", "x", 5, "pending", 9 } } },
                         { { "query", store::kRecordUpsert }, { "values", { "horses", "h1", R"({"name":"Bella B"})", "x", 5, nullptr, 10 } } },
                         { { "query", store::kMetadataUpsert }, { "values", { "horses", 1, 10 } } },
-                        { { "query", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3) "
-                                     "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'count', 'c' || i, json_object('i', i), 0 FROM n" } },
+                        { { "query",
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3) "
+                            "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'count', 'c' || i, json_object('i', i), 0 FROM n" } },
                         { { "query", "SELECT COUNT(*) FROM offline_items" } },
                         { { "query", "DELETE FROM offline_items WHERE collection NOT IN ($1, $2)" }, { "values", { "horses", "count" } } },
                     })

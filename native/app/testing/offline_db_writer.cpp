@@ -43,7 +43,6 @@ int main(int argc, char** argv)
         std::printf("failed: %s\n", answer.error().c_str());
     std::fflush(stdout);
     char byte = 0;
-    while (::read(STDIN_FILENO, &byte, 1) > 0) {
-    }
+    while (::read(STDIN_FILENO, &byte, 1) > 0) { }
     return answer ? 0 : 1;
 }
