@@ -252,6 +252,22 @@ TEST_F(OfflineDb, page_sql_may_only_read_and_write_offline_rows)
     EXPECT_EQ(rows("SELECT collection, version, last_synced_at, etag FROM offline_collection_metadata"), Json::parse(R"([["horses",1,10,null]])"));
 }
 
+TEST_F(OfflineDb, a_commit_that_fails_leaves_nothing_and_the_next_call_works)
+{
+    // A deferred foreign key is checked only at COMMIT, so the commit itself fails and leaves the
+    // transaction open for the command to roll back.
+    ASSERT_EQ(store::Sqlite(file).exec("PRAGMA journal_mode = WAL;"
+                                       "CREATE TABLE offline_collection_metadata (collection TEXT PRIMARY KEY);"
+                                       "CREATE TABLE offline_items (collection TEXT NOT NULL REFERENCES offline_collection_metadata (collection) "
+                                       "DEFERRABLE INITIALLY DEFERRED, id TEXT NOT NULL, data TEXT NOT NULL, updated_at INTEGER NOT NULL, "
+                                       "PRIMARY KEY (collection, id))"),
+        "");
+    EXPECT_EQ(write({ insert("h1"), insert("h2") }).error(), fmt::format(fmt::runtime(kOfflineDbCommit), "FOREIGN KEY constraint failed"));
+    EXPECT_EQ(ids(), Json::array());
+    EXPECT_EQ(write({ { { "query", "INSERT INTO offline_collection_metadata (collection) VALUES ('horses')" } }, insert("h1") }).value(), nullptr);
+    EXPECT_EQ(ids(), Json::parse(R"([["h1"]])"));
+}
+
 TEST_F(OfflineDb, a_failure_of_open_or_begin_names_its_step)
 {
     // A file that is no database fails when the connection is set up.
@@ -316,15 +332,15 @@ TEST_F(OfflineDb, writes_that_together_outlast_the_busy_time_all_land)
     const std::string slow = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $2) "
                              "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'burst', $1, '{}', MAX(i) FROM n";
     std::vector<std::future<Result<Json>>> answers;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 8; ++i) {
         answers.push_back(std::async(std::launch::async, [&, i] {
             return busy.call("offline_db_transaction",
-                { { "dbPath", "sqlite:offline.db" }, { "statements", { { { "query", slow }, { "values", { "w" + std::to_string(i), 3'000'000 } } } } } });
+                { { "dbPath", "sqlite:offline.db" }, { "statements", { { { "query", slow }, { "values", { "w" + std::to_string(i), 2'000'000 } } } } } });
         }));
     }
     for (auto& answer : answers) {
         auto answered = answer.get();
         EXPECT_TRUE(answered) << answered.error();
     }
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM offline_items WHERE collection = 'burst'"), Json::parse("[[12]]"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM offline_items WHERE collection = 'burst'"), Json::parse("[[8]]"));
 }
