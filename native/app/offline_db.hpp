@@ -16,10 +16,12 @@
 namespace pelmora::app {
 
 // One element of the command's `statements`: an object {query, values} (other keys ignored) or a
-// list [query, values] with both elements present. `values` is a list, or null for none.
+// list [query, values] with both elements present. `values` is a list, or null for none. Both point
+// into the decoded arguments, which outlive the call: a batch carries a whole collection, and
+// copying it would cost as much as a good part of its transaction.
 struct OfflineSqlStatement {
-    std::string query;
-    Json values;
+    std::string_view query;
+    const Json* values = nullptr;
 };
 
 // The cause of a refused `statements` argument reads as the decoders of core/json_decode do.

@@ -47,6 +47,8 @@ asio::awaitable<Result<Json>> offline_db_transaction(shell::Call& call)
     auto statements = CO_TRY(call.args.record("statements", decode_offline_statements));
     auto file = CO_TRY(offline_db_file(call.app.paths(), db_path));
     auto queue = write_queue(call.app, file);
+    // The statements point into the call's arguments, which this task keeps until the write
+    // answered; the runtime ends the pool for blocking work before it drops waiting tasks.
     auto written = co_await shell::completion<Result<void>>([&](auto done) {
         asio::post(*queue, [queue, file, statements = std::move(statements), done] {
             Result<void> result;

@@ -99,6 +99,11 @@ TEST_F(OfflineDb, arguments_are_decoded_before_the_path_is_checked)
                 prefix + "invalid length 3, expected a query and its values" },
             { { { "dbPath", "offline.db" }, { "statements", { Json::array({ 1, Json::array() }) } } },
                 prefix + "invalid type: integer `1`, expected a string" },
+            { { { "dbPath", "offline.db" }, { "statements", { { { "query", 7 } } } } },
+                prefix + "field `query`: invalid type: integer `7`, expected a string" },
+            // A NUL would end the query early for SQLite while the rest still looked like text.
+            { { { "dbPath", "offline.db" }, { "statements", { { { "query", std::string("SELECT 1\0; DROP TABLE offline_items", 35) } } } } },
+                prefix + "field `query`: invalid value: string \"SELECT 1\\u0000; DROP TABLE offline_items\", expected a string without NUL characters" },
         }) {
         EXPECT_EQ(app.call("offline_db_transaction", c.args).error(), c.error) << c.args;
     }

@@ -1,5 +1,5 @@
 #include <memory>
-#include <unordered_map>
+#include <map>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -78,14 +78,14 @@ Result<Database> open(const stdfs::path& file)
 
 // Every number binds as REAL, whatever its JSON form: SQLite's column affinity turns an integral
 // REAL in an INTEGER column back into an integer.
-Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
+Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json* values)
 {
     int count = sqlite3_bind_parameter_count(stmt);
     for (int index = 1; index <= count; ++index) {
         auto position = TRY(plugins::sql::parameter_position(stmt, index));
-        if (!values.is_array() || position >= values.size())
+        if (!values || position >= values->size())
             continue;  // left NULL
-        const Json& value = values[position];
+        const Json& value = (*values)[position];
         int rc = SQLITE_OK;
         switch (value.type()) {
         case Json::value_t::null:
@@ -126,7 +126,7 @@ public:
     }
 
     // Null for a query without a statement (only white space or comments).
-    Result<sqlite3_stmt*> get(const std::string& query)
+    Result<sqlite3_stmt*> get(std::string_view query)
     {
         if (auto found = m_prepared.find(query); found != m_prepared.end())
             return found->second.get();
@@ -139,12 +139,12 @@ public:
             return fail(sqlite3_errmsg(m_db));
         if (tail && plugins::sql::has_statement(tail, end))
             return fail(std::string(kOfflineDbOneStatement));
-        return m_prepared.emplace(query, std::move(stmt)).first->second.get();
+        return m_prepared.emplace(std::string(query), std::move(stmt)).first->second.get();
     }
 
 private:
     sqlite3* m_db;
-    std::unordered_map<std::string, Statement> m_prepared;
+    std::map<std::string, Statement, std::less<>> m_prepared;
 };
 
 Result<void> execute(sqlite3* db, PreparedQueries& prepared, const OfflineSqlStatement& statement)
