@@ -85,32 +85,7 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json* values)
         auto position = TRY(plugins::sql::parameter_position(stmt, index));
         if (!values || position >= values->size())
             continue;  // left NULL
-        const Json& value = (*values)[position];
-        int rc = SQLITE_OK;
-        switch (value.type()) {
-        case Json::value_t::null:
-            rc = sqlite3_bind_null(stmt, index);
-            break;
-        case Json::value_t::boolean:
-            rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
-            break;
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-        case Json::value_t::number_float:
-            rc = sqlite3_bind_double(stmt, index, value.get<double>());
-            break;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        default: {
-            auto text = value.dump();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        }
-        if (rc != SQLITE_OK)
+        if (plugins::sql::bind_value(stmt, index, (*values)[position], plugins::sql::Numbers::Real) != SQLITE_OK)
             return fail(sqlite3_errmsg(db));
     }
     return {};

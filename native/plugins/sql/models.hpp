@@ -72,6 +72,12 @@ bool has_statement(const char* sql, const char* end);
 // "$N", ":N" and "@N" name their position; other names are refused.
 Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index);
 
+// How numbers bind: as sent (integers as INTEGER, other numbers as REAL), or every one as REAL.
+enum class Numbers { AsSent, Real };
+
+// Binds one value to parameter `index` by the rule above; answers SQLite's result code.
+int bind_value(sqlite3_stmt* stmt, int index, const Json& value, Numbers numbers);
+
 // Opens (creating when missing) and configures a database for SQL from the page: the authorizer,
 // no extensions, no attached databases, a 5 s wait for locks.
 Result<sqlite3*> open_database(const std::string& file);

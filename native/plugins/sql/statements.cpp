@@ -123,6 +123,36 @@ Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index)
     return position - 1;
 }
 
+int bind_value(sqlite3_stmt* stmt, int index, const Json& value, Numbers numbers)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+        return sqlite3_bind_null(stmt, index);
+    case Json::value_t::boolean:
+        return sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
+    case Json::value_t::number_integer:
+        if (numbers == Numbers::Real)
+            return sqlite3_bind_double(stmt, index, value.get<double>());
+        return sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+    case Json::value_t::number_unsigned: {
+        auto v = value.get<std::uint64_t>();
+        if (numbers == Numbers::Real || v > static_cast<std::uint64_t>(INT64_MAX))
+            return sqlite3_bind_double(stmt, index, static_cast<double>(v));
+        return sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(v));
+    }
+    case Json::value_t::number_float:
+        return sqlite3_bind_double(stmt, index, value.get<double>());
+    case Json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    default: {
+        auto text = value.dump();
+        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
+}
+
 namespace {
 
 Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
@@ -132,39 +162,7 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
         auto position = TRY(parameter_position(stmt, index));
         if (!values.is_array() || position >= values.size())
             continue;  // left NULL
-        const Json& value = values[position];
-        int rc = SQLITE_OK;
-        switch (value.type()) {
-        case Json::value_t::null:
-            rc = sqlite3_bind_null(stmt, index);
-            break;
-        case Json::value_t::boolean:
-            rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
-            break;
-        case Json::value_t::number_integer:
-            rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
-            break;
-        case Json::value_t::number_unsigned: {
-            auto v = value.get<std::uint64_t>();
-            rc = v <= static_cast<std::uint64_t>(INT64_MAX) ? sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(v))
-                                                            : sqlite3_bind_double(stmt, index, static_cast<double>(v));
-            break;
-        }
-        case Json::value_t::number_float:
-            rc = sqlite3_bind_double(stmt, index, value.get<double>());
-            break;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        default: {
-            auto text = value.dump();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        }
-        if (rc != SQLITE_OK)
+        if (bind_value(stmt, index, values[position], Numbers::AsSent) != SQLITE_OK)
             return fail(query_error(db));
     }
     return {};
