@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -191,30 +192,51 @@ void BM_PageMessageParse(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(message.size()));
 }
 
-// Both in turn, pair by pair, so that the ratio holds while a shared machine's speed drifts.
+// The CPU time of the whole process (every thread's share: the command works on the pool).
+double process_cpu_seconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Both in turn, pair by pair, so that the ratio holds while a shared machine's speed drifts. The
+// wall-time ratio also counts the command's hops between threads, which a loaded machine makes
+// slow; the CPU-time ratio counts only the work.
 void BM_CommandOverBaseline(benchmark::State& state)
 {
     Bench bench;
     OpenConnection connection(bench.file);
     const Json& statements = bench.statements;
-    std::vector<double> ratios;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (auto _ : state) {
         Json args = bench.args;
         auto started = std::chrono::steady_clock::now();
+        auto started_cpu = process_cpu_seconds();
         bool ok = connection.replace_all(statements);
         auto between = std::chrono::steady_clock::now();
+        auto between_cpu = process_cpu_seconds();
         ok = bench.through_command(std::move(args)) && ok;
         auto ended = std::chrono::steady_clock::now();
+        auto ended_cpu = process_cpu_seconds();
         if (!ok) {
             state.SkipWithError("a run failed");
             return;
         }
-        ratios.push_back(std::chrono::duration<double>(ended - between) / std::chrono::duration<double>(between - started));
+        wall.push_back(std::chrono::duration<double>(ended - between) / std::chrono::duration<double>(between - started));
+        cpu.push_back((ended_cpu - between_cpu) / (between_cpu - started_cpu));
     }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["command_over_baseline_median"] = ratios[ratios.size() / 2];
-    state.counters["command_over_baseline_min"] = ratios.front();
-    state.counters["command_over_baseline_max"] = ratios.back();
+    state.counters["wall_ratio_median"] = median(wall);
+    state.counters["wall_ratio_min"] = *std::min_element(wall.begin(), wall.end());
+    state.counters["wall_ratio_max"] = *std::max_element(wall.begin(), wall.end());
+    state.counters["cpu_ratio_median"] = median(cpu);
 }
 
 }  // namespace
