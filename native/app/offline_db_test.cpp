@@ -176,8 +176,9 @@ TEST_F(OfflineDb, every_number_binds_as_real)
     auto stored = rows("SELECT data, created_at, typeof(created_at) FROM offline_items ORDER BY CAST(id AS INTEGER)");
     ASSERT_EQ(stored.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        if (!cases[i].bound.empty())
+        if (!cases[i].bound.empty()) {
             EXPECT_EQ(stored[i][0], cases[i].bound) << cases[i].value;
+        }
         EXPECT_EQ(stored[i][1], cases[i].stored) << cases[i].value;
         EXPECT_EQ(stored[i][2], cases[i].stored_type) << cases[i].value;
     }
