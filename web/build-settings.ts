@@ -1,0 +1,22 @@
+// The build settings that the native build hands in through the environment, as compile-time
+// constants; the defaults are the development profile's, on the stand-in backend. Read by
+// vite.config.ts and by tools that bundle the interface's modules on their own.
+
+const setting = (name: string, fallback: string): string => JSON.stringify(process.env[name] || fallback);
+
+export function buildSettings(): Record<string, string> {
+  const apiBaseUrl = process.env.PELMORA_API_BASE_URL || 'http://127.0.0.1:7071/api';
+  // A development build probes the internet through the stand-in, outside its API, so that tests
+  // can fail the probes apart from the backend's health call.
+  const standInOrigin = new URL(apiBaseUrl).origin;
+  return {
+    __PELMORA_API_BASE_URL__: setting('PELMORA_API_BASE_URL', apiBaseUrl),
+    __PELMORA_SITE_BASE_URL__: setting('PELMORA_SITE_BASE_URL', 'http://127.0.0.1:7071'),
+    __PELMORA_MAKER_DOMAIN__: setting('PELMORA_MAKER_DOMAIN', 'pelmora.example'),
+    __PELMORA_BLOB_PROBE_URL__: setting('PELMORA_BLOB_PROBE_URL', `${standInOrigin}/probes/blob-storage`),
+    __PELMORA_SIGN_IN_PROBE_URL__: setting(
+      'PELMORA_SIGN_IN_PROBE_URL',
+      `${standInOrigin}/probes/sign-in-token`,
+    ),
+  };
+}
