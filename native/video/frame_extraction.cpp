@@ -158,7 +158,9 @@ asio::awaitable<Result<ExtractedFrames>> extract_frames(shell::Runtime& runtime,
     if (cached)
         co_return ExtractedFrames { folder, *cached };
 
-    auto downloaded = co_await download_video(runtime.blocking_pool(), VideoDownload { job.url, folder / kDownloadedVideo, job.limits, job.development });
+    // Built before the await: GCC 12 destroys temporaries of a co_await operand twice.
+    VideoDownload download { job.url, folder / kDownloadedVideo, job.limits, job.development };
+    auto downloaded = co_await download_video(runtime.blocking_pool(), std::move(download));
     CO_TRY(std::move(downloaded));
 
     auto decoded = co_await runtime.blocking([&] { return decode_and_record(job.ffmpeg, folder); });

@@ -89,9 +89,10 @@ TEST_F(FrameExtraction, a_downloaded_video_becomes_numbered_frames_and_a_record)
     EXPECT_FALSE(fs::exists(folder / "video.mp4"));
     EXPECT_EQ(read(folder / "frames.json"), R"({"count":40})");
 
-    const auto& request = server.requests().at(0);
-    EXPECT_EQ(request.method, "GET");
-    EXPECT_EQ(request.target, "/clip.mp4");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/clip.mp4");
 
     // The next call is served from the folder.
     auto again = run(job("a1-v2"));
