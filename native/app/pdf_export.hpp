@@ -45,8 +45,8 @@ int open_new_file(const std::filesystem::path& path);
 // Writes `data` into `folder` under the wanted name, or the first free numbered name after it
 // (stem_1.ext up to stem_999.ext), and answers the path written. A name taken between the choice
 // and the creation moves on to the next number; a failed write leaves no file behind.
-Result<std::filesystem::path> write_pdf(const std::filesystem::path& folder, std::string_view filename, std::string_view data,
-    const ExclusiveOpen& open = open_new_file);
+Result<std::filesystem::path> write_pdf(
+    const std::filesystem::path& folder, std::string_view filename, std::string_view data, const ExclusiveOpen& open = open_new_file);
 
 // The task command: decodes pdfData, then filename, and answers the written file's path.
 asio::awaitable<Result<Json>> save_pdf_to_downloads(shell::Call& call);

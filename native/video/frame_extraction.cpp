@@ -110,7 +110,7 @@ void sweep_stale_folders(const std::filesystem::path& root, std::string_view kee
         if (path.filename() == keep)
             continue;
         // The entry itself: a link's own time, and a link is removed, never followed.
-        struct stat info {};
+        struct stat info { };
         if (::lstat(path.c_str(), &info) != 0 || !(S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)))
             continue;
         const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(info.st_mtim.tv_sec));

@@ -307,8 +307,7 @@ TEST_F(FrameExtraction, decoding_failures_keep_the_video_and_write_no_record)
     }
 
     const std::string folder = fs::canonical(root / "k").string();
-    EXPECT_EQ(read(dir / "bin" / "args"),
-        fmt::format("-hide_banner\n-loglevel\nerror\n-y\n-i\n{0}/video.mp4\n-vsync\n0\n-q:v\n3\n{0}/%06d.jpg\n", folder));
+    EXPECT_EQ(read(dir / "bin" / "args"), fmt::format("-hide_banner\n-loglevel\nerror\n-y\n-i\n{0}/video.mp4\n-vsync\n0\n-q:v\n3\n{0}/%06d.jpg\n", folder));
 }
 
 TEST(ExtractVideoFramesCommand, arguments_and_key_are_checked_before_any_file_is_touched)
@@ -319,7 +318,8 @@ TEST(ExtractVideoFramesCommand, arguments_and_key_are_checked_before_any_file_is
     app.router().set_commands(shell::CommandTable(video::commands()));
     const std::string url = "https://files.example/clip.mp4";
 
-    const auto invalid = [](const std::string& key, const std::string& cause) { return "invalid args `" + key + "` for command `extract_video_frames`: " + cause; };
+    const auto invalid
+        = [](const std::string& key, const std::string& cause) { return "invalid args `" + key + "` for command `extract_video_frames`: " + cause; };
     for (const auto& [args, error] : std::vector<std::pair<Json, std::string>> {
              { Json::object(), invalid("url", "command extract_video_frames missing required key url") },
              { { { "url", 5 }, { "key", "k" } }, invalid("url", "invalid type: integer `5`, expected a string") },
