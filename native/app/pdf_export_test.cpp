@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -17,16 +16,9 @@
 
 using namespace pelmora;
 namespace fs = std::filesystem;
+using shell::fakes::file_text;
 
 namespace {
-
-std::string read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -83,9 +75,9 @@ TEST_F(PdfExport, the_wanted_name_or_the_first_free_number_after_it)
         auto written = app::write_pdf(downloads, c.filename, pdf);
         ASSERT_TRUE(written) << c.filename << ": " << written.error();
         EXPECT_EQ(*written, downloads / c.written) << c.filename;
-        EXPECT_EQ(read(*written), pdf) << c.filename;
+        EXPECT_EQ(file_text(*written), pdf) << c.filename;
         for (const auto& name : c.existing)
-            EXPECT_EQ(read(downloads / name), "earlier " + name) << c.filename;
+            EXPECT_EQ(file_text(downloads / name), "earlier " + name) << c.filename;
         EXPECT_EQ(names_in(downloads).size(), c.existing.size() + 1) << c.filename;
     }
 }
@@ -120,8 +112,8 @@ TEST_F(PdfExport, a_file_that_appears_after_the_name_was_chosen_is_left_alone)
     auto written = app::write_pdf(downloads, "report.pdf", pdf, racing_open);
     ASSERT_TRUE(written) << written.error();
     EXPECT_EQ(*written, downloads / "report_1.pdf");
-    EXPECT_EQ(read(downloads / "report.pdf"), "theirs");
-    EXPECT_EQ(read(*written), pdf);
+    EXPECT_EQ(file_text(downloads / "report.pdf"), "theirs");
+    EXPECT_EQ(file_text(*written), pdf);
 }
 
 TEST_F(PdfExport, a_link_at_the_name_is_never_followed)
@@ -135,7 +127,7 @@ TEST_F(PdfExport, a_link_at_the_name_is_never_followed)
     auto written = app::write_pdf(downloads, "report.pdf", pdf);
     ASSERT_TRUE(written) << written.error();
     EXPECT_EQ(*written, downloads / "report_2.pdf");
-    EXPECT_EQ(read(outside / "kept.txt"), "kept");
+    EXPECT_EQ(file_text(outside / "kept.txt"), "kept");
     EXPECT_FALSE(fs::exists(outside / "planted.pdf"));
 }
 
@@ -187,5 +179,5 @@ TEST_F(PdfExport, the_command_decodes_pdf_data_then_filename_and_answers_the_pat
     auto answer = fake.call("save_pdf_to_downloads", { { "pdfData", { 37, 80, 68, 70 } }, { "filename", "sub/report.pdf" } });
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(*answer, (downloads / "report.pdf").string());
-    EXPECT_EQ(read(downloads / "report.pdf"), "%PDF");
+    EXPECT_EQ(file_text(downloads / "report.pdf"), "%PDF");
 }

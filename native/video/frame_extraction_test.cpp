@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <future>
-#include <sstream>
 
 #include <asio/co_spawn.hpp>
 #include <asio/use_future.hpp>
@@ -14,6 +13,7 @@
 
 #include "core/http/testing/loopback_server.hpp"
 #include "shell/testing/fake_app.hpp"
+#include "shell/testing/temp_folder.hpp"
 #include "video/commands.hpp"
 #include "video/test_support.hpp"
 
@@ -22,6 +22,7 @@ using namespace pelmora::video;
 using http::loopback::LoopbackServer;
 using http::loopback::RecordedRequest;
 using http::loopback::Reply;
+using pelmora::shell::fakes::file_text;
 using pelmora::video::testing::fixture;
 using pelmora::video::testing::TempDir;
 using pelmora::video::testing::write_script;
@@ -30,14 +31,6 @@ using std::chrono::system_clock;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void put(const fs::path& path, const std::string& text)
 {
@@ -55,7 +48,7 @@ struct FrameExtraction : ::testing::Test {
     fs::path root = dir / "pose-frames";
     shell::Runtime runtime { 2, 2 };
     FrameKeyLocks locks;
-    const std::string clip = read(fixture("clips/two-pass.mp4"));
+    const std::string clip = file_text(fixture("clips/two-pass.mp4"));
     const system_clock::time_point now = system_clock::now();
     LoopbackServer server { [this](const RecordedRequest&) { return Reply { 200, { { "Content-Type", "video/mp4" } }, clip }; } };
 
@@ -87,7 +80,7 @@ TEST_F(FrameExtraction, a_downloaded_video_becomes_numbered_frames_and_a_record)
     EXPECT_TRUE(fs::is_regular_file(folder / "000040.jpg"));
     EXPECT_FALSE(fs::exists(folder / "000041.jpg"));
     EXPECT_FALSE(fs::exists(folder / "video.mp4"));
-    EXPECT_EQ(read(folder / "frames.json"), R"({"count":40})");
+    EXPECT_EQ(file_text(folder / "frames.json"), R"({"count":40})");
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -216,7 +209,7 @@ TEST_F(FrameExtraction, only_stale_folders_of_other_keys_are_swept_and_only_on_a
     EXPECT_TRUE(fs::exists(root / "future"));
     EXPECT_TRUE(fs::exists(root / "stale-file"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(root / "stale-link")));
-    EXPECT_EQ(read(dir / "outside" / "kept.txt"), "kept");
+    EXPECT_EQ(file_text(dir / "outside" / "kept.txt"), "kept");
     EXPECT_TRUE(fs::exists(root / "cached" / "frames.json"));
 }
 
@@ -278,7 +271,7 @@ TEST_F(FrameExtraction, an_incomplete_folder_starts_over)
     fs::create_directory_symlink(dir / "elsewhere", root / "linked");
     ASSERT_TRUE(run(job("linked")));
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(root / "linked")));
-    EXPECT_EQ(read(dir / "elsewhere" / "kept.txt"), "kept");
+    EXPECT_EQ(file_text(dir / "elsewhere" / "kept.txt"), "kept");
 }
 
 TEST_F(FrameExtraction, decoding_failures_keep_the_video_and_write_no_record)
@@ -307,7 +300,8 @@ TEST_F(FrameExtraction, decoding_failures_keep_the_video_and_write_no_record)
     }
 
     const std::string folder = fs::canonical(root / "k").string();
-    EXPECT_EQ(read(dir / "bin" / "args"), fmt::format("-hide_banner\n-loglevel\nerror\n-y\n-i\n{0}/video.mp4\n-vsync\n0\n-q:v\n3\n{0}/%06d.jpg\n", folder));
+    EXPECT_EQ(
+        file_text(dir / "bin" / "args"), fmt::format("-hide_banner\n-loglevel\nerror\n-y\n-i\n{0}/video.mp4\n-vsync\n0\n-q:v\n3\n{0}/%06d.jpg\n", folder));
 }
 
 TEST(ExtractVideoFramesCommand, arguments_and_key_are_checked_before_any_file_is_touched)
