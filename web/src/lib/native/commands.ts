@@ -4,6 +4,7 @@
 // native test `command_names_test.cpp` holds this list against the native command table.
 
 import type { Channel } from './core';
+import type { ExtractedFrames } from './frames';
 import type { FrameExtractOpts, FrameValidationResult, ValidationProgress } from './video';
 
 /** The sign-in record, in the native side's member order. */
@@ -79,6 +80,9 @@ export interface Commands {
     args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
     result: FrameValidationResult;
   };
+  extract_video_frames: { args: { url: string; key: string }; result: ExtractedFrames };
+  /** The written file's full path. */
+  save_pdf_to_downloads: { args: { pdfData: number[]; filename: string }; result: string };
   // Commands of the phone editions: the capability refuses them before they run.
   system_share_text: { args: { text: string }; result: never };
   system_share_file: { args: { path: string }; result: never };
