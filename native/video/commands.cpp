@@ -1,9 +1,18 @@
 #include "commands.hpp"
 
+#include "transcode_video.hpp"
+#include "trim_video.hpp"
 #include "validate_video_frames.hpp"
 
 namespace pelmora::video {
 
-std::vector<shell::CommandSpec> commands() { return { { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) } }; }
+std::vector<shell::CommandSpec> commands()
+{
+    return {
+        { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) },
+        { "trim_video", shell::Runs::Task, shell::TaskHandler(trim_video) },
+        { "transcode_video_for_compatibility", shell::Runs::Task, shell::TaskHandler(transcode_video_for_compatibility) },
+    };
+}
 
 }  // namespace pelmora::video

@@ -4,7 +4,7 @@
 // native test `command_names_test.cpp` holds this list against the native command table.
 
 import type { Channel } from './core';
-import type { FrameExtractOpts, FrameValidationResult, ValidationProgress } from './video';
+import type { FrameExtractOpts, FrameValidationResult, TrimVideoRequest, ValidationProgress } from './video';
 
 /** The sign-in record, in the native side's member order. */
 export interface AuthTokenData {
@@ -68,6 +68,9 @@ export interface Commands {
     args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
     result: FrameValidationResult;
   };
+  /** Both answer `outputPath` unchanged. */
+  trim_video: { args: TrimVideoRequest; result: string };
+  transcode_video_for_compatibility: { args: { inputPath: string; outputPath: string }; result: string };
   // Commands of the phone editions: the capability refuses them before they run.
   system_share_text: { args: { text: string }; result: never };
   system_share_file: { args: { path: string }; result: never };
