@@ -9,11 +9,9 @@ namespace pelmora::app {
 
 // Own commands that the main window's capability grants and whose handlers come with later work;
 // until then a call is answered "Command {} not found". Whoever adds one of them removes it here.
-inline constexpr std::array<std::string_view, 4> kLaterCommands {
+inline constexpr std::array<std::string_view, 2> kLaterCommands {
     "start_google_oauth_server",
     "start_apple_oauth_server",
-    "trim_video",
-    "transcode_video_for_compatibility",
 };
 
 // Commands of the shell's core that the core default set grants although this platform serves

@@ -1,6 +1,8 @@
 #include "commands.hpp"
 
 #include "extract_video_frames.hpp"
+#include "transcode_video.hpp"
+#include "trim_video.hpp"
 #include "validate_video_frames.hpp"
 
 namespace pelmora::video {
@@ -10,6 +12,8 @@ std::vector<shell::CommandSpec> commands()
     return {
         { "validate_video_frames", shell::Runs::Task, shell::TaskHandler(validate_video_frames) },
         { "extract_video_frames", shell::Runs::Task, shell::TaskHandler(extract_video_frames) },
+        { "trim_video", shell::Runs::Task, shell::TaskHandler(trim_video) },
+        { "transcode_video_for_compatibility", shell::Runs::Task, shell::TaskHandler(transcode_video_for_compatibility) },
     };
 }
 

@@ -124,26 +124,6 @@ TEST(FrameExtractOptsDecoding, missing_and_null_members_take_their_defaults)
     EXPECT_EQ(video::decode_frame_extract_opts({ { "samplesPerSecond", 2 } })->samples_per_second, 2.0f);
 }
 
-TEST(VideoPaths, paths_for_ffmpeg_are_absolute_and_canonical)
-{
-    TempDir dir("pelmora-paths");
-    std::ofstream(dir / "clip.mp4") << "x";
-    std::filesystem::create_symlink(dir / "clip.mp4", dir / "link.mp4");
-    EXPECT_EQ(video::ffmpeg_input_path((dir / "link.mp4").string()).value(), (dir / "clip.mp4").string());
-    EXPECT_EQ(video::ffmpeg_input_path((dir / "sub" / ".." / "clip.mp4").string()).value(), (dir / "clip.mp4").string());
-    // A missing file keeps its normalised path: ffmpeg reports it.
-    EXPECT_EQ(video::ffmpeg_input_path((dir / "missing.mp4").string()).value(), (dir / "missing.mp4").string());
-    EXPECT_FALSE(video::ffmpeg_input_path("./clip.mp4"));
-    EXPECT_FALSE(video::ffmpeg_input_path("/tmp/clip\x7f.mp4"));
-
-    // A link whose target holds a control character is refused too.
-    std::ofstream(dir / "bad\tname.mp4") << "x";
-    std::filesystem::create_symlink(dir / "bad\tname.mp4", dir / "innocent.mp4");
-    auto refused = video::ffmpeg_input_path((dir / "innocent.mp4").string());
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), "video path must not contain control characters");
-}
-
 TEST(ModelLookup, the_resource_directory_comes_first)
 {
     TempDir dir("pelmora-model-lookup");

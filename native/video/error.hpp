@@ -13,6 +13,8 @@ inline constexpr std::string_view kFfmpegLaunchFailedRun = "Failed to launch ffm
 inline constexpr std::string_view kFfmpegError = "ffmpeg error: {}";
 inline constexpr std::string_view kFfmpegWaitFailed = "ffmpeg wait failed: {}";
 inline constexpr std::string_view kFfmpegFrameExtractionFailed = "ffmpeg frame extraction failed: {}";
+// A job on the pool for blocking work that ended abnormally, and its cause.
+inline constexpr std::string_view kBlockingJobAborted = "task panicked: {}";
 
 // Frame validation.
 inline constexpr std::string_view kProbeLaunchFailed = "ffmpeg metadata probe launch failed: {}";
@@ -45,6 +47,16 @@ inline constexpr std::string_view kCannotWrite = "Cannot write {}: {}";
 inline constexpr std::string_view kPathNotAbsolute = "video path must be absolute: {}";
 inline constexpr std::string_view kPathControlCharacters = "video path must not contain control characters";
 inline constexpr std::string_view kPathNotInScope = "video path not allowed by the file-system scope: {}";
+inline constexpr std::string_view kOutputNotInAppData = "video output path must lie in the application data directory: {}";
+
+// Trim and transcode.
+inline constexpr std::string_view kNoInputPath = "No input path provided";
+inline constexpr std::string_view kEndNotAfterStart = "end_ms must be greater than start_ms";
+inline constexpr std::string_view kInvalidOutputPath = "Invalid output path";
+inline constexpr std::string_view kConcatList = "concat list: {}";
+inline constexpr std::string_view kConcatLineBreak = "a segment path holds a line break";
+inline constexpr std::string_view kPathsRequired = "Input and output paths are required";
+inline constexpr std::string_view kCompatOutputIsInput = "Compatibility output must differ from the input";
 
 // Object detector.
 inline constexpr std::string_view kOrtBuilder = "ort builder: {}";

@@ -9,6 +9,7 @@
 
 using namespace pelmora;
 using namespace pelmora::video;
+using pelmora::video::testing::PathOverride;
 using pelmora::video::testing::TempDir;
 using pelmora::video::testing::write_script;
 
@@ -21,21 +22,6 @@ shell::Paths paths_in(const std::filesystem::path& root)
     roots.resources = root / "resources";
     return shell::Paths("test", roots);
 }
-
-// PATH replaced for one test, put back afterwards.
-class PathOverride {
-public:
-    explicit PathOverride(const std::string& value)
-    {
-        if (const char* old = std::getenv("PATH"))
-            m_old = old;
-        ::setenv("PATH", value.c_str(), 1);
-    }
-    ~PathOverride() { ::setenv("PATH", m_old.c_str(), 1); }
-
-private:
-    std::string m_old;
-};
 
 std::string not_found_text()
 {

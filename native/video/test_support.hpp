@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +42,23 @@ inline void write_script(const std::filesystem::path& path, const std::string& b
         std::filesystem::perms::owner_all | std::filesystem::perms::group_read | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
             | std::filesystem::perms::others_exec);
 }
+
+// PATH replaced for one test, put back afterwards.
+class PathOverride {
+public:
+    explicit PathOverride(const std::string& value)
+    {
+        if (const char* old = std::getenv("PATH"))
+            m_old = old;
+        ::setenv("PATH", value.c_str(), 1);
+    }
+    ~PathOverride() { ::setenv("PATH", m_old.c_str(), 1); }
+    PathOverride(const PathOverride&) = delete;
+    PathOverride& operator=(const PathOverride&) = delete;
+
+private:
+    std::string m_old;
+};
 
 inline std::filesystem::path fixture(const std::string& relative) { return std::filesystem::path(PELMORA_FIXTURES_DIR) / relative; }
 

@@ -22,10 +22,6 @@ asio::awaitable<Result<Json>> validate_video_frames(shell::Call& call);
 // also look in "../models" and "models" relative to the working directory.
 std::filesystem::path find_model_path(const shell::Paths& paths);
 
-// A path from the page as it may be handed to ffmpeg: absolute, canonical (so never beginning
-// with "-", which ffmpeg would read as an option) and free of control characters.
-Result<std::string> ffmpeg_input_path(const std::string& path);
-
 // Sends one progress message; a message that cannot be delivered is dropped.
 void send_validation_progress(shell::AppHandle& app, std::uint64_t channel, std::uint64_t current, std::uint64_t total);
 

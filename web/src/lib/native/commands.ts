@@ -5,7 +5,7 @@
 
 import type { Channel } from './core';
 import type { ExtractedFrames } from './frames';
-import type { FrameExtractOpts, FrameValidationResult, ValidationProgress } from './video';
+import type { FrameExtractOpts, FrameValidationResult, TrimVideoRequest, ValidationProgress } from './video';
 
 /** The sign-in record, in the native side's member order. */
 export interface AuthTokenData {
@@ -83,6 +83,9 @@ export interface Commands {
   extract_video_frames: { args: { url: string; key: string }; result: ExtractedFrames };
   /** The written file's full path. */
   save_pdf_to_downloads: { args: { pdfData: number[]; filename: string }; result: string };
+  /** Both answer `outputPath` unchanged. */
+  trim_video: { args: TrimVideoRequest; result: string };
+  transcode_video_for_compatibility: { args: { inputPath: string; outputPath: string }; result: string };
   // Commands of the phone editions: the capability refuses them before they run.
   system_share_text: { args: { text: string }; result: never };
   system_share_file: { args: { path: string }; result: never };

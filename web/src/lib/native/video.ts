@@ -81,3 +81,31 @@ export async function validateVideoFrames(
     channel.close();
   }
 }
+
+/** A cut of `inputPath` into `outputPath`, in milliseconds from the start of the video. */
+export interface TrimVideoRequest {
+  inputPath: string;
+  outputPath: string;
+  startMs: number;
+  endMs: number;
+  /** The inner stretch to leave out; -1 and -1 when nothing is left out. */
+  cutStartMs: number;
+  cutEndMs: number;
+}
+
+/**
+ * Keeps `startMs`..`endMs` of the video by stream copy, leaving out `cutStartMs`..`cutEndMs` when
+ * that stretch is given. Stream copy starts each piece at the key frame at or before its start.
+ * Resolves to `outputPath`; rejects with the native error text unchanged.
+ */
+export async function trimVideo(request: TrimVideoRequest): Promise<string> {
+  return invoke('trim_video', { ...request });
+}
+
+/**
+ * Re-encodes the video at `inputPath` into an H.264 MP4 without audio that the web view can play.
+ * Resolves to `outputPath`; rejects with the native error text unchanged.
+ */
+export async function transcodeVideoForCompatibility(inputPath: string, outputPath: string): Promise<string> {
+  return invoke('transcode_video_for_compatibility', { inputPath, outputPath });
+}
