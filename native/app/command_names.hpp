@@ -9,11 +9,9 @@ namespace pelmora::app {
 
 // Own commands that the main window's capability grants and whose handlers come with later work;
 // until then a call is answered "Command {} not found". Whoever adds one of them removes it here.
-inline constexpr std::array<std::string_view, 7> kLaterCommands {
+inline constexpr std::array<std::string_view, 5> kLaterCommands {
     "offline_db_transaction",
     "save_pdf_to_downloads",
-    "start_google_oauth_server",
-    "start_apple_oauth_server",
     "extract_video_frames",
     "trim_video",
     "transcode_video_for_compatibility",
@@ -33,6 +31,13 @@ inline constexpr std::array<std::string_view, 7> kUnservedCoreCommands {
 };
 
 // Every event that the native side emits to the page.
-inline constexpr std::array<std::string_view, 3> kNativeEvents { "analysis-upload-progress", "deep-link", "deep-link://new-url" };
+inline constexpr std::array<std::string_view, 6> kNativeEvents {
+    "analysis-upload-progress",
+    "deep-link",
+    "deep-link://new-url",
+    "google-oauth-code",
+    "google-oauth-token",
+    "apple-oauth-token",
+};
 
 }  // namespace pelmora::app
