@@ -59,8 +59,6 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     std::uint16_t port() const { return m_port; }
-    // Whether the server ended by itself: a request carried the result, or its lifetime ran out.
-    bool ended() const;
 
     struct Impl;
 

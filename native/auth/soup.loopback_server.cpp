@@ -1,4 +1,3 @@
-#include <atomic>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -29,14 +28,9 @@ struct LoopbackServer::Impl {
     g_object_ptr<SoupServer> server;
     // Set once a request carried the result; touched only on the server's thread.
     bool finishing = false;
-    std::atomic<bool> ended { false };
     std::thread thread;
 
-    void end()
-    {
-        ended = true;
-        g_main_loop_quit(loop.get());
-    }
+    void end() { g_main_loop_quit(loop.get()); }
 };
 
 namespace {
@@ -254,7 +248,5 @@ LoopbackServer::~LoopbackServer()
     g_source_unref(stop);
     m_impl->thread.join();
 }
-
-bool LoopbackServer::ended() const { return m_impl && m_impl->ended; }
 
 }  // namespace pelmora::auth
