@@ -16,6 +16,7 @@ body { display: flex; align-items: center; justify-content: center; padding: 24p
   font-family: system-ui, -apple-system, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif; }
 .card { width: 100%; max-width: 400px; padding: 40px 32px; border: 1px solid var(--border); border-radius: 16px; background: var(--card);
   box-shadow: 0 10px 30px rgba(0, 0, 0, 0.08); text-align: center; }
+.logo, .status { display: block; }
 .logo { width: 72px; height: 72px; margin: 0 auto 24px; color: var(--fg); }
 .status { width: 48px; height: 48px; margin: 0 auto 16px; }
 .spinner { border: 4px solid var(--border); border-top-color: var(--accent); border-radius: 50%; animation: spin 0.9s linear infinite; }
