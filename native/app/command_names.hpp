@@ -9,9 +9,7 @@ namespace pelmora::app {
 
 // Own commands that the main window's capability grants and whose handlers come with later work;
 // until then a call is answered "Command {} not found". Whoever adds one of them removes it here.
-inline constexpr std::array<std::string_view, 2> kLaterCommands {
-    "start_google_oauth_server",
-    "start_apple_oauth_server",
+inline constexpr std::array<std::string_view, 0> kLaterCommands {
 };
 
 // Commands of the shell's core that the core default set grants although this platform serves
@@ -28,6 +26,13 @@ inline constexpr std::array<std::string_view, 7> kUnservedCoreCommands {
 };
 
 // Every event that the native side emits to the page.
-inline constexpr std::array<std::string_view, 3> kNativeEvents { "analysis-upload-progress", "deep-link", "deep-link://new-url" };
+inline constexpr std::array<std::string_view, 6> kNativeEvents {
+    "analysis-upload-progress",
+    "deep-link",
+    "deep-link://new-url",
+    "google-oauth-code",
+    "google-oauth-token",
+    "apple-oauth-token",
+};
 
 }  // namespace pelmora::app

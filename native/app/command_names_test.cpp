@@ -11,6 +11,7 @@
 #include "app/app_context.hpp"
 #include "app/builder.hpp"
 #include "app/setup.hpp"
+#include "auth/sign_in_servers.hpp"
 #include "plugins/deep_link/plugin.hpp"
 #include "plugins/vault/plugin.hpp"
 #include "upload/errors.hpp"
@@ -122,7 +123,8 @@ TEST(CommandNames, the_web_door_types_every_own_command_and_every_event)
     for (const auto& name : commands)
         EXPECT_TRUE(names.own.count(name) || listed(app::kLaterCommands, name)) << name << " is typed but no native command";
 
-    for (std::string_view emitted : { std::string_view(app::kDeepLinkEvent), std::string_view(plugins::deep_link::kNewUrlEvent), upload::kUploadProgressEvent })
+    for (std::string_view emitted : { std::string_view(app::kDeepLinkEvent), std::string_view(plugins::deep_link::kNewUrlEvent), upload::kUploadProgressEvent,
+             std::string_view(auth::kGoogleCodeEvent), std::string_view(auth::kGoogleTokenEvent), std::string_view(auth::kAppleTokenEvent) })
         EXPECT_TRUE(listed(app::kNativeEvents, emitted)) << emitted;
     auto events = interface_members(source_file("web/src/lib/native/events.ts"), "NativeEvents");
     EXPECT_EQ(events, (std::set<std::string>(app::kNativeEvents.begin(), app::kNativeEvents.end())));

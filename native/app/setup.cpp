@@ -9,13 +9,24 @@
 #include "crash_record.hpp"
 #include "plugins/deep_link/deep_links.hpp"
 #include "plugins/vault/plugin.hpp"
+#include "whatwg_url.hpp"
 
 namespace pelmora::app {
 
-void forward_deep_links(shell::AppHandle& app, const std::vector<std::string>& urls)
+void forward_deep_links(shell::AppHandle& app, const Json& payload)
 {
-    for (const auto& url : urls)
-        app.emit(kDeepLinkEvent, url);
+    // One bad element discards the whole payload: it did not come from the system as expected.
+    if (!payload.is_array())
+        return;
+    std::vector<std::string> urls;
+    for (const auto& element : payload) {
+        auto url = element.is_string() ? serialize_absolute_url(element.get_ref<const std::string&>()) : std::nullopt;
+        if (!url)
+            return;
+        urls.push_back(std::move(*url));
+    }
+    for (auto& url : urls)
+        app.emit(kDeepLinkEvent, std::move(url));
 }
 
 void forward_second_instance_links(shell::AppHandle& app, std::vector<std::string> args, std::string)
@@ -55,7 +66,7 @@ Result<void> on_app_setup(shell::AppHandle& app, const LineSink& write_line)
     TRY(app.add_plugin(std::move(vault)));
 
     if (auto links = app.state().try_get<plugins::deep_link::DeepLinks>())
-        links->on_open_url([&app](const std::vector<std::string>& urls) { forward_deep_links(app, urls); });
+        links->on_open_url([&app](const std::vector<std::string>& urls) { forward_deep_links(app, Json(urls)); });
     return {};
 }
 

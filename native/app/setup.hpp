@@ -28,8 +28,10 @@ using LineSink = std::function<void(const std::string& line)>;
 Result<void> on_app_setup(shell::AppHandle& app, const LineSink& write_line);
 Result<void> on_app_setup(shell::AppHandle& app);
 
-// Emits "deep-link" with each URL.
-void forward_deep_links(shell::AppHandle& app, const std::vector<std::string>& urls);
+// The deep-link plug-in's payload: an array of URL texts. Emits "deep-link" with each URL as
+// browsers serialise it, in order; emits nothing when the payload is no array or any element is
+// no text or no absolute URL.
+void forward_deep_links(shell::AppHandle& app, const Json& payload);
 // Emits "deep-link" with each argument of a second launch that begins with "pelmora://".
 void forward_second_instance_links(shell::AppHandle& app, std::vector<std::string> args, std::string cwd);
 

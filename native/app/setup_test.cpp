@@ -151,8 +151,46 @@ TEST_F(SetupTest, deep_links_and_second_launches_reach_the_page)
     auto links = std::make_shared<plugins::deep_link::DeepLinks>();
     app.state().manage(links);
     ASSERT_TRUE(setup());
-    links->open_urls({ "pelmora://a", "pelmora://b" });
-    forward_second_instance_links(app, { "/usr/bin/pelmora", "--flag", "pelmora://c", "https://x.test" }, "/");
-    std::vector<std::pair<std::string, Json>> expected = { { "deep-link", "pelmora://a" }, { "deep-link", "pelmora://b" }, { "deep-link", "pelmora://c" } };
+    links->open_urls({ "pelmora://a", "PELMORA://b/./c" });
+    forward_second_instance_links(app, { "/usr/bin/pelmora", "--flag", "PELMORA://c", "pelmora://d/./e", "https://x.test" }, "/");
+    // Opened URLs arrive normalised, a second launch's arguments as they were given.
+    std::vector<std::pair<std::string, Json>> expected
+        = { { "deep-link", "pelmora://a" }, { "deep-link", "pelmora://b/c" }, { "deep-link", "pelmora://d/./e" } };
+    EXPECT_EQ(app.events(), expected);
+}
+
+TEST_F(SetupTest, an_opened_url_payload_is_forwarded_whole_or_not_at_all)
+{
+    const std::string shared = "pelmora://shared-analysis?token=" + std::string(64, 'a');
+    struct Case {
+        const char* name;
+        Json payload;
+        std::vector<std::string> emitted;
+    };
+    const std::vector<Case> cases {
+        { "one shared-analysis link", Json::array({ shared }), { shared } },
+        { "links in order", Json::array({ "HTTPS://Example.COM/x/../y", shared }), { "https://example.com/y", shared } },
+        { "a link and a number", Json::array({ shared, 5 }), {} },
+        { "a single link instead of an array", Json(shared), {} },
+        { "an element that is no URL", Json::array({ shared, "shared-analysis?token=1" }), {} },
+        { "an object", Json { { "url", shared } }, {} },
+        { "an empty array", Json::array(), {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::fakes::FakeApp fresh { root };
+        forward_deep_links(fresh, c.payload);
+        std::vector<std::pair<std::string, Json>> expected;
+        for (const auto& url : c.emitted)
+            expected.emplace_back("deep-link", url);
+        EXPECT_EQ(fresh.events(), expected);
+    }
+}
+
+TEST_F(SetupTest, a_second_launch_forwards_only_arguments_with_the_exact_prefix)
+{
+    const std::string link = "pelmora://shared-analysis?token=" + std::string(64, 'F');
+    forward_second_instance_links(app, { "/opt/pelmora/pelmora", "--automation", link, "PELMORA://shared-analysis?token=1", "pelmora://" }, "/tmp");
+    std::vector<std::pair<std::string, Json>> expected = { { "deep-link", link }, { "deep-link", "pelmora://" } };
     EXPECT_EQ(app.events(), expected);
 }

@@ -6,6 +6,7 @@
 #include "clock.hpp"
 #include "errors.hpp"
 #include "refresh.hpp"
+#include "sign_in_commands.hpp"
 #include "token_claims.hpp"
 #include "token_commands.hpp"
 
@@ -109,7 +110,7 @@ asio::awaitable<Result<Json>> native_api_request(Call& call, AuthState& state, A
 std::vector<shell::CommandSpec> commands()
 {
     constexpr Result<NoRequest> (*no_request)(const Json&) = nullptr;
-    return {
+    std::vector<shell::CommandSpec> list {
         token_command("store_auth_tokens", decode_store_auth_tokens_request, store_auth_tokens),
         token_command("get_auth_token", decode_get_auth_token_request, get_auth_token),
         token_command("get_stored_auth_tokens", no_request, get_stored_auth_tokens),
@@ -118,6 +119,9 @@ std::vector<shell::CommandSpec> commands()
         token_command("clear_auth_tokens", no_request, clear_auth_tokens),
         token_command("native_api_request", decode_api_request, native_api_request),
     };
+    for (auto& spec : sign_in_server_commands())
+        list.push_back(std::move(spec));
+    return list;
 }
 
 }  // namespace pelmora::auth

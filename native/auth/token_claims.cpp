@@ -25,7 +25,19 @@ int base64_value(char c)
     return -1;
 }
 
-// The payload's claims, or null when the token has none that can be read.
+std::int64_t saturating_times_1000(std::int64_t seconds)
+{
+    constexpr auto max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto min = std::numeric_limits<std::int64_t>::min();
+    if (seconds > max / 1000)
+        return max;
+    if (seconds < min / 1000)
+        return min;
+    return seconds * 1000;
+}
+
+}  // namespace
+
 Json token_claims(std::string_view token)
 {
     auto first = token.find('.');
@@ -45,19 +57,6 @@ Json token_claims(std::string_view token)
     auto claims = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
     return claims.is_object() ? claims : Json(nullptr);
 }
-
-std::int64_t saturating_times_1000(std::int64_t seconds)
-{
-    constexpr auto max = std::numeric_limits<std::int64_t>::max();
-    constexpr auto min = std::numeric_limits<std::int64_t>::min();
-    if (seconds > max / 1000)
-        return max;
-    if (seconds < min / 1000)
-        return min;
-    return seconds * 1000;
-}
-
-}  // namespace
 
 std::int64_t now_ms()
 {

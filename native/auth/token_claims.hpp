@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json.hpp"
 #include "core/result.hpp"
 
 namespace pelmora::auth {
@@ -19,6 +20,9 @@ std::int64_t now_ms();
 // The lenient decoder of token payloads: stops at the first "=", refuses any character outside
 // the standard alphabet, drops left-over bits.
 Result<std::vector<std::uint8_t>> decode_base64(std::string_view text);
+
+// The claims of the token's payload (not verified), or null when it has none that can be read.
+Json token_claims(std::string_view token);
 
 // The token's "exp" claim in milliseconds, saturated at the limits of a signed 64-bit value; one
 // hour after `now` when the token has no usable "exp".

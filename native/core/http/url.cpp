@@ -43,6 +43,13 @@ void append_escaped(std::string& out, unsigned char c)
     out += kHex[c & 0xF];
 }
 
+int hex_value(char c)
+{
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    auto at = kDigits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
 UrlPtr parse(std::string_view text, CURLUcode* code = nullptr)
 {
     UrlPtr url(curl_url());
@@ -55,6 +62,21 @@ UrlPtr parse(std::string_view text, CURLUcode* code = nullptr)
 }
 
 }  // namespace
+
+std::string percent_decode(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
 
 std::string origin_of(std::string_view text)
 {

@@ -28,6 +28,10 @@ std::string form_encode(std::string_view text);
 // One path segment: unreserved characters stay, every other byte becomes "%XX".
 std::string encode_path_segment(std::string_view text);
 
+// Each "%" followed by two hexadecimal digits (either case) becomes that byte; everything else,
+// "+" and a "%" without two digits among it, stays as it is. The bytes need not be UTF-8.
+std::string percent_decode(std::string_view text);
+
 // Parses an absolute URL and appends name=value pairs (form-encoded) to its query, after "&" when
 // it has one, else after "?". The error is the URL parser's description.
 tl::expected<std::string, std::string> append_query(std::string_view url, const std::vector<std::pair<std::string, std::string>>& pairs);
