@@ -11,7 +11,9 @@ vi.mock('$lib/services/preferences', () => ({
 }));
 vi.mock('$lib/services/analysis-funnel-loader', () => ({
   loadAnalysisFunnel: () =>
-    Promise.resolve({ recordAnalysisQuizResult: (_user: string, result: unknown) => world.quizResults.push(result) }),
+    Promise.resolve({
+      recordAnalysisQuizResult: (_user: string, result: unknown) => world.quizResults.push(result),
+    }),
 }));
 vi.mock('$lib/services/recording-guide/guide-video', () => ({
   GUIDE_VIDEO_PATH: '/videos/video-tip.mp4',
@@ -63,7 +65,9 @@ describe('recording guide dialog', () => {
     expect(screen.getByText('No Other Horses')).toBeInTheDocument();
     expect(screen.queryByRole('button', { name: 'Next' })).toBeNull();
     await fireEvent.click(button('Quick quiz'));
-    expect(screen.getByRole('heading', { name: 'Before your first analysis, a quick quiz' })).toBeInTheDocument();
+    expect(
+      screen.getByRole('heading', { name: 'Before your first analysis, a quick quiz' }),
+    ).toBeInTheDocument();
     expect(
       screen.getByText(
         'Seven quick questions to help you record a video Pelmora can analyze. Each answer includes an explanation.',
@@ -92,7 +96,9 @@ describe('recording guide dialog', () => {
 
     await fireEvent.click(button('Next question'));
     await settle();
-    expect(document.activeElement).toBe(screen.getByText('Where should the horse turn around between the two passes?'));
+    expect(document.activeElement).toBe(
+      screen.getByText('Where should the horse turn around between the two passes?'),
+    );
     const inside = button(/^In the middle of the frame/);
     await fireEvent.click(inside);
     const outside = button(/^Outside the frame/);

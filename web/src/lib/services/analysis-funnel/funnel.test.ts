@@ -1,6 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 
-const sent = vi.hoisted(() => ({ bodies: [] as Record<string, unknown>[], fail: false, userId: 'user-a' as string | null }));
+interface Backend {
+  bodies: Record<string, unknown>[];
+  fail: boolean;
+  userId: string | null;
+}
+
+const sent = vi.hoisted((): Backend => ({ bodies: [], fail: false, userId: 'user-a' }));
 
 vi.mock('$lib/api/request', () => ({
   apiRequest: vi.fn((path: string, options: { method: string; body: Record<string, unknown> }) => {
@@ -60,11 +66,9 @@ describe('recording steps', () => {
       nothing: null,
     });
     const [step] = currentFlow()!.steps;
-    expect(step).toEqual({
-      step: 'video_load_failed',
-      t: 1500,
-      d: { error: expect.stringMatching(/^Cannot open <path>: x+$/), kept: 'true', clipS: '12.5' },
-    });
+    expect([step!.step, step!.t]).toEqual(['video_load_failed', 1500]);
+    expect(step!.d).toEqual({ error: step!.d!.error, kept: 'true', clipS: '12.5' });
+    expect(step!.d!.error).toMatch(/^Cannot open <path>: x+$/);
     expect(step!.d!.error).toHaveLength(200);
     trackAnalysisFunnel('upload_cancelled', { empty: '' });
     expect(currentFlow()!.steps[1]).toEqual({ step: 'upload_cancelled', t: 1500 });
@@ -235,9 +239,14 @@ describe('flushing', () => {
 });
 
 describe('quiz results and model failures', () => {
-  it("a quiz result waits while another user is signed in and is sent when its user returns", async () => {
+  it('a quiz result waits while another user is signed in and is sent when its user returns', async () => {
     sent.userId = 'user-b';
-    recordAnalysisQuizResult('user-a', { score: 3, total: 7, wrong: ['turn', 'orientation', 'environment', 'autoCut'], seconds: 41 });
+    recordAnalysisQuizResult('user-a', {
+      score: 3,
+      total: 7,
+      wrong: ['turn', 'orientation', 'environment', 'autoCut'],
+      seconds: 41,
+    });
     recordAnalysisQuizResult('user-b', { score: 7, total: 7, wrong: [] });
     await settle();
     expect(sent.bodies).toEqual([
@@ -266,9 +275,12 @@ describe('quiz results and model failures', () => {
 
   it('keeps the newest five quiz results while they cannot be sent', async () => {
     sent.fail = true;
-    for (let score = 1; score <= 6; score += 1) recordAnalysisQuizResult('user-a', { score, total: 7, wrong: [] });
+    for (let score = 1; score <= 6; score += 1)
+      recordAnalysisQuizResult('user-a', { score, total: 7, wrong: [] });
     await settle();
-    expect((stored('pelmora-analysis-quiz-outbox') as { score: number }[]).map((r) => r.score)).toEqual([2, 3, 4, 5, 6]);
+    expect((stored('pelmora-analysis-quiz-outbox') as { score: number }[]).map((r) => r.score)).toEqual([
+      2, 3, 4, 5, 6,
+    ]);
   });
 
   it('a model failure is sent with its paths replaced, and needs a signed-in user', async () => {

@@ -37,7 +37,9 @@ export const modelFailureOutbox = createUserOutbox<QueuedModelFailure>({
 export function deviceModel(userAgent: string): string | undefined {
   if (/\biPad\b/.test(userAgent)) return 'iPad';
   if (/\biPhone\b/.test(userAgent)) return 'iPhone';
-  const android = /Android[^;)]*;\s*(?:[a-z]{2}[-_][a-z]{2};\s*)?([^;)]+?)(?:\s+Build\/[^;)]*)?\s*[;)]/i.exec(userAgent);
+  const android = /Android[^;)]*;\s*(?:[a-z]{2}[-_][a-z]{2};\s*)?([^;)]+?)(?:\s+Build\/[^;)]*)?\s*[;)]/i.exec(
+    userAgent,
+  );
   return android?.[1]?.trim() || undefined;
 }
 

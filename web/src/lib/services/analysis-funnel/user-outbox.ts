@@ -7,7 +7,6 @@ import { isRecord, readList, writeList } from './storage';
 
 interface UserItem {
   userId: string;
-  [member: string]: unknown;
 }
 
 const isUserItem = (value: unknown): value is UserItem => isRecord(value) && typeof value.userId === 'string';

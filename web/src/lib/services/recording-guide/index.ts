@@ -2,7 +2,12 @@
 
 export { GUIDE_SEEN_KEY } from './guide-seen';
 export { GUIDE_VIDEO_PATH, loadGuideVideoUrl } from './guide-video';
-export { ANALYSIS_QUIZ_QUESTIONS, scoreAnalysisQuiz, type AnalysisQuizQuestion, type QuizAnswer } from './quiz';
+export {
+  ANALYSIS_QUIZ_QUESTIONS,
+  scoreAnalysisQuiz,
+  type AnalysisQuizQuestion,
+  type QuizAnswer,
+} from './quiz';
 export {
   QUIZ_COMPLETED_PREFIX,
   clearAnalysisQuizState,

@@ -19,7 +19,11 @@ export const ANALYSIS_QUIZ_QUESTIONS: readonly AnalysisQuizQuestion[] = [
 export type QuizAnswer = 0 | 1 | undefined;
 
 /** The score of the answers given, one per question in order; a missing answer counts as wrong. */
-export function scoreAnalysisQuiz(answers: readonly QuizAnswer[]): { score: number; total: number; wrong: string[] } {
+export function scoreAnalysisQuiz(answers: readonly QuizAnswer[]): {
+  score: number;
+  total: number;
+  wrong: string[];
+} {
   const wrong = ANALYSIS_QUIZ_QUESTIONS.filter((question, i) => answers[i] !== question.correctOption).map(
     (question) => question.id,
   );

@@ -184,7 +184,8 @@ export class VideoGuide {
 
   #reportResult(owner: string): void {
     const { score, total, wrong } = scoreAnalysisQuiz(this.#answers);
-    const seconds = this.#quizStartedAt > 0 ? Math.round((Date.now() - this.#quizStartedAt) / 1000) : undefined;
+    const seconds =
+      this.#quizStartedAt > 0 ? Math.round((Date.now() - this.#quizStartedAt) / 1000) : undefined;
     loadAnalysisFunnel()
       .then((funnel) => funnel.recordAnalysisQuizResult(owner, { score, total, wrong, seconds }))
       .catch((error: unknown) => console.error('Failed to record the quiz result:', error));

@@ -1,9 +1,15 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
-const world = vi.hoisted(() => ({
-  userId: 'user-a' as string | null,
-  preferences: { hasSeenGuide: false, hasSeenVideoGuide: false } as Record<string, unknown>,
-  quizResults: [] as unknown[][],
+interface World {
+  userId: string | null;
+  preferences: Record<string, unknown>;
+  quizResults: unknown[][];
+}
+
+const world = vi.hoisted((): World => ({
+  userId: 'user-a',
+  preferences: { hasSeenGuide: false, hasSeenVideoGuide: false },
+  quizResults: [],
 }));
 
 vi.mock('$lib/services/auth', () => ({ getCurrentUserId: () => world.userId }));
@@ -66,7 +72,10 @@ describe('the first visit', () => {
     vi.useRealTimers();
 
     expect(world.quizResults).toEqual([
-      ['user-a', { score: 3, total: 7, wrong: ['turn', 'orientation', 'environment', 'autoCut'], seconds: 41 }],
+      [
+        'user-a',
+        { score: 3, total: 7, wrong: ['turn', 'orientation', 'environment', 'autoCut'], seconds: 41 },
+      ],
     ]);
     expect(guide.isOpen).toBe(false);
     expect(hasCompletedAnalysisQuiz('user-a')).toBe(true);
@@ -83,7 +92,12 @@ describe('the first visit', () => {
     guide.dismiss();
 
     await guide.openIfFirstTime();
-    expect({ forced: guide.forced, quiz: guide.quizRequired, phase: guide.phase, step: guide.currentStepIndex }).toEqual({
+    expect({
+      forced: guide.forced,
+      quiz: guide.quizRequired,
+      phase: guide.phase,
+      step: guide.currentStepIndex,
+    }).toEqual({
       forced: true,
       quiz: true,
       phase: 'tour',
