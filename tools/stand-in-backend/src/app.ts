@@ -16,6 +16,7 @@ import { Providers, type ProviderName, type ProviderSettings } from './providers
 import { accountRoutes } from './routes/account.js';
 import { analysisShareRoutes } from './routes/analysis-shares.js';
 import { analysisFileRoutes } from './routes/analysis-files.js';
+import { analysisFunnelRoutes } from './routes/analysis-funnel.js';
 import { analysisRoutes } from './routes/analyses.js';
 import { authRoutes } from './routes/auth.js';
 import { blogRoutes } from './routes/blog.js';
@@ -231,6 +232,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     providerRoutes,
     accountRoutes,
     miscRoutes,
+    analysisFunnelRoutes,
     userRoutes,
     localeRoutes,
     horseRoutes,

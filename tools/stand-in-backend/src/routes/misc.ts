@@ -9,7 +9,6 @@ import { requireUser } from '../http.js';
 // can fail them apart from /health, with a control rule that drops their connections.
 export const INTERNET_PROBES = ['/probes/blob-storage', '/probes/sign-in-token'];
 
-const FUNNEL_EVENTS = new Set(['flow_summaries', 'quiz_result', 'model_failure']);
 const MAX_TELEMETRY_EVENTS = 25;
 
 export function miscRoutes(app: FastifyInstance, ctx: Context): void {
@@ -50,21 +49,5 @@ export function miscRoutes(app: FastifyInstance, ctx: Context): void {
     }
     v.done();
     return reply.code(202).send({ accepted: (events as unknown[]).length });
-  });
-
-  app.post('/api/telemetry/analysis-funnel', async (request, reply) => {
-    await requireUser(ctx, request);
-    const body = asObject(request.body);
-    const v = new Validator();
-    if (typeof body.event !== 'string' || !FUNNEL_EVENTS.has(body.event)) {
-      v.add('event', 'Event must be one of flow_summaries, quiz_result, model_failure.');
-    }
-    if (body.event === 'flow_summaries' && !Array.isArray(body.flows)) v.add('flows', 'Flows must be a list.');
-    if (body.event === 'quiz_result' && (body.quiz === null || typeof body.quiz !== 'object')) v.add('quiz', 'Quiz is required.');
-    if (body.event === 'model_failure' && (body.modelFailure === null || typeof body.modelFailure !== 'object')) {
-      v.add('modelFailure', 'Model failure is required.');
-    }
-    v.done();
-    return reply.code(202).send({ received: true });
   });
 }
