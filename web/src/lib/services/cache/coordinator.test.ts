@@ -87,7 +87,7 @@ describe('appCacheCoordinator', () => {
   it('clears every cache even when one of them fails', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => {});
     const order: string[] = [];
-    m.registerCacheClearStep(() => order.push('quiz'));
+    localStorage.setItem('pelmora_analysis_quiz_completed:u1', 'true');
     m.registerCachePartition('video', {
       cleanup: vi.fn(),
       clearAll: () => Promise.reject(new Error('busy')),
@@ -100,7 +100,8 @@ describe('appCacheCoordinator', () => {
     });
     await m.advancedCache.set('k', 'v');
     await m.appCacheCoordinator.clearAll();
-    expect(order).toEqual(['quiz', 'documents']);
+    expect(order).toEqual(['documents']);
+    expect(localStorage.getItem('pelmora_analysis_quiz_completed:u1')).toBeNull();
     await expect(m.advancedCache.get('k')).resolves.toBeNull();
     expect(device.files.list('/data/pelmora/cache')).toEqual([]);
   });

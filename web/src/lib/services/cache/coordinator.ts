@@ -4,13 +4,8 @@
 
 import { advancedCache } from './advanced-cache';
 import { CACHE_BUDGETS } from './budgets';
-import {
-  cacheClearSteps,
-  cachePartition,
-  DISK_PARTITIONS,
-  registeredInMemoryVideos,
-  type DiskPartition,
-} from './partitions';
+import { cachePartition, DISK_PARTITIONS, registeredInMemoryVideos, type DiskPartition } from './partitions';
+import { clearAnalysisQuizState } from '$lib/services/recording-guide/quiz-flags';
 
 export const STORAGE_RECONCILIATION_DELAY_MS = 15_000;
 export const MEMORY_PRESSURE_EVENT = 'pelmora:memory-pressure';
@@ -93,7 +88,7 @@ export class AppCacheCoordinator {
 
   async clearAll(): Promise<void> {
     this.releaseMemory('clear-all');
-    await runTogether('Clearing a cache', cacheClearSteps());
+    await runTogether('Clearing a cache', [clearAnalysisQuizState]);
     await runTogether('Clearing a cache', [
       () => advancedCache.clear(),
       ...DISK_PARTITIONS.map((partition) => () => cachePartition(partition)?.clearAll()),

@@ -13,7 +13,6 @@ export { CacheKeys, CacheTags } from './cache-keys';
 export type { CacheEntry, CachePriority, CacheStats } from './cache-entry';
 export { FileCache, type FileCacheEntry, type FileCacheOptions, type FileCacheStats } from './file-cache';
 export {
-  registerCacheClearStep,
   registerCachePartition,
   registerInMemoryVideos,
   type CachePartitionOperations,

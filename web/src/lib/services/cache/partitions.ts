@@ -29,7 +29,6 @@ export interface InMemoryVideos {
 }
 
 const partitions = new Map<DiskPartition, CachePartitionOperations>();
-const clearSteps = new Set<() => unknown>();
 let inMemoryVideos: InMemoryVideos | null = null;
 
 /** Registers a cache's operations; a second registration of the same partition replaces the first. */
@@ -41,22 +40,13 @@ export function registerInMemoryVideos(videos: InMemoryVideos): void {
   inMemoryVideos = videos;
 }
 
-/** A step of "clear all caches" beyond the partitions (a quiz state, for example). */
-export function registerCacheClearStep(step: () => unknown): () => void {
-  clearSteps.add(step);
-  return () => clearSteps.delete(step);
-}
-
 export const cachePartition = (partition: DiskPartition): CachePartitionOperations | undefined =>
   partitions.get(partition);
 
 export const registeredInMemoryVideos = (): InMemoryVideos | null => inMemoryVideos;
 
-export const cacheClearSteps = (): (() => unknown)[] => [...clearSteps];
-
 /** Drops every registration; for tests. */
 export function clearCacheRegistrationsForTests(): void {
   partitions.clear();
-  clearSteps.clear();
   inMemoryVideos = null;
 }
