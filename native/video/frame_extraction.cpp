@@ -13,7 +13,7 @@
 #include "core/utf8.hpp"
 #include "error.hpp"
 #include "ffmpeg_runner.hpp"
-#include "validate_video_frames.hpp"
+#include "ffmpeg_paths.hpp"
 
 namespace pelmora::video {
 namespace {
