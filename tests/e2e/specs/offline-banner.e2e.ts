@@ -15,11 +15,12 @@ const NO_INTERNET =
   "You're on a network, but it isn't reaching the internet. Check your Wi-Fi or mobile data: what you change is sent when the connection is back.";
 const PROBLEM = '[data-slot="offline-banner"] [data-tone="problem"]';
 
-// The problem strip's text and how it sits in the window, or null when it is not shown.
+// The problem strip's text and how it sits in the window, or null when it is not shown (yet).
 const problemStrip = (app: App) =>
   app.execute((selector: string) => {
     const strip = document.querySelector(selector);
-    if (!strip) return null;
+    // Measured once the strip has slid in.
+    if (!strip || strip.getAnimations().length > 0) return null;
     const box = strip.getBoundingClientRect();
     const button = strip.querySelector('button')?.getBoundingClientRect();
     return {
@@ -38,6 +39,11 @@ const stripSays = (app: App, text: string) =>
     return strip?.text === text ? strip : undefined;
   });
 
+// The banner is in the page from the start, under the splash; the screenshots wait for the splash
+// to fade out.
+const splashGone = (app: App) =>
+  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
+
 describe('offline banner', () => {
   const app = useApp();
   after(async () => {
@@ -52,11 +58,14 @@ describe('offline banner', () => {
 
     const strip = await stripSays(app.current(), SERVER_DOWN);
     assert.deepEqual(strip, { text: SERVER_DOWN, button: 'Retry', atBottom: true, fullWidth: true, overflows: false, buttonInside: true });
+    await splashGone(app.current());
     await screenshot(app.current(), 'offline-banner-server-down');
 
     await removeRule(id);
     await clickOn(app.current(), `${PROBLEM} button`);
-    await until('the banner to go', async () => ((await problemStrip(app.current())) === null ? true : undefined));
+    await until('the banner to go', async () =>
+      (await app.current().execute((selector: string) => document.querySelector(selector) === null, PROBLEM)) ? true : undefined,
+    );
   });
 
   test('with the internet probes failing too, the banner says the internet is not reached', async () => {
@@ -65,6 +74,7 @@ describe('offline banner', () => {
     await openPage(app.current(), '/app');
     const strip = await stripSays(app.current(), NO_INTERNET);
     assert.equal(strip.overflows, false);
+    await splashGone(app.current());
     await screenshot(app.current(), 'offline-banner-no-internet');
   });
 });
