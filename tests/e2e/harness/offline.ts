@@ -57,9 +57,33 @@ export async function offlineWrite(app: App, statements: { query: string; values
   await sql(app, 'offline_db_transaction', { dbPath: DB, statements });
 }
 
-export function writeSyncQueue(changes: unknown[]) {
+function writeSyncQueue(changes: unknown[]) {
   mkdirSync(join(offlineFiles.syncQueue, '..'), { recursive: true });
   writeFileSync(offlineFiles.syncQueue, JSON.stringify(changes));
+}
+
+/**
+ * What an earlier run left in the change queue: a horse created offline under a temporary id, then
+ * a diary entry of that horse; `name` tells the changes of one test from another's.
+ */
+export function writeHorseAndDiaryQueue(name: string, userId: string, horse: object, diary: object) {
+  const horseId = `temp_${name}_horse`;
+  const diaryId = `temp_${name}_diary`;
+  const now = Date.now();
+  const created = { operation: 'create', method: 'POST', retries: 0, userId };
+  writeSyncQueue([
+    { ...created, id: `sq_${name}_horse`, entityType: 'horse', entityId: horseId, tempId: horseId, endpoint: '/horses', body: horse, createdAt: now - 2000 },
+    {
+      ...created,
+      id: `sq_${name}_diary`,
+      entityType: 'diary',
+      entityId: diaryId,
+      tempId: diaryId,
+      endpoint: `/horses/${horseId}/diaries`,
+      body: { horseId, ...diary },
+      createdAt: now - 1000,
+    },
+  ]);
 }
 
 export const readSyncQueue = () => readFileSync(offlineFiles.syncQueue, 'utf8');

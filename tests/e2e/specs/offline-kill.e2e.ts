@@ -17,7 +17,7 @@ import {
   until,
 } from '../harness/backend.ts';
 import { startBlobProxy, type BlobProxy } from '../harness/blob-proxy.ts';
-import { killApplication, offlineFiles, offlineRecords, offlineWrite, readSyncQueue, removeOfflineData, writeSyncQueue } from '../harness/offline.ts';
+import { killApplication, offlineFiles, offlineRecords, offlineWrite, readSyncQueue, removeOfflineData, writeHorseAndDiaryQueue } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
 import { recordUpsert } from '../../../web/src/lib/services/offline-db/statements.ts';
 
@@ -47,35 +47,7 @@ describe('offline work killed half way', () => {
   test('a replay killed while the diary is on its way creates the horse once and the diary once, under the real id', async () => {
     await resetBackend();
     ({ token, userId } = (await signInNatively(app.current())).session);
-    const temporary = 'temp_e2e_kill_foal';
-    writeSyncQueue([
-      {
-        id: 'sq_e2e_kill_horse',
-        entityType: 'horse',
-        entityId: temporary,
-        operation: 'create',
-        endpoint: '/horses',
-        method: 'POST',
-        body: { name: 'Kill Foal', gender: 'gelding' },
-        tempId: temporary,
-        createdAt: Date.now() - 2000,
-        retries: 0,
-        userId,
-      },
-      {
-        id: 'sq_e2e_kill_diary',
-        entityType: 'diary',
-        entityId: 'temp_e2e_kill_diary',
-        operation: 'create',
-        endpoint: `/horses/${temporary}/diaries`,
-        method: 'POST',
-        body: { horseId: temporary, category: 'dentist', field1: 'Teeth rasped' },
-        tempId: 'temp_e2e_kill_diary',
-        createdAt: Date.now() - 1000,
-        retries: 0,
-        userId,
-      },
-    ]);
+    writeHorseAndDiaryQueue('e2e_kill', userId, { name: 'Kill Foal', gender: 'gelding' }, { category: 'dentist', field1: 'Teeth rasped' });
     // The diary's first call is held, and its connection dropped once the application is gone.
     await failNext({ method: 'POST', path: '/api/horses/*/diaries', delayMs: 15_000, close: true });
     const seen = await lastSeen('/api/horses/*/diaries');

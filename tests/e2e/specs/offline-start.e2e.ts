@@ -13,7 +13,7 @@ import {
   offlineRecords,
   offlineWrite,
   readSyncQueue,
-  writeSyncQueue,
+  writeHorseAndDiaryQueue,
 } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
 import { recordUpsert } from '../../../web/src/lib/services/offline-db/statements.ts';
@@ -130,36 +130,7 @@ describe('offline data at start', () => {
   });
 
   test('changes queued by an earlier run are replayed right after start, in order, with the temporary id replaced', async () => {
-    const temporary = 'temp_e2e_foal';
-    const now = Date.now();
-    writeSyncQueue([
-      {
-        id: 'sq_e2e_horse',
-        entityType: 'horse',
-        entityId: temporary,
-        operation: 'create',
-        endpoint: '/horses',
-        method: 'POST',
-        body: { name: 'Offline Foal', gender: 'mare' },
-        tempId: temporary,
-        createdAt: now - 2000,
-        retries: 0,
-        userId,
-      },
-      {
-        id: 'sq_e2e_diary',
-        entityType: 'diary',
-        entityId: 'temp_e2e_diary',
-        operation: 'create',
-        endpoint: `/horses/${temporary}/diaries`,
-        method: 'POST',
-        body: { horseId: temporary, category: 'shoeing', field1: 'New shoes all round' },
-        tempId: 'temp_e2e_diary',
-        createdAt: now - 1000,
-        retries: 0,
-        userId,
-      },
-    ]);
+    writeHorseAndDiaryQueue('e2e', userId, { name: 'Offline Foal', gender: 'mare' }, { category: 'shoeing', field1: 'New shoes all round' });
     const seenHorses = await lastSeen('/api/horses');
     const seenDiaries = await lastSeen('/api/horses/*/diaries');
 
