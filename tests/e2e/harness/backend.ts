@@ -29,12 +29,26 @@ export const backendSettings = (settings: { accessTokenSeconds?: number; chunkSi
   backend('/__control/settings', { body: settings });
 
 // Makes the next `times` calls of `path` fail as the rule says (see the stand-in's README).
-export const failNext = (rule: { path: string; method?: string; times?: number; status?: number; close?: boolean; body?: unknown }) =>
-  backend('/__control/rules', { body: rule });
+export const failNext = (rule: {
+  path: string;
+  method?: string;
+  times?: number;
+  status?: number;
+  close?: boolean;
+  delayMs?: number;
+  body?: unknown;
+}): Promise<{ id: number }> => backend('/__control/rules', { body: rule });
 
 export async function receivedRequests(path: string): Promise<any[]> {
   return (await backend(`/__control/requests?path=${encodeURIComponent(path)}`)).requests;
 }
+
+// The stand-in numbers the requests it receives: `lastSeen` marks a moment, `requestsSince` answers
+// what came after it.
+export const lastSeen = async (path: string) => Math.max(0, ...(await receivedRequests(path)).map((r) => r.seq as number));
+export const requestsSince = async (path: string, seen: number) => (await receivedRequests(path)).filter((r) => r.seq > seen);
+
+export const removeRule = (id: number) => backend(`/__control/rules/${id}`, { method: 'DELETE' });
 
 // The demo account's sign-in answer from the backend ({token, refreshToken, userId, email, ...}).
 export async function demoSignIn() {

@@ -1,17 +1,17 @@
 // A loopback proxy in front of the blob store that fails block uploads on request: the blob store
 // itself cannot be made to fail. Every other request passes through unchanged.
 import { createServer, request as forward, type IncomingMessage, type Server } from 'node:http';
-import type { AddressInfo } from 'node:net';
+import type { AddressInfo, Socket } from 'node:net';
 
 // What happens to one block upload: a status with a short body, or a connection that closes
 // without an answer. Both come after the whole body was read, as a real server would answer.
-// `pass` lets that block through.
-export type BlockFault = { status: number } | { drop: true } | { pass: true };
+// `hold` reads the body and answers nothing until `releaseHeld()`; `pass` lets that block through.
+export type BlockFault = { status: number } | { drop: true } | { hold: true } | { pass: true };
 
 export interface BlockPut {
   blockId: string;
-  // The status answered, or "dropped".
-  outcome: number | 'dropped';
+  // The status answered, "dropped", or "held" while the proxy keeps it waiting.
+  outcome: number | 'dropped' | 'held';
 }
 
 export interface BlobProxy {
@@ -21,6 +21,8 @@ export interface BlobProxy {
   failNextBlocks(faults: BlockFault[]): void;
   // Block uploads seen so far, in arrival order.
   blockPuts: BlockPut[];
+  // Drops the connections of the held blocks.
+  releaseHeld(): void;
   close(): Promise<void>;
 }
 
@@ -38,6 +40,7 @@ export async function startBlobProxy(target: string): Promise<BlobProxy> {
   const account = upstream.pathname.replace(/^\/+|\/+$/g, '');
   const faults: BlockFault[] = [];
   const blockPuts: BlockPut[] = [];
+  const held: { entry: BlockPut; socket: Socket }[] = [];
 
   const server: Server = createServer(async (request, response) => {
     const url = new URL(request.url ?? '/', 'http://proxy');
@@ -48,7 +51,10 @@ export async function startBlobProxy(target: string): Promise<BlobProxy> {
     const fault = entry ? faults.shift() : undefined;
     if (entry && fault && !('pass' in fault)) {
       await drain(request);
-      if ('drop' in fault) {
+      if ('hold' in fault) {
+        entry.outcome = 'held';
+        held.push({ entry, socket: request.socket });
+      } else if ('drop' in fault) {
         entry.outcome = 'dropped';
         request.socket.destroy();
       } else {
@@ -82,6 +88,12 @@ export async function startBlobProxy(target: string): Promise<BlobProxy> {
     endpoint: `http://127.0.0.1:${port}/${account}`,
     failNextBlocks: (list) => faults.push(...list),
     blockPuts,
+    releaseHeld: () => {
+      for (const { entry, socket } of held.splice(0)) {
+        entry.outcome = 'dropped';
+        socket.destroy();
+      }
+    },
     close: () =>
       new Promise((resolve) => {
         server.closeAllConnections();

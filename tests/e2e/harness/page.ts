@@ -67,3 +67,24 @@ export async function settled(app: App, call: number, limitMs = 120_000): Promis
     await new Promise((r) => setTimeout(r, 250));
   }
 }
+
+// Loads `path` as a new page (a new boot of the interface), after replacing local storage when
+// `stored` is given; answers once the new page has loaded.
+export async function openPage(app: App, path: string, stored?: Record<string, string>) {
+  await app.execute(
+    (path: string, stored: Record<string, string> | null) => {
+      if (stored) {
+        localStorage.clear();
+        for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
+      }
+      (window as any).__e2eOldPage = true;
+      location.assign(path);
+    },
+    path,
+    stored ?? null,
+  );
+  await app.waitUntil(
+    async () => app.execute(() => !(window as any).__e2eOldPage && document.readyState === 'complete'),
+    { timeout: 30000, timeoutMsg: `${path} did not load` },
+  );
+}

@@ -5,6 +5,7 @@ import { type App, invoke, screenshot, useApp } from '../harness/app.ts';
 import { api, backend, failNext, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, pressKey } from '../harness/input.ts';
 import { takePageExport } from '../harness/modules.ts';
+import { openPage } from '../harness/page.ts';
 
 // The application shell in the real window against the stand-in: the joint calibration fetched at
 // start, the splash in the stored theme, the guards, the signed-in frame with its sidebar and top
@@ -14,27 +15,6 @@ import { takePageExport } from '../harness/modules.ts';
 const CALIBRATION_KEY = 'pelmora.jointCalibration';
 const CALIBRATION_TAG_KEY = 'pelmora.jointCalibration.etag';
 const STRIP_TEXT = 'Connection temporarily unavailable. Your saved session will reconnect automatically.';
-
-// Loads `path` as a new page (a new boot of the interface), after replacing local storage when
-// `stored` is given; answers once the new page has loaded.
-async function openPage(app: App, path: string, stored?: Record<string, string>) {
-  await app.execute(
-    (path: string, stored: Record<string, string> | null) => {
-      if (stored) {
-        localStorage.clear();
-        for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
-      }
-      (window as any).__e2eOldPage = true;
-      location.assign(path);
-    },
-    path,
-    stored ?? null,
-  );
-  await app.waitUntil(
-    async () => app.execute(() => !(window as any).__e2eOldPage && document.readyState === 'complete'),
-    { timeout: 30000, timeoutMsg: `${path} did not load` },
-  );
-}
 
 const pathname = (app: App) => app.execute(() => location.pathname) as Promise<string>;
 

@@ -77,6 +77,13 @@ export class Control {
     return rule;
   }
 
+  /** Drops a rule before its uses run out; answers whether it was still pending. */
+  removeRule(id: number): boolean {
+    const before = this.rules.length;
+    this.rules = this.rules.filter((r) => r.id !== id);
+    return this.rules.length < before;
+  }
+
   pendingRules(): Omit<Rule, 'matcher'>[] {
     return this.rules.map(({ matcher: _matcher, ...rest }) => rest);
   }

@@ -44,6 +44,18 @@ describe('control surface', () => {
     assert.equal((await call(`${s.api}/refresh-token`, { body: { refreshToken: 'x' } })).status, 401);
   });
 
+  it('removes a pending rule by its id, and only that one', async () => {
+    const first = (await rule({ path: '/api/health', status: 503, times: 1000 })).body.id;
+    await rule({ path: '/api/version', status: 500 });
+    assert.equal((await call(`${s.base}/__control/rules/${first}`, { method: 'DELETE' })).status, 204);
+    assert.equal((await call(`${s.api}/health`)).status, 200);
+    assert.deepEqual((await call(`${s.base}/__control/rules`)).body.rules.map((r: { path: string }) => r.path), ['/api/version']);
+    const again = await call(`${s.base}/__control/rules/${first}`, { method: 'DELETE' });
+    assert.equal(again.status, 404);
+    assertErrorBody(again.body, 'NOT_FOUND');
+    await call(`${s.base}/__control/reset`, { method: 'POST' });
+  });
+
   it('reads back what was received', async () => {
     await call(`${s.api}/errors`, { body: { message: 'boom', level: 'error' }, headers: { 'X-Correlation-ID': 'c-1' } });
     const received = (await call(`${s.base}/__control/requests?method=POST&path=/api/errors`)).body.requests;

@@ -59,6 +59,12 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
 
     scope.get('/__control/rules', async () => ({ rules: ctx.control.pendingRules() }));
 
+    // Ends a rule early, as when a failure a test scripted is over.
+    scope.delete<{ Params: { id: string } }>('/__control/rules/:id', async (request, reply) => {
+      if (!ctx.control.removeRule(Number(request.params.id))) throw notFound('No such rule.');
+      return reply.code(204).send();
+    });
+
     scope.get('/__control/requests', async (request) => ({
       requests: ctx.control.received({ path: queryText(request, 'path'), method: queryText(request, 'method') }),
     }));
