@@ -8,7 +8,7 @@ import {
   isHorseOwner,
   permissionFromAccess,
 } from './access';
-import { SHARE_SECTIONS, type Horse, type HorseAccess } from './types';
+import { SHARE_SECTIONS, type AccessLevel, type Horse, type HorseAccess } from './types';
 
 const horse = (fields: Partial<Horse> = {}): Horse => ({ horseId: 'h1', ...fields });
 const row = (access: HorseAccess) => SHARE_SECTIONS.map((section) => access[section]);
@@ -60,11 +60,13 @@ describe('getHorseAccess', () => {
   });
 });
 
+const withAnalyses = (levels: HorseAccess, analyses: AccessLevel): HorseAccess => ({ ...levels, analyses });
+
 it.each([
-  [{ ...DEFAULT_SHARE_ACCESS, analyses: 'edit' }, 'analyze'],
+  [withAnalyses(DEFAULT_SHARE_ACCESS, 'edit'), 'analyze'],
   [FULL_SHARE_ACCESS, 'analyze'],
   [DEFAULT_SHARE_ACCESS, 'view'],
-  [{ ...FULL_SHARE_ACCESS, analyses: 'view' }, 'view'],
+  [withAnalyses(FULL_SHARE_ACCESS, 'view'), 'view'],
 ])('permissionFromAccess(%o) is %s', (access, permission) => {
   expect(permissionFromAccess(access)).toBe(permission);
 });
