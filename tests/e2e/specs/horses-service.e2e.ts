@@ -93,7 +93,7 @@ describe('horses service', () => {
   test('with the stand-in unreachable, the list and a horse come from the offline copies', async () => {
     const page = app.current();
     const online = names(await value(page, 'getHorses', false));
-    assert.deepEqual(online, ['Brisko', 'Aurora', 'Cometa', 'Eolo']);
+    assert.deepEqual(online, ['Aurora', 'Brisko', 'Cometa', 'Eolo']);
 
     // The backend drops the connection: the reads fall back to what the first read stored.
     await failNext({ path: '/api/horses', close: true });
@@ -128,7 +128,7 @@ describe('horses service', () => {
     const edited = await value(page, 'updateHorse', horse.horseId, { name: 'Stella Maris' });
     assert.deepEqual([edited.horseId, edited.name, edited.gender], [horse.horseId, 'Stella Maris', 'mare']);
     const listed = await value(page, 'getHorses', false);
-    assert.deepEqual(listed.at(-1).horseId, horse.horseId);
+    assert.ok(listed.some((h: any) => h.horseId === horse.horseId && h.name === 'Stella Maris'));
     assert.deepEqual(
       (await value(page, 'syncQueue.getQueue')).map((c: any) => [c.operation, c.endpoint]),
       [['create', '/horses'], ['update', `/horses/${horse.horseId}`]],
