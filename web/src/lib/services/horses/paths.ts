@@ -2,9 +2,7 @@
 // percent-encoded: an id can never lead a request to another path than its own horse's.
 
 export const horsePath = (horseId: string, ...below: string[]): string =>
-  ['/horses', horseId, ...below]
-    .map((segment, index) => (index === 0 ? segment : encodeURIComponent(segment)))
-    .join('/');
+  `/horses/${[horseId, ...below].map(encodeURIComponent).join('/')}`;
 
 /** A record created on this device that the backend has not seen yet. */
 export const isTemporaryHorseId = (horseId: string): boolean => horseId.startsWith('temp_');
