@@ -166,7 +166,7 @@ describe('updateHorse', () => {
   it('offline, keeps one queued update per horse, with the newest changes, over the merged copy', async () => {
     s.connectivity.isOnline = false;
     await s.updateHorse('h1', { name: 'First' });
-    await expect(s.updateHorse('h1', { color: 'bay' })).resolves.toEqual({
+    await expect(s.updateHorse('h1', { color: 'bay', breed: undefined })).resolves.toEqual({
       horseId: 'h1',
       name: 'First',
       breed: 'Arabian',

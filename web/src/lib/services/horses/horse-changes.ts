@@ -21,6 +21,11 @@ export const HORSE_DELETED_PENDING_SYNC = 'Horse deleted (pending sync)';
 const NEW_HORSE_NAME = 'New Horse';
 const ANALYSES_RESOURCE = 'analyses';
 
+// A field given as undefined is no field: JSON leaves it out of the request, so the local record
+// must not lose its value either.
+const givenFields = (fields: HorseFields): HorseFields =>
+  Object.fromEntries(Object.entries(fields).filter(([, value]) => value !== undefined));
+
 const sendable = (horseId: string): boolean => connectivity().isOnline && !isTemporaryHorseId(horseId);
 
 // A refusal of the request itself and an account change reach the caller; anything else may pass,
@@ -39,14 +44,13 @@ export async function createHorse(fields: HorseFields): Promise<{ horse: Horse }
     return { horse };
   }
   const tempId = syncQueue.generateTempId();
-  const given = Object.fromEntries(Object.entries(fields).filter(([, value]) => value !== undefined));
   // The record lives under its temporary id, which the queue later maps to the backend's id.
   const horse: Horse = {
     name: NEW_HORSE_NAME,
     gender: 'unknown',
     isActive: true,
     createdAt: new Date().toISOString(),
-    ...given,
+    ...givenFields(fields),
     horseId: tempId,
   };
   await offlineDb.upsert(HORSES, tempId, horse);
@@ -65,7 +69,7 @@ export async function createHorse(fields: HorseFields): Promise<{ horse: Horse }
 
 export async function updateHorse(horseId: string, changes: HorseFields): Promise<Horse> {
   const local = await offlineDb.getById<Horse>(HORSES, horseId);
-  const merged: Horse = { ...local, ...changes, horseId };
+  const merged: Horse = { ...local, ...givenFields(changes), horseId };
   await offlineDb.upsert(HORSES, horseId, merged);
 
   if (sendable(horseId)) {
