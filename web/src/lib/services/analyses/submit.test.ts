@@ -80,8 +80,9 @@ describe('submitAnalysisVideo', () => {
       horseId: 'h1',
       direction: 'left_to_right',
       gait: 'trot',
-      createdAt: expect.stringMatching(/^\d{4}-\d{2}-\d{2}T/),
+      createdAt: answer.createdAt,
     });
+    expect(answer.createdAt).toBe(new Date(Date.parse(String(answer.createdAt))).toISOString());
     expect(item).toMatchObject({ status: 'queued', fileName: `${item?.id}.mp4` });
     expect(h.calls).toEqual([]);
   });

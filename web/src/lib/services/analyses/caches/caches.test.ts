@@ -98,12 +98,9 @@ describe('videoCacheService', () => {
   it('streams an entry past its lifetime, but reads it anew only from memory or a new download', async () => {
     const videos = h.s.videoCacheService;
     files['/a1/video.mp4'] = 'video';
-    await expect(h.s.fetchAnalysisVideo('a1')).resolves.toEqual({
-      videoUrl: expect.stringContaining('video-a1.mp4'),
-    });
-    await expect(h.s.fetchAnalysisVideo('a1')).resolves.toEqual({
-      videoUrl: expect.stringContaining('video-a1.mp4'),
-    });
+    const first = await h.s.fetchAnalysisVideo('a1');
+    expect(first?.videoUrl).toContain('video-a1.mp4');
+    await expect(h.s.fetchAnalysisVideo('a1')).resolves.toEqual(first);
     expect(downloads()).toHaveLength(1);
 
     vi.setSystemTime(12 * DAY);
