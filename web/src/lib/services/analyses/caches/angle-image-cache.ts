@@ -1,8 +1,9 @@
 // `angleImageCacheService`: the pictures of the widest stride of each step and foot, kept for a day
 // in "angle-images" and shown from their local addresses.
 
-import { CACHE_BUDGETS, FileCache } from '$lib/services/cache';
+import { CACHE_BUDGETS } from '$lib/services/cache';
 import { FEET, getAngleImageUrl, type Foot } from '../addresses';
+import { AnalysisFileCache } from './analysis-file-cache';
 
 export const ANGLE_IMAGE_CACHE_DIR = 'angle-images';
 export const ANGLE_IMAGE_TTL_MS = 86_400_000;
@@ -20,23 +21,9 @@ export interface AngleImageCacheStats {
 export const angleImageKey = (id: string, foot: string, index: number): string =>
   `angle-${id}-${foot}-${index}`;
 
-export class AngleImageCacheService {
-  cache = new FileCache(ANGLE_IMAGE_CACHE_DIR, CACHE_BUDGETS.disk.angleImages);
-  #initialized = false;
-
-  get initialized(): boolean {
-    return this.#initialized;
-  }
-
-  async initialize(): Promise<void> {
-    if (this.#initialized) return;
-    try {
-      await this.cache.initialize();
-      this.#initialized = true;
-    } catch (error) {
-      console.error('Failed to initialize angle image cache', error);
-      this.cache = new FileCache(ANGLE_IMAGE_CACHE_DIR, CACHE_BUDGETS.disk.angleImages);
-    }
+export class AngleImageCacheService extends AnalysisFileCache {
+  constructor() {
+    super(ANGLE_IMAGE_CACHE_DIR, CACHE_BUDGETS.disk.angleImages, 'angle image cache');
   }
 
   /** The local address of one picture; an expired copy is removed and fetched again. */
@@ -87,23 +74,6 @@ export class AngleImageCacheService {
       await this.cache.clearCacheByPrefix(`angle-${id}-`);
     } catch (error) {
       console.error(`Failed to clear the angle images of ${id}:`, error);
-    }
-  }
-
-  async clearAll(): Promise<void> {
-    try {
-      await this.cache.clearAll();
-    } catch (error) {
-      console.error('Error clearing angle image cache', error);
-    }
-  }
-
-  async cleanup(): Promise<void> {
-    try {
-      await this.initialize();
-      await this.cache.cleanupIfNeeded();
-    } catch (error) {
-      console.error('Error cleaning up angle image cache', error);
     }
   }
 }

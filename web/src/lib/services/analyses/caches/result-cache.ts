@@ -3,8 +3,9 @@
 // its version, so only the size budget and clearing remove one.
 
 import { isPoseOverlay, type PoseOverlay } from '$lib/pose/overlay';
-import { CACHE_BUDGETS, FileCache, type FileCacheStats } from '$lib/services/cache';
+import { CACHE_BUDGETS, type FileCacheStats } from '$lib/services/cache';
 import { getAnalysisResultUrl, getPoseDataUrl } from '../addresses';
+import { AnalysisFileCache } from './analysis-file-cache';
 
 export const RESULT_CACHE_DIR = 'analysis-results';
 export const RESULT_TTL_MS = 604_800_000;
@@ -15,25 +16,9 @@ const versioned = (prefix: string, id: string, version: number): string =>
 export const resultKey = (id: string, version = 0): string => versioned('result-', id, version);
 export const poseKey = (id: string, version = 0): string => versioned('pose-', id, version);
 
-export class AnalysisResultCacheService {
-  // A file cache remembers a failed start, so a new one is made for the next attempt.
-  cache = new FileCache(RESULT_CACHE_DIR, CACHE_BUDGETS.disk.analysisResults);
-  #initialized = false;
-
-  get initialized(): boolean {
-    return this.#initialized;
-  }
-
-  /** Prepares the folder once; a failure is logged and tried again at the next call. */
-  async initialize(): Promise<void> {
-    if (this.#initialized) return;
-    try {
-      await this.cache.initialize();
-      this.#initialized = true;
-    } catch (error) {
-      console.error('Failed to initialize analysis result cache', error);
-      this.cache = new FileCache(RESULT_CACHE_DIR, CACHE_BUDGETS.disk.analysisResults);
-    }
+export class AnalysisResultCacheService extends AnalysisFileCache {
+  constructor() {
+    super(RESULT_CACHE_DIR, CACHE_BUDGETS.disk.analysisResults, 'analysis result cache');
   }
 
   // Downloads the address into the key afresh and answers the stored document.
@@ -95,24 +80,6 @@ export class AnalysisResultCacheService {
       await this.cache.clearCache(resultKey(id));
     } catch (error) {
       console.error(`Failed to clear the cached result of ${id}:`, error);
-    }
-  }
-
-  async clearAll(): Promise<void> {
-    try {
-      await this.cache.clearAll();
-    } catch (error) {
-      console.error('Error clearing analysis result cache', error);
-    }
-  }
-
-  /** Trims the folder to its budget. */
-  async cleanup(): Promise<void> {
-    try {
-      await this.initialize();
-      await this.cache.cleanupIfNeeded();
-    } catch (error) {
-      console.error('Error cleaning up analysis result cache', error);
     }
   }
 

@@ -3,7 +3,8 @@
 // first out, so that switching back and forth between two tabs does not read the file every time.
 
 import { exists, readFile } from '$lib/native/fs';
-import { CACHE_BUDGETS, FileCache, registerInMemoryVideos } from '$lib/services/cache';
+import { CACHE_BUDGETS, registerInMemoryVideos } from '$lib/services/cache';
+import { AnalysisFileCache } from './analysis-file-cache';
 
 export const VIDEO_CACHE_DIR = 'video-cache';
 export const VIDEO_TTL_MS = 86_400_000;
@@ -26,25 +27,16 @@ export interface VideoCacheStats {
 
 export const videoFileKey = (videoKey: string): string => `video-${videoKey}`;
 
-export class VideoCacheService {
-  cache = new FileCache(VIDEO_CACHE_DIR, CACHE_BUDGETS.disk.video);
-  #initialized = false;
+export class VideoCacheService extends AnalysisFileCache {
   // In least-recently-used order: the first entry leaves first.
   readonly #memory = new Map<string, Blob>();
 
-  get initialized(): boolean {
-    return this.#initialized;
+  constructor() {
+    super(VIDEO_CACHE_DIR, CACHE_BUDGETS.disk.video, 'video cache');
   }
 
-  async init(): Promise<void> {
-    if (this.#initialized) return;
-    try {
-      await this.cache.initialize();
-      this.#initialized = true;
-    } catch (error) {
-      console.error('Failed to initialize video cache', error);
-      this.cache = new FileCache(VIDEO_CACHE_DIR, CACHE_BUDGETS.disk.video);
-    }
+  init(): Promise<void> {
+    return this.initialize();
   }
 
   #remember(videoKey: string, blob: Blob): void {
@@ -170,13 +162,8 @@ export class VideoCacheService {
     }
   }
 
-  async cleanupOldVideos(): Promise<void> {
-    try {
-      await this.init();
-      await this.cache.cleanupIfNeeded();
-    } catch (error) {
-      console.error('Error cleaning up video cache', error);
-    }
+  cleanupOldVideos(): Promise<void> {
+    return this.cleanup();
   }
 
   /** Drops the video of one key from memory, or every video when no key is given. */
@@ -191,12 +178,8 @@ export class VideoCacheService {
     return { totalSize, totalVideos: this.#memory.size };
   }
 
-  async clearAll(): Promise<void> {
-    try {
-      await this.cache.clearAll();
-    } catch (error) {
-      console.error('Error clearing video cache', error);
-    }
+  override async clearAll(): Promise<void> {
+    await super.clearAll();
     this.#memory.clear();
   }
 
