@@ -93,8 +93,8 @@ describe('analysis caches', () => {
     );
     const all = await callPage(app.current(), 'angles', 'getAllAngleImages', [id, { rightfront: 1, leftfront: 2, righthind: 0, lefthind: 0 }]);
     assert.deepEqual(
-      Object.entries(all).map(([foot, list]) => [foot, (list as unknown[]).length]),
-      [['rightfront', 1], ['leftfront', 2], ['righthind', 0], ['lefthind', 0]],
+      Object.fromEntries(Object.entries(all).map(([foot, list]) => [foot, (list as unknown[]).length])),
+      { rightfront: 1, leftfront: 2, righthind: 0, lefthind: 0 },
     );
     assert.equal(all.leftfront[1], picture);
     assert.equal((await receivedRequests(`/api/analyses/${id}/angle-image`)).length, 3);
