@@ -32,8 +32,9 @@ export class AnalysisStatusPoller {
   #run = 0;
 
   subscribe(callback: AnalysisStatusCallback): () => void {
+    const first = this.#subscribers.length === 0;
     this.#subscribers.push(callback);
-    if (!this.#isPolling) this.startPolling();
+    if (first && !this.#isPolling) this.startPolling();
     return () => {
       const at = this.#subscribers.indexOf(callback);
       if (at >= 0) this.#subscribers.splice(at, 1);
