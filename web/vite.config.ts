@@ -21,6 +21,8 @@ export default defineConfig({
           setupFiles: ['./src/vitest-setup.ts'],
           clearMocks: true,
           restoreMocks: true,
+          // The first test of a file also waits for its modules to compile: slow on a busy machine.
+          testTimeout: 30_000,
         },
       },
     ],
