@@ -6,15 +6,16 @@ import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { buildSettings } from '../../../web/build-settings.ts';
 import { paths, type App } from './app.ts';
 
 const web = join(import.meta.dirname, '..', '..', '..', 'web');
 
 /**
- * Bundles `source` (a module whose imports may use "$lib/") with the given build settings and keeps
- * its exports in the page as `window[name]`.
+ * Bundles `source` (a module whose imports may use "$lib/") with the build settings of the
+ * application's own build into a script that keeps its exports as `window[name]`.
  */
-export async function loadIntoPage(app: App, name: string, source: string, settings: Record<string, string>): Promise<void> {
+export async function bundleModules(name: string, source: string): Promise<string> {
   const require = createRequire(join(web, 'package.json'));
   const load = async (module: string) => import(pathToFileURL(require.resolve(module)).href);
   const vite = (await load('vite')) as typeof import('vite');
@@ -26,17 +27,19 @@ export async function loadIntoPage(app: App, name: string, source: string, setti
     root: web,
     logLevel: 'silent',
     plugins: [svelte()],
-    define: {
-      'process.env.NODE_ENV': JSON.stringify('production'),
-      ...Object.fromEntries(Object.entries(settings).map(([key, value]) => [key, JSON.stringify(value)])),
-    },
+    define: { 'process.env.NODE_ENV': JSON.stringify('production'), ...buildSettings() },
     resolve: { alias: { $lib: join(web, 'src', 'lib') } },
     build: { write: false, minify: false, lib: { entry, formats: ['iife'], name } },
   });
   const chunks = (Array.isArray(output) ? output : [output]).flatMap((result) => ('output' in result ? result.output : []));
   const code = chunks.find((chunk) => chunk.type === 'chunk')?.code;
   if (!code) throw new Error(`the bundle of ${name} holds no code`);
-  await app.execute(`${code}\nwindow[${JSON.stringify(name)}] = ${name};`);
+  return `${code}\nwindow[${JSON.stringify(name)}] = ${name};`;
+}
+
+/** Bundles `source` as `bundleModules` does and runs it in the page. */
+export async function loadIntoPage(app: App, name: string, source: string): Promise<void> {
+  await app.execute(await bundleModules(name, source));
   const loaded = await app.execute((name: string) => typeof (window as any)[name] === 'object', name);
   if (!loaded) throw new Error(`${name} did not load into the page`);
 }

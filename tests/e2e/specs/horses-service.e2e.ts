@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
 
 import { type App, useApp } from '../harness/app.ts';
-import { api, backend, failNext, origin, receivedRequests, resetBackend, signInNatively } from '../harness/backend.ts';
+import { backend, failNext, receivedRequests, resetBackend, signInNatively } from '../harness/backend.ts';
 import { loadIntoPage } from '../harness/page-bundle.ts';
 
 // The horses service in the real window against the stand-in: its requests go through the page's
@@ -74,13 +74,7 @@ describe('horses service', () => {
     await resetBackend();
     seed = await backend('/__control/seed');
     ({ session } = await signInNatively(app.current()));
-    await loadIntoPage(app.current(), '__e2eHorses', SERVICE, {
-      __PELMORA_API_BASE_URL__: api,
-      __PELMORA_SITE_BASE_URL__: origin,
-      __PELMORA_MAKER_DOMAIN__: 'pelmora.example',
-      __PELMORA_BLOB_PROBE_URL__: `${origin}/probes/blob-storage`,
-      __PELMORA_SIGN_IN_PROBE_URL__: `${origin}/probes/sign-in-token`,
-    });
+    await loadIntoPage(app.current(), '__e2eHorses', SERVICE);
     await app.current().execute((session: any) => {
       const service = (window as any).__e2eHorses;
       const monitor = { isOnline: true, problem: null, isChecking: false, checkConnection: () => Promise.resolve(), onReconnect: () => () => {} };

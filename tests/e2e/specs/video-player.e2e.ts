@@ -1,44 +1,16 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { copyFileSync, mkdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { before, describe, test } from 'node:test';
 
 import { paths, useApp, type App } from '../harness/app.ts';
-import { buildSettings } from '../../../web/build-settings.ts';
+import { bundleModules } from '../harness/page-bundle.ts';
 import { OVERLAY_RECORDING_TYPES, pickRecordingType, recordingFile } from '../../../web/src/lib/video-player/recording-support.ts';
 
 const repo = join(import.meta.dirname, '..', '..', '..');
 const web = join(repo, 'web');
 const clip = join(repo, 'fixtures', 'clips', 'analysis-clean.mp4');
 const pose = JSON.parse(readFileSync(join(repo, 'fixtures', 'analyses', 'pose.json'), 'utf8'));
-
-// Web modules as the application builds them, bundled with the web project's own Vite into one
-// script that the page runs: the result page that will host the player comes later. The page's
-// style sheet already holds the player's classes (Tailwind reads every source of the project).
-async function bundleForPage(name: string, entry: string): Promise<string> {
-  const require = createRequire(join(web, 'package.json'));
-  const load = async (module: string) => import(pathToFileURL(require.resolve(module)).href);
-  const vite = (await load('vite')) as typeof import('vite');
-  const { svelte } = (await load('@sveltejs/vite-plugin-svelte')) as typeof import('@sveltejs/vite-plugin-svelte');
-  const entryFile = join(paths.root, `${name}.ts`);
-  writeFileSync(entryFile, entry);
-  const output = await vite.build({
-    configFile: false,
-    root: web,
-    logLevel: 'silent',
-    plugins: [svelte()],
-    // The build settings that the application's own build hands in.
-    define: { 'process.env.NODE_ENV': JSON.stringify('production'), ...buildSettings() },
-    resolve: { alias: { $lib: join(web, 'src', 'lib') } },
-    build: { write: false, minify: false, lib: { entry: entryFile, formats: ['iife'], name } },
-  });
-  const chunks = (Array.isArray(output) ? output : [output]).flatMap((result) => ('output' in result ? result.output : []));
-  const code = chunks.find((chunk) => chunk.type === 'chunk')?.code;
-  if (!code) throw new Error('the bundle holds no code');
-  return `${code}; window.${name} = ${name};`;
-}
 
 const lib = join(web, 'src', 'lib');
 const downloadModules = [
@@ -76,7 +48,7 @@ describe('video player in the web view', () => {
   let objectUrl = '';
 
   before(async () => {
-    script = await bundleForPage('__pelmoraDownload', downloadModules);
+    script = await bundleModules('__pelmoraDownload', downloadModules);
     // The analysis video as the caches keep it: a file in the application's data folder.
     const folder = join(paths.appData, 'video-cache');
     mkdirSync(folder, { recursive: true });
@@ -194,7 +166,7 @@ describe('video player in the web view', () => {
   async function showPlayer(seconds: number, presses: string[] = []) {
     const page = app.current();
     if (!(await page.execute(() => '__pelmoraPlayer' in window))) {
-      await page.execute(await bundleForPage('__pelmoraPlayer', playerModule));
+      await page.execute(await bundleModules('__pelmoraPlayer', playerModule));
     }
     return (await page.executeAsync(
       (src: string, overlay: unknown, seconds: number, presses: string[], done: (r: unknown) => void) => {
