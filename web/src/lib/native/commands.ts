@@ -64,6 +64,10 @@ export interface Commands {
   native_api_request: { args: { request: NativeApiRequest }; result: unknown };
   /** The backend's answer to the completed upload, or `{ analysisId, status: 'in_queue' }`. */
   native_upload_analysis_video: { args: { request: UploadAnalysisVideoRequest }; result: unknown };
+  /** Starts Google's loopback server for one attempt; answers its port. */
+  start_google_oauth_server: { args: { state: string }; result: number };
+  /** Starts Apple's loopback server for one attempt; answers its port. */
+  start_apple_oauth_server: { args: { nonce: string }; result: number };
   validate_video_frames: {
     args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
     result: FrameValidationResult;

@@ -9,12 +9,23 @@ export interface UploadProgress {
   retrying: boolean;
 }
 
+/** What Apple's loopback server received: the identity token and the names Apple sent. */
+export interface AppleOAuthToken {
+  id_token: string;
+  user: { name: { firstName: string | null; lastName: string | null } };
+}
+
 export interface NativeEvents {
   'analysis-upload-progress': UploadProgress;
   /** A deep link or a second launch's link, one URL per event. */
   'deep-link': string;
   /** The URLs the deep-link plug-in received. */
   'deep-link://new-url': string[];
+  /** Google's authorization code, from the attempt whose state matched. */
+  'google-oauth-code': string;
+  /** Google's identity token, from the attempt whose state matched. */
+  'google-oauth-token': string;
+  'apple-oauth-token': AppleOAuthToken;
 }
 
 export type EventPayload<E extends string> = E extends keyof NativeEvents ? NativeEvents[E] : unknown;
