@@ -24,7 +24,7 @@ export function sharedAnalysisToken(link: string): string | null {
   } catch {
     return null;
   }
-  let token = '';
+  let token: string;
   if (url.protocol === 'https:' && isSiteHost(url.hostname)) {
     if (sitePath(url.pathname) !== routes.sharedAnalysis()) return null;
     token = new URLSearchParams(url.hash.slice(1)).get('token') ?? url.searchParams.get('token') ?? '';
@@ -41,6 +41,7 @@ export async function handleDeepLink(link: string): Promise<void> {
   const token = sharedAnalysisToken(link);
   if (token === null) return;
   try {
+    // eslint-disable-next-line svelte/no-navigation-without-resolve -- the path comes from the routes module
     await goto(`${routes.sharedAnalysis()}?token=${encodeURIComponent(token)}`);
   } catch (error) {
     console.error('Failed to open the deep link:', error);

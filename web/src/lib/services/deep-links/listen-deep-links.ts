@@ -9,7 +9,9 @@ import { handleDeepLink } from './handle-deep-link';
 export const WINDOW_DEEP_LINK_EVENT = 'deep-link';
 
 /** Starts listening; answers the function that stops. */
-export function listenForDeepLinks(route: (link: string) => void = (link) => void handleDeepLink(link)): () => void {
+export function listenForDeepLinks(
+  route: (link: string) => void = (link) => void handleDeepLink(link),
+): () => void {
   let stopped = false;
   let unlisten: UnlistenFn | null = null;
   let removeWindowListener: (() => void) | null = null;

@@ -42,7 +42,10 @@ export async function resendVerificationEmail(email: string): Promise<ResendResu
     const response = await postJson('/users/resend-verification', { email });
     if (response.ok) return { success: true };
     const body = await readJson(response);
-    const result: ResendResult = { success: false, message: textMember(body, 'error', 'message') ?? RESEND_FAILED };
+    const result: ResendResult = {
+      success: false,
+      message: textMember(body, 'error', 'message') ?? RESEND_FAILED,
+    };
     const retryAfter = isJsonObject(body) ? body.retryAfterSeconds : undefined;
     if (typeof retryAfter === 'number' && retryAfter !== 0) result.retryAfterSeconds = retryAfter;
     return result;
@@ -52,7 +55,11 @@ export async function resendVerificationEmail(email: string): Promise<ResendResu
   }
 }
 
-async function passwordResetCall(path: string, body: Record<string, unknown>, fallback: string): Promise<unknown> {
+async function passwordResetCall(
+  path: string,
+  body: Record<string, unknown>,
+  fallback: string,
+): Promise<unknown> {
   const response = await postJson(path, body);
   if (!response.ok) {
     const failure = await readJson(response);
@@ -74,7 +81,11 @@ export async function requestPasswordReset(email: string): Promise<unknown> {
 
 export async function confirmPasswordReset(token: string, newPassword: string): Promise<unknown> {
   try {
-    return await passwordResetCall('/users/password-reset/confirm', { token, newPassword }, RESET_CONFIRM_FAILED);
+    return await passwordResetCall(
+      '/users/password-reset/confirm',
+      { token, newPassword },
+      RESET_CONFIRM_FAILED,
+    );
   } catch (error) {
     console.error('Password reset confirmation error:', error);
     throw error;
@@ -90,7 +101,8 @@ export async function setUsername(username: string): Promise<unknown> {
   const answer = (await response.json()) as unknown;
   const user = get(currentUser);
   if (user) {
-    const chosen = isJsonObject(answer) && typeof answer.username === 'string' ? answer.username : user.username;
+    const chosen =
+      isJsonObject(answer) && typeof answer.username === 'string' ? answer.username : user.username;
     setCurrentUser({ ...user, username: chosen, requiresUsername: false });
   }
   return answer;

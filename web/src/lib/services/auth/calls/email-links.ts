@@ -17,7 +17,9 @@ export const EMAIL_CHANGE_UNREACHABLE = 'Failed to confirm email change';
 export type LinkOutcome = { ok: true } | { ok: false; unreachable: boolean; message: string };
 
 async function followLink(path: string, token: string, refused: string): Promise<LinkOutcome> {
-  const response = await fetch(`${API_BASE_URL}${path}?token=${encodeURIComponent(token)}`, { method: 'GET' });
+  const response = await fetch(`${API_BASE_URL}${path}?token=${encodeURIComponent(token)}`, {
+    method: 'GET',
+  });
   if (response.ok) {
     await response.text();
     return { ok: true };

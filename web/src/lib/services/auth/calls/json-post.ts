@@ -7,7 +7,11 @@ import { fetch } from '$lib/native/http';
 export type JsonObject = Record<string, unknown>;
 
 /** Posts `body` (members without a value left out) to the API path. */
-export function postJson(path: string, body: JsonObject, headers: Record<string, string> = {}): Promise<Response> {
+export function postJson(
+  path: string,
+  body: JsonObject,
+  headers: Record<string, string> = {},
+): Promise<Response> {
   const members = Object.entries(body).filter(([, value]) => value !== undefined && value !== null);
   return fetch(`${API_BASE_URL}${path}`, {
     method: 'POST',

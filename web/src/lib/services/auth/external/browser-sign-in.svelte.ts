@@ -17,7 +17,12 @@ import {
 import { loginWithExternal } from '../calls';
 import { BLOCK_DEEP_LINK_KEY } from '../sign-out';
 import type { AuthUser } from '../state';
-import { APPLE_CALLBACK_WITHOUT_TOKEN, GOOGLE_CALLBACK_WITHOUT_RESULT, nonceOf, parseSignInCallback } from './callback-links';
+import {
+  APPLE_CALLBACK_WITHOUT_TOKEN,
+  GOOGLE_CALLBACK_WITHOUT_RESULT,
+  nonceOf,
+  parseSignInCallback,
+} from './callback-links';
 import { appleAuthorizationUrl, appleState, exchangeGoogleCode, googleAuthorizationUrl } from './providers';
 import { codeChallenge, randomSecret } from './secrets';
 
@@ -152,7 +157,9 @@ export class BrowserSignIn {
     const redirectUri = `http://localhost:${port}`;
     attempt.redirectUri = redirectUri;
     await this.#listen(attempt, () =>
-      onGoogleOAuthToken((idToken) => void this.#complete(attempt, () => loginWithExternal('google', idToken))),
+      onGoogleOAuthToken(
+        (idToken) => void this.#complete(attempt, () => loginWithExternal('google', idToken)),
+      ),
     );
     await this.#listen(attempt, () =>
       onGoogleOAuthCode((code) => {

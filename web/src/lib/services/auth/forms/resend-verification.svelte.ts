@@ -35,7 +35,8 @@ export class VerificationResender {
         toast.success(translate('auth.resendVerificationSuccess'));
         this.#startCooldown(RESEND_COOLDOWN_SECONDS);
       } else {
-        if (result.retryAfterSeconds && result.retryAfterSeconds > 0) this.#startCooldown(result.retryAfterSeconds);
+        if (result.retryAfterSeconds && result.retryAfterSeconds > 0)
+          this.#startCooldown(result.retryAfterSeconds);
         toast.error(result.message || translate('auth.resendVerificationFailed'));
       }
     } finally {

@@ -34,7 +34,12 @@ export interface SignInErrors {
   isEmailVerification: boolean;
 }
 
-const noErrors = (): SignInErrors => ({ identifier: '', password: '', general: '', isEmailVerification: false });
+const noErrors = (): SignInErrors => ({
+  identifier: '',
+  password: '',
+  general: '',
+  isEmailVerification: false,
+});
 
 const translate = (key: string): string => get(t)(key);
 
@@ -65,6 +70,8 @@ export class SignInPage {
   #navigation: SignInNavigation;
   #closed = false;
   #cleanups: (() => void)[] = [];
+  // Not drawn, so a plain set.
+  // eslint-disable-next-line svelte/prefer-svelte-reactivity
   #handledLinks = new Set<string>();
 
   constructor(navigation: SignInNavigation) {

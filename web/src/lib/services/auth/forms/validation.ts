@@ -50,7 +50,8 @@ export function validateRegistration(form: Registration): RegistrationErrors {
   if (!form.lastName.trim()) errors.lastName = { key: 'auth.lastNameRequired' };
   if (!form.username.trim()) errors.username = { key: 'auth.usernameRequired' };
   else if (/\s/.test(form.username)) errors.username = { key: 'auth.usernameNoSpaces' };
-  else if (form.username.length < 3 || form.username.length > 20) errors.username = { key: 'auth.usernameLength' };
+  else if (form.username.length < 3 || form.username.length > 20)
+    errors.username = { key: 'auth.usernameLength' };
   if (!form.email.trim()) errors.email = { key: 'auth.emailRequired' };
   else if (!EMAIL_FORM.test(form.email)) errors.email = { key: 'auth.emailInvalid' };
   if (!form.password) errors.password = { key: 'auth.passwordRequired' };
