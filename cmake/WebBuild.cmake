@@ -24,4 +24,7 @@ if(PELMORA_BUILD_WEB AND EXISTS ${CMAKE_SOURCE_DIR}/web/package.json)
     DEPENDS ${web_sources} ${web_configs}
     COMMENT "Building the web interface"
     VERBATIM)
+  # Makefile generators see a custom command's output only in its own directory; the embedding
+  # in native/shell reaches the build through this target.
+  add_custom_target(pelmora_web_build DEPENDS ${PELMORA_WEB_BUILD_STAMP})
 endif()

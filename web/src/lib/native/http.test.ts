@@ -82,6 +82,36 @@ describe('fetch', () => {
     });
   });
 
+  it('encodes a form with a file as multipart itself, which the web view cannot read back', async () => {
+    const handler = fakeNative({ status: 200 });
+    const file = new File(['png'], 'horse-h1.png', { type: 'image/png' });
+    // The test's DOM has files without streams; the web view's have them.
+    const stream = () =>
+      new ReadableStream<Uint8Array>({
+        start(controller) {
+          controller.enqueue(new TextEncoder().encode('png'));
+          controller.close();
+        },
+      });
+    Object.defineProperty(file, 'stream', { value: stream });
+    const form = new FormData();
+    form.append('file', file);
+
+    await fetch('http://127.0.0.1:7071/api/horses/h1/image', { method: 'POST', body: form });
+
+    const sent = handler.mock.calls.find((c) => c[0] === 'plugin:http|fetch')?.[1] as {
+      headers: [string, string][];
+      data: string;
+    };
+    const [name, type] = sent.headers[0] ?? [];
+    expect(name).toBe('content-type');
+    const boundary = /^multipart\/form-data; boundary=(.+)$/.exec(type ?? '')?.[1] ?? 'missing';
+    expect(atob(sent.data)).toBe(
+      `--${boundary}\r\nContent-Disposition: form-data; name="file"; filename="horse-h1.png"\r\n` +
+        `Content-Type: image/png\r\n\r\npng\r\n--${boundary}--\r\n\r\n`,
+    );
+  });
+
   it('answers a body-less status without reading and releases the native body', async () => {
     const handler = fakeNative({ status: 304 });
     const response = await fetch('http://127.0.0.1:7071/api/x');

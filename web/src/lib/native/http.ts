@@ -3,6 +3,7 @@
 // Response. Every URL, each redirect included, must lie in the HTTP scope of the capability;
 // anything else rejects with the native error text.
 
+import { FormDataEncoder } from 'form-data-encoder';
 import { base64ToBytes, bytesToBase64 } from './bytes';
 import { invokePlugin } from './core';
 
@@ -27,6 +28,21 @@ function abortError(signal: AbortSignal): unknown {
   return signal.reason ?? new DOMException('The operation was aborted.', 'AbortError');
 }
 
+// A form as multipart bytes with its content type. The web view cannot read back a request whose
+// form holds a file ("Unable to read form data blob"), so forms are encoded here instead.
+async function encodeForm(form: FormData): Promise<{ contentType: string; data: Uint8Array }> {
+  const encoder = new FormDataEncoder(form);
+  const chunks: Uint8Array[] = [];
+  for await (const chunk of encoder) chunks.push(chunk);
+  const data = new Uint8Array(chunks.reduce((size, chunk) => size + chunk.length, 0));
+  let offset = 0;
+  for (const chunk of chunks) {
+    data.set(chunk, offset);
+    offset += chunk.length;
+  }
+  return { contentType: encoder.contentType, data };
+}
+
 // The request body as the browser would send it: its bytes and, for forms and text, the content
 // type with which the platform's own encoding labels them.
 async function encodeRequest(
@@ -34,12 +50,14 @@ async function encodeRequest(
   init: RequestInit,
 ): Promise<{ method: string; url: string; headers: [string, string][]; data: Uint8Array | null }> {
   // The signal stays out: the request is only used to encode method, URL, headers and body.
-  const { signal: _signal, ...rest } = init;
-  const request = new Request(input, rest);
+  const { signal: _signal, body, ...rest } = init;
+  const form = body instanceof FormData ? await encodeForm(body) : null;
+  const request = new Request(input, form ? rest : { ...rest, body });
+  if (form) request.headers.set('content-type', form.contentType);
   const headers: [string, string][] = [];
   request.headers.forEach((value, name) => headers.push([name, value]));
-  let data: Uint8Array | null = null;
-  if (request.body !== null) data = new Uint8Array(await request.arrayBuffer());
+  let data: Uint8Array | null = form?.data ?? null;
+  if (!form && request.body !== null) data = new Uint8Array(await request.arrayBuffer());
   return { method: request.method, url: request.url, headers, data };
 }
 

@@ -1,16 +1,31 @@
-// FIXME: a stand-in until the profile pictures arrive: no user has a picture yet. The real module
-// replaces this file under the same names.
+// Users' profile pictures: downloaded into `profile-images`, uploaded and deleted through the
+// backend. A user without a picture is a failure ("Profile image not found (404)"), and the callers
+// show the generic user icon or the initials.
 
-/** The address of the user's picture; fails when the user has none. */
-export function downloadUserProfileImage(_userId: string): Promise<string> {
-  return Promise.reject(new Error('Profile image not found (404)'));
+import { ResponseCacheKeys } from '$lib/services/response-cache';
+import { downloadPicture, type PictureRules } from './download';
+import { deletePicture, uploadPicture, type PictureUploadAnswer } from './picture-changes';
+import { pictureSubject } from './subjects';
+
+export const PROFILE_IMAGE_NOT_FOUND = 'Profile image not found (404)';
+
+const profileRules: PictureRules = {
+  noPicture: () => {
+    throw new Error(PROFILE_IMAGE_NOT_FOUND);
+  },
+  statusFailure: (status) => `Failed to download profile image: ${status}`,
+  showFromStorageWhenUnsaved: false,
+};
+
+/** The address of the user's picture; fails with "Profile image not found (404)" without one. */
+export function downloadUserProfileImage(userId: string, retry = 0, maxRetries = 1): Promise<string> {
+  return downloadPicture(pictureSubject('user', userId), profileRules, retry, maxRetries);
 }
 
-/** Uploads a picture as the user's own; the answer's `uploadUrl` is where it now lies. */
-export function uploadUserProfileImage(_userId: string, _file: File): Promise<{ uploadUrl?: string }> {
-  return Promise.reject(new Error('Profile pictures are not available yet'));
+export function uploadUserProfileImage(userId: string, file: Blob): Promise<PictureUploadAnswer> {
+  return uploadPicture(pictureSubject('user', userId), ResponseCacheKeys.USER_PROFILE_IMAGE(userId), file);
 }
 
-export function deleteUserProfileImage(_userId: string): Promise<unknown> {
-  return Promise.resolve({});
+export function deleteUserProfileImage(userId: string): Promise<unknown> {
+  return deletePicture(pictureSubject('user', userId), ResponseCacheKeys.USER_PROFILE_IMAGE(userId));
 }

@@ -1,0 +1,3 @@
+import Root from './row-actions.svelte';
+
+export { Root, Root as RowActions };

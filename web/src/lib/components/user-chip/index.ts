@@ -1,0 +1,4 @@
+import Root from './user-chip.svelte';
+
+export { Root, Root as UserChip };
+export { initialsOf } from './initials';

@@ -1,0 +1,41 @@
+// Uploading and deleting a picture through the backend. Before either, whatever the interface
+// remembers of the old picture goes: the cached answer, the local copy and, for an upload, the
+// mark that the subject has none.
+
+import { apiRequest } from '$lib/api/request';
+import { responseCache } from '$lib/services/response-cache';
+import { removeLocalPicture } from './local-files';
+import { clearMissing, markMissing } from './missing-images';
+import type { PictureSubject } from './subjects';
+
+/** The backend's answer to an upload; `uploadUrl` shows the new picture at once. */
+export interface PictureUploadAnswer {
+  message?: string;
+  imagePath?: string;
+  uploadUrl?: string;
+  [field: string]: unknown;
+}
+
+async function forgetPicture(subject: PictureSubject, cacheKey: string): Promise<void> {
+  await responseCache.delete(cacheKey);
+  if (subject.localPath !== null) await removeLocalPicture(subject.localPath);
+}
+
+export async function uploadPicture(
+  subject: PictureSubject,
+  cacheKey: string,
+  file: Blob,
+): Promise<PictureUploadAnswer> {
+  await forgetPicture(subject, cacheKey);
+  clearMissing(subject.key);
+  const form = new FormData();
+  form.append('file', file);
+  return apiRequest<PictureUploadAnswer>(subject.apiPath, { method: 'POST', body: form });
+}
+
+export async function deletePicture(subject: PictureSubject, cacheKey: string): Promise<unknown> {
+  await forgetPicture(subject, cacheKey);
+  const answer = await apiRequest(subject.apiPath, { method: 'DELETE' });
+  markMissing(subject.key);
+  return answer;
+}
