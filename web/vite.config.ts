@@ -23,8 +23,14 @@ export default defineConfig({
     ),
     // The sign-in providers: a development build signs in with the providers that the stand-in
     // plays on its own origin.
-    __PELMORA_GOOGLE_CLIENT_ID__: setting('PELMORA_GOOGLE_CLIENT_ID', 'pelmora-desktop-dev.apps.stand-in.test'),
-    __PELMORA_GOOGLE_CLIENT_SECRET__: setting('PELMORA_GOOGLE_CLIENT_SECRET', 'pelmora-dev-google-client-secret'),
+    __PELMORA_GOOGLE_CLIENT_ID__: setting(
+      'PELMORA_GOOGLE_CLIENT_ID',
+      'pelmora-desktop-dev.apps.stand-in.test',
+    ),
+    __PELMORA_GOOGLE_CLIENT_SECRET__: setting(
+      'PELMORA_GOOGLE_CLIENT_SECRET',
+      'pelmora-dev-google-client-secret',
+    ),
     __PELMORA_GOOGLE_MOBILE_CLIENT_ID__: setting(
       'PELMORA_GOOGLE_MOBILE_CLIENT_ID',
       'pelmora-mobile-dev.apps.stand-in.test',
@@ -42,7 +48,10 @@ export default defineConfig({
       'PELMORA_GOOGLE_TOKEN_BASE_URL',
       `${standInOrigin}/providers/google`,
     ),
-    __PELMORA_APPLE_AUTH_BASE_URL__: setting('PELMORA_APPLE_AUTH_BASE_URL', `${standInOrigin}/providers/apple`),
+    __PELMORA_APPLE_AUTH_BASE_URL__: setting(
+      'PELMORA_APPLE_AUTH_BASE_URL',
+      `${standInOrigin}/providers/apple`,
+    ),
   },
   // The slow-plugin note is about SvelteKit's own output step and says nothing actionable.
   build: { rolldownOptions: { checks: { bundlerTimings: false } } },

@@ -8,10 +8,12 @@ const logins: [string, string][] = [];
 let loginAnswer: Promise<LoginResult> = Promise.resolve({ success: true });
 let signedIn = false;
 
-vi.mock('$app/navigation', () => ({ goto: vi.fn(async (path: string) => void visited.push(path)) }));
+vi.mock('$app/navigation', () => ({
+  goto: vi.fn((path: string) => Promise.resolve(void visited.push(path))),
+}));
 vi.mock('$lib/services/auth/restore', () => ({
-  initializeAuth: vi.fn(async () => {}),
-  ensureAuthenticated: vi.fn(async () => signedIn),
+  initializeAuth: vi.fn(() => Promise.resolve()),
+  ensureAuthenticated: vi.fn(() => Promise.resolve(signedIn)),
 }));
 vi.mock('$lib/services/auth/calls', async (original) => ({
   ...(await original<object>()),

@@ -2,7 +2,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks, mockIpc } from '$lib/native/core';
 
 const visited: string[] = [];
-vi.mock('$app/navigation', () => ({ goto: vi.fn(async (path: string) => void visited.push(path)) }));
+vi.mock('$app/navigation', () => ({
+  goto: vi.fn((path: string) => Promise.resolve(void visited.push(path))),
+}));
 
 const { handleDeepLink, listenForDeepLinks } = await import('.');
 

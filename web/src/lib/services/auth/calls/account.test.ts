@@ -6,11 +6,11 @@ const answers: (Response | Error)[] = [];
 const requests: { url: string; init: RequestInit }[] = [];
 
 vi.mock('$lib/native/http', () => ({
-  fetch: vi.fn(async (url: string, init: RequestInit) => {
+  fetch: vi.fn((url: string, init: RequestInit) => {
     requests.push({ url, init });
     const answer = answers.shift();
-    if (answer instanceof Error) throw answer;
-    return answer ?? new Response('{}');
+    if (answer instanceof Error) return Promise.reject(answer);
+    return Promise.resolve(answer ?? new Response('{}'));
   }),
 }));
 
@@ -61,7 +61,7 @@ describe('password reset', () => {
   it('confirm sends token and new password, and a success body that is not JSON fails', async () => {
     answers.push(new Response('done'));
     await expect(confirmPasswordReset('t+/=', 'N3w!pass')).rejects.toThrow();
-    expect(JSON.parse(String(requests[0]?.init.body))).toEqual({ token: 't+/=', newPassword: 'N3w!pass' });
+    expect(JSON.parse(requests[0]?.init.body as string)).toEqual({ token: 't+/=', newPassword: 'N3w!pass' });
   });
 });
 

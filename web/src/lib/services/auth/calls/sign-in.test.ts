@@ -7,25 +7,26 @@ const answers: Response[] = [];
 const requests: { url: string; body: Record<string, unknown> }[] = [];
 
 vi.mock('$lib/native/http', () => ({
-  fetch: vi.fn(async (url: string, init: RequestInit) => {
+  fetch: vi.fn((url: string, init: RequestInit) => {
     effects.push('request');
-    requests.push({ url, body: JSON.parse(String(init.body)) as Record<string, unknown> });
-    return answers.shift() ?? new Response('{}', { status: 500 });
+    requests.push({ url, body: JSON.parse(init.body as string) as Record<string, unknown> });
+    return Promise.resolve(answers.shift() ?? new Response('{}', { status: 500 }));
   }),
 }));
 vi.mock('../sign-out', () => ({
-  resetAccountScopedState: vi.fn(async (reason: string) => void effects.push(`reset ${reason}`)),
+  resetAccountScopedState: vi.fn((reason: string) => Promise.resolve(void effects.push(`reset ${reason}`))),
   waitForLogout: vi.fn(async () => {
     await logoutDone.running;
     effects.push('sign-out over');
   }),
 }));
 vi.mock('../stored-session', () => ({
-  storeSessionTokens: vi.fn(
-    async (token: string, refresh: string, userId?: string, email?: string) =>
-      void effects.push(`store ${token} ${refresh} ${userId} ${email}`),
+  storeSessionTokens: vi.fn((token: string, refresh: string, userId?: string, email?: string) =>
+    Promise.resolve(void effects.push(`store ${token} ${refresh} ${userId} ${email}`)),
   ),
-  activateUploadQueueForUser: vi.fn(async (claim: boolean) => void effects.push(`queue claim=${claim}`)),
+  activateUploadQueueForUser: vi.fn((claim: boolean) =>
+    Promise.resolve(void effects.push(`queue claim=${claim}`)),
+  ),
   startTokenRefreshTimer: vi.fn(() => void effects.push('refresh timer')),
 }));
 vi.mock('$lib/api/account-generation', () => ({

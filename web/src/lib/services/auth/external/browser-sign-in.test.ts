@@ -5,17 +5,25 @@ const opened: string[] = [];
 const exchanges: URLSearchParams[] = [];
 const signIns: unknown[][] = [];
 
-vi.mock('$lib/native/opener', () => ({ openUrl: vi.fn(async (url: string) => void opened.push(url)) }));
+vi.mock('$lib/native/opener', () => ({
+  openUrl: vi.fn((url: string) => Promise.resolve(void opened.push(url))),
+}));
 vi.mock('$lib/native/http', () => ({
-  fetch: vi.fn(async (_url: string, init: RequestInit) => {
-    exchanges.push(new URLSearchParams(String(init.body)));
-    return new Response(JSON.stringify({ id_token: 'google-id-token' }));
+  fetch: vi.fn((_url: string, init: RequestInit) => {
+    exchanges.push(new URLSearchParams(init.body as string));
+    return Promise.resolve(new Response(JSON.stringify({ id_token: 'google-id-token' })));
   }),
 }));
 vi.mock('../calls', () => ({
-  loginWithExternal: vi.fn(async (...args: unknown[]) => {
+  loginWithExternal: vi.fn((...args: unknown[]) => {
     signIns.push(args);
-    return { token: 't', refreshToken: 'r', username: 'u', email: 'e', isEmailVerified: true };
+    return Promise.resolve({
+      token: 't',
+      refreshToken: 'r',
+      username: 'u',
+      email: 'e',
+      isEmailVerified: true,
+    });
   }),
 }));
 

@@ -4,7 +4,7 @@ import type { ResendResult } from '../calls';
 
 const results: ResendResult[] = [];
 vi.mock('../calls', () => ({
-  resendVerificationEmail: vi.fn(async () => results.shift() ?? { success: true }),
+  resendVerificationEmail: vi.fn(() => Promise.resolve(results.shift() ?? { success: true })),
 }));
 vi.mock('svelte-sonner', () => ({ toast: { success: vi.fn(), error: vi.fn() } }));
 
