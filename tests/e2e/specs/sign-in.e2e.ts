@@ -28,6 +28,8 @@ async function openPage(app: App, path: string, language?: string) {
     timeout: 30000,
     timeoutMsg: `${path} did not load`,
   });
+  // Each new page boots behind the splash, which would take the first clicks.
+  await until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 }
 
 const where = (app: App) => app.execute(() => location.pathname + location.search) as Promise<string>;
