@@ -52,14 +52,23 @@ async function shows(app: App, selector: string, expected: RegExp | string) {
 }
 
 // Types into a field as a person does: a click into it, everything selected, the new text.
+// The keys go only once the click has focused the field (a busy web view handles the click after
+// keys sent right behind it), and the next field is found only once the keys have landed: typing
+// clears errors, which moves the fields below.
 async function fill(app: App, selector: string, text: string) {
   await clickOn(app, selector);
+  const focused = () => app.execute((s: string) => document.activeElement === document.querySelector(s), selector);
+  await until(`${selector} to take the focus`, async () => ((await focused()) ? true : undefined), 10_000);
   pressKey('ctrl+a');
   typeText(text);
+  const value = () => app.execute((s: string) => (document.querySelector(s) as HTMLInputElement | null)?.value, selector);
+  await until(`${selector} to hold what was typed`, async () => ((await value()) === text ? true : undefined), 10_000);
 }
 
 async function signInWith(app: App, identifier: string, password: string) {
-  await settlesOn(app, '/', '[data-slot="sign-in-submit"]:not([disabled])');
+  await until('the sign-in form', async () =>
+    (await app.execute(() => document.querySelector('[data-slot="sign-in-submit"]:not([disabled])') !== null)) ? true : undefined,
+  );
   await fill(app, '#identifier', identifier);
   await fill(app, '#password', password);
   await clickOn(app, '[data-slot="sign-in-submit"]');
@@ -118,6 +127,7 @@ describe('sign-in and account pages', () => {
     await signInWith(app.current(), demo.email, 'not-the-password');
     await shows(app.current(), '[data-slot="sign-in-error"]', 'Invalid username or password.');
     await screenshot(app.current(), 'sign-in-wrong-password');
+    await settlesOn(app.current(), '/', '[data-slot="sign-in-submit"]:not([disabled])');
 
     await fill(app.current(), '#password', demo.password);
     await clickOn(app.current(), '[data-slot="sign-in-submit"]');
