@@ -9,12 +9,9 @@ namespace pelmora::app {
 
 // Own commands that the main window's capability grants and whose handlers come with later work;
 // until then a call is answered "Command {} not found". Whoever adds one of them removes it here.
-inline constexpr std::array<std::string_view, 7> kLaterCommands {
-    "offline_db_transaction",
-    "save_pdf_to_downloads",
+inline constexpr std::array<std::string_view, 4> kLaterCommands {
     "start_google_oauth_server",
     "start_apple_oauth_server",
-    "extract_video_frames",
     "trim_video",
     "transcode_video_for_compatibility",
 };

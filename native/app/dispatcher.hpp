@@ -6,8 +6,8 @@
 
 namespace pelmora::app {
 
-// The commands that this module answers itself: the platform-only ones, the crash record and the
-// stop of the refresh scheduler.
+// The commands that this module answers itself: the platform-only ones, the crash record, the
+// stop of the refresh scheduler and the PDF export.
 std::vector<shell::CommandSpec> own_commands();
 
 // Answers of phone-only commands that the auth and video modules may define themselves; theirs win.

@@ -3,6 +3,7 @@
 #include "auth/auth_state.hpp"
 #include "crash_record.hpp"
 #include "dispatcher.hpp"
+#include "pdf_export.hpp"
 
 namespace pelmora::app {
 namespace {
@@ -61,6 +62,7 @@ std::vector<CommandSpec> own_commands()
         // Reads a file: off the main thread, so that nothing planted under its name can stall the window.
         { "take_pending_native_crash", Runs::Blocking, [](Call& call) { return take_pending_native_crash(call.app.paths()); } },
         { "stop_auth_refresh_scheduler", Runs::Inline, stop_auth_refresh_scheduler },
+        { "save_pdf_to_downloads", Runs::Task, shell::TaskHandler(save_pdf_to_downloads) },
     };
     commands.push_back(fixed_task("request_app_review", {}, {}, nullptr));
     commands.push_back(fixed_task("get_fcm_token", {}, {}, Json { { "token", nullptr } }));

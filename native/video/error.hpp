@@ -25,6 +25,22 @@ inline constexpr std::string_view kFrameReadFailed = "ffmpeg frame read failed: 
 inline constexpr std::string_view kJobJoinFailed = "Failed to join the blocking frame validation job: {}";
 inline constexpr std::string_view kInputSizeOutOfRange = "inputSize must be between {} and {}, got {}";
 
+// Frame extraction.
+inline constexpr std::string_view kInvalidFramesKey = "Invalid frames key";
+inline constexpr std::string_view kNoAppDataFolder = "No app data folder: {}";
+inline constexpr std::string_view kCannotClear = "Cannot clear {}: {}";
+inline constexpr std::string_view kCannotCreate = "Cannot create {}: {}";
+inline constexpr std::string_view kDownloadFailed = "Video download failed: {}";
+inline constexpr std::string_view kDownloadStatus = "Video download failed: HTTP {}";
+inline constexpr std::string_view kUnknownStatusPhrase = "<unknown status code>";
+// Analysis videos are short clips; a body past the cap is not held on disk.
+inline constexpr std::string_view kVideoTooLarge = "Video download failed: the video is larger than {} MiB";
+inline constexpr std::string_view kCannotSaveVideo = "Cannot save the video: {}";
+inline constexpr std::string_view kFfmpegCouldNotStart = "ffmpeg could not start: {}";
+inline constexpr std::string_view kFfmpegFailed = "ffmpeg failed: {}";
+inline constexpr std::string_view kNoFramesWritten = "ffmpeg wrote no frames";
+inline constexpr std::string_view kCannotWrite = "Cannot write {}: {}";
+
 // Paths handed to ffmpeg.
 inline constexpr std::string_view kPathNotAbsolute = "video path must be absolute: {}";
 inline constexpr std::string_view kPathControlCharacters = "video path must not contain control characters";

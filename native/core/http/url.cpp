@@ -77,6 +77,14 @@ std::string scheme_of(std::string_view text)
     return lower(part(url.get(), CURLUPART_SCHEME).value_or(""));
 }
 
+std::string host_of(std::string_view text)
+{
+    auto url = parse(text);
+    if (!url)
+        return {};
+    return lower(part(url.get(), CURLUPART_HOST).value_or(""));
+}
+
 std::string form_encode(std::string_view text)
 {
     std::string out;

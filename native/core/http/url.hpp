@@ -17,6 +17,10 @@ std::string origin_of(std::string_view url);
 // The URL's scheme in lower case; empty when the URL does not parse.
 std::string scheme_of(std::string_view url);
 
+// The URL's host in lower case, an IPv6 address within its brackets ("[::1]"); empty when the URL
+// does not parse.
+std::string host_of(std::string_view url);
+
 // application/x-www-form-urlencoded: letters, digits, "*", "-", "." and "_" stay, a space becomes
 // "+", every other byte "%XX" (upper-case hexadecimal).
 std::string form_encode(std::string_view text);

@@ -9,6 +9,7 @@
 
 #include "error.hpp"
 #include "core/base64.hpp"
+#include "core/http/status.hpp"
 #include "core/utf8.hpp"
 #include "shell/scope_url.hpp"
 
@@ -143,7 +144,7 @@ asio::awaitable<Result<Json>> fetch_send(shell::Call& call, std::shared_ptr<Exch
         body_id = exchanges->next++;
         exchanges->bodies.emplace(body_id, std::move(response->body));
     }
-    co_return Json { { "status", response->status }, { "statusText", reason_phrase(response->status) }, { "url", utf8_lossy(response->url) },
+    co_return Json { { "status", response->status }, { "statusText", client::reason_phrase(response->status) }, { "url", utf8_lossy(response->url) },
         { "headers", std::move(headers) }, { "rid", body_id } };
 }
 
@@ -181,94 +182,6 @@ Result<Json> fetch_cancel_body(shell::Call& call, Exchanges& exchanges)
 }
 
 }  // namespace
-
-std::string_view reason_phrase(long status)
-{
-    switch (status) {
-    case 100:
-        return "Continue";
-    case 101:
-        return "Switching Protocols";
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 202:
-        return "Accepted";
-    case 203:
-        return "Non-Authoritative Information";
-    case 204:
-        return "No Content";
-    case 205:
-        return "Reset Content";
-    case 206:
-        return "Partial Content";
-    case 300:
-        return "Multiple Choices";
-    case 301:
-        return "Moved Permanently";
-    case 302:
-        return "Found";
-    case 303:
-        return "See Other";
-    case 304:
-        return "Not Modified";
-    case 307:
-        return "Temporary Redirect";
-    case 308:
-        return "Permanent Redirect";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 402:
-        return "Payment Required";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 406:
-        return "Not Acceptable";
-    case 408:
-        return "Request Timeout";
-    case 409:
-        return "Conflict";
-    case 410:
-        return "Gone";
-    case 411:
-        return "Length Required";
-    case 412:
-        return "Precondition Failed";
-    case 413:
-        return "Content Too Large";
-    case 415:
-        return "Unsupported Media Type";
-    case 416:
-        return "Range Not Satisfiable";
-    case 422:
-        return "Unprocessable Content";
-    case 425:
-        return "Too Early";
-    case 428:
-        return "Precondition Required";
-    case 429:
-        return "Too Many Requests";
-    case 500:
-        return "Internal Server Error";
-    case 501:
-        return "Not Implemented";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    case 504:
-        return "Gateway Timeout";
-    default:
-        return "";
-    }
-}
 
 std::vector<shell::CommandSpec> commands(std::shared_ptr<Exchanges> exchanges)
 {

@@ -35,7 +35,4 @@ struct Exchanges {
     std::map<std::uint32_t, std::string> bodies;
 };
 
-// The standard reason phrase of a status; empty for codes without one.
-std::string_view reason_phrase(long status);
-
 }  // namespace pelmora::plugins::http

@@ -60,6 +60,24 @@ struct Connections {
 // The tables that SQL from the page may touch.
 bool is_offline_table(std::string_view name);
 
+// SQL from the page may read and write the offline tables, create them with their indexes, add a
+// column to them, and set the three connection pragmas; everything else is refused while the
+// statement is prepared. open_database installs it; a caller that allows less delegates to it.
+int authorize(void* unused, int action, const char* a, const char* b, const char* database, const char* trigger);
+
+// Whether `sql` up to `end` holds anything but white space, comments and semicolons.
+bool has_statement(const char* sql, const char* end);
+
+// The position in a call's `values` of parameter `index` of `stmt`: "?" counts in order, "?N",
+// "$N", ":N" and "@N" name their position; other names are refused.
+Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index);
+
+// How numbers bind: as sent (integers as INTEGER, other numbers as REAL), or every one as REAL.
+enum class Numbers { AsSent, Real };
+
+// Binds one value to parameter `index` by the rule above; answers SQLite's result code.
+int bind_value(sqlite3_stmt* stmt, int index, const Json& value, Numbers numbers);
+
 // Opens (creating when missing) and configures a database for SQL from the page: the authorizer,
 // no extensions, no attached databases, a 5 s wait for locks.
 Result<sqlite3*> open_database(const std::string& file);

@@ -56,9 +56,8 @@ SchemaChange begins_schema_change(const char* sql, const char* end)
     return keyword("create") ? SchemaChange::Create : keyword("alter") ? SchemaChange::Alter : SchemaChange::None;
 }
 
-// SQL from the page may read and write the offline tables, create them with their indexes, add a
-// column to them, and set the three connection pragmas; everything else is refused while the
-// statement is prepared.
+}  // namespace
+
 int authorize(void*, int action, const char* a, const char* b, const char* database, const char*)
 {
     if (database && sqlite3_stricmp(database, "main") != 0)
@@ -100,6 +99,8 @@ int authorize(void*, int action, const char* a, const char* b, const char* datab
     }
 }
 
+namespace {
+
 std::string query_error(sqlite3* db) { return fmt::format(fmt::runtime(kQueryFailed), sqlite3_errmsg(db)); }
 
 struct Statement {
@@ -107,8 +108,8 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
-// The position in `values` of parameter `index`: "?" counts in order, "?N", "$N", ":N" and "@N"
-// name their position; other names are refused.
+}  // namespace
+
 Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index)
 {
     const char* name = sqlite3_bind_parameter_name(stmt, index);
@@ -122,6 +123,38 @@ Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index)
     return position - 1;
 }
 
+int bind_value(sqlite3_stmt* stmt, int index, const Json& value, Numbers numbers)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+        return sqlite3_bind_null(stmt, index);
+    case Json::value_t::boolean:
+        return sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
+    case Json::value_t::number_integer:
+        if (numbers == Numbers::Real)
+            return sqlite3_bind_double(stmt, index, value.get<double>());
+        return sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
+    case Json::value_t::number_unsigned: {
+        auto v = value.get<std::uint64_t>();
+        if (numbers == Numbers::Real || v > static_cast<std::uint64_t>(INT64_MAX))
+            return sqlite3_bind_double(stmt, index, static_cast<double>(v));
+        return sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(v));
+    }
+    case Json::value_t::number_float:
+        return sqlite3_bind_double(stmt, index, value.get<double>());
+    case Json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    default: {
+        auto text = value.dump();
+        return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
+}
+
+namespace {
+
 Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
 {
     int count = sqlite3_bind_parameter_count(stmt);
@@ -129,39 +162,7 @@ Result<void> bind(sqlite3* db, sqlite3_stmt* stmt, const Json& values)
         auto position = TRY(parameter_position(stmt, index));
         if (!values.is_array() || position >= values.size())
             continue;  // left NULL
-        const Json& value = values[position];
-        int rc = SQLITE_OK;
-        switch (value.type()) {
-        case Json::value_t::null:
-            rc = sqlite3_bind_null(stmt, index);
-            break;
-        case Json::value_t::boolean:
-            rc = sqlite3_bind_int(stmt, index, value.get<bool>() ? 1 : 0);
-            break;
-        case Json::value_t::number_integer:
-            rc = sqlite3_bind_int64(stmt, index, value.get<std::int64_t>());
-            break;
-        case Json::value_t::number_unsigned: {
-            auto v = value.get<std::uint64_t>();
-            rc = v <= static_cast<std::uint64_t>(INT64_MAX) ? sqlite3_bind_int64(stmt, index, static_cast<std::int64_t>(v))
-                                                            : sqlite3_bind_double(stmt, index, static_cast<double>(v));
-            break;
-        }
-        case Json::value_t::number_float:
-            rc = sqlite3_bind_double(stmt, index, value.get<double>());
-            break;
-        case Json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        default: {
-            auto text = value.dump();
-            rc = sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            break;
-        }
-        }
-        if (rc != SQLITE_OK)
+        if (bind_value(stmt, index, values[position], Numbers::AsSent) != SQLITE_OK)
             return fail(query_error(db));
     }
     return {};
@@ -187,7 +188,8 @@ Json column_value(sqlite3_stmt* stmt, int column)
     }
 }
 
-// Whether `sql` holds anything but white space, comments and semicolons.
+}  // namespace
+
 bool has_statement(const char* sql, const char* end)
 {
     while (sql < end) {
@@ -213,6 +215,8 @@ bool has_statement(const char* sql, const char* end)
     }
     return false;
 }
+
+namespace {
 
 bool own_statement(sqlite3* db, const char* sql)
 {

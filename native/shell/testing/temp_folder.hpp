@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,15 @@ inline std::filesystem::path fresh_folder(std::string_view prefix)
 {
     std::string pattern = (std::filesystem::path(::testing::TempDir()) / (std::string(prefix) + "XXXXXX")).string();
     return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string file_text(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace pelmora::shell::fakes

@@ -284,7 +284,8 @@ describe('updater', () => {
 });
 
 describe('vault', () => {
-  const snapshot = join(paths.appData, 'auth-tokens.hold');
+  // Not the interface's own legacy snapshot, which the page migrates (and empties) as it starts.
+  const snapshot = join(paths.appData, 'vault-e2e.hold');
   const salt = join(paths.appData, 'salt.txt');
   const tokens = JSON.stringify({ token: 'e2e-access', refreshToken: 'e2e-refresh', userId: 'u1', email: 'demo@pelmora.test' });
   let app: App | undefined;

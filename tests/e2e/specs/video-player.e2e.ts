@@ -6,6 +6,7 @@ import { pathToFileURL } from 'node:url';
 import { before, describe, test } from 'node:test';
 
 import { paths, useApp, type App } from '../harness/app.ts';
+import { buildSettings } from '../../../web/build-settings.ts';
 import { OVERLAY_RECORDING_TYPES, pickRecordingType, recordingFile } from '../../../web/src/lib/video-player/recording-support.ts';
 
 const repo = join(import.meta.dirname, '..', '..', '..');
@@ -28,13 +29,8 @@ async function bundleForPage(name: string, entry: string): Promise<string> {
     root: web,
     logLevel: 'silent',
     plugins: [svelte()],
-    // The build settings that the application's own build hands in; the player reads none of them.
-    define: {
-      'process.env.NODE_ENV': JSON.stringify('production'),
-      __PELMORA_API_BASE_URL__: JSON.stringify('http://127.0.0.1:7071/api'),
-      __PELMORA_SITE_BASE_URL__: JSON.stringify('http://127.0.0.1:7071'),
-      __PELMORA_MAKER_DOMAIN__: JSON.stringify('pelmora.example'),
-    },
+    // The build settings that the application's own build hands in.
+    define: { 'process.env.NODE_ENV': JSON.stringify('production'), ...buildSettings() },
     resolve: { alias: { $lib: join(web, 'src', 'lib') } },
     build: { write: false, minify: false, lib: { entry: entryFile, formats: ['iife'], name } },
   });

@@ -379,7 +379,8 @@ inline void LoopbackServer::serve(int fd)
         std::string head = fmt::format("HTTP/1.1 {} Status\r\n", reply.status);
         for (const auto& [name, value] : reply.headers)
             head += fmt::format("{}: {}\r\n", name, value);
-        if (!find_header(reply.headers, "Content-Length"))
+        // A reply that frames its own body (chunked) announces no length.
+        if (!find_header(reply.headers, "Content-Length") && !find_header(reply.headers, "Transfer-Encoding"))
             head += fmt::format("Content-Length: {}\r\n", body.size());
         head += "\r\n";
         // The connection stays open for a client that keeps it (a shared connection cache).

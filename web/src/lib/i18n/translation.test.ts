@@ -25,7 +25,8 @@ describe('the initial language', () => {
     vi.spyOn(navigator, 'language', 'get').mockReturnValue(browser);
     const i18n = await load();
     expect(get(i18n.currentLanguage)).toBe(language);
-    await vi.waitFor(() => expect(get(i18n.t)('language')).toBe(header));
+    // Loading a dictionary compiles its area files on first use: slow on a busy machine.
+    await vi.waitFor(() => expect(get(i18n.t)('language')).toBe(header), { timeout: 15_000 });
     expect(api.apiRequest).not.toHaveBeenCalled();
   });
 

@@ -4,6 +4,7 @@
 // native test `command_names_test.cpp` holds this list against the native command table.
 
 import type { Channel } from './core';
+import type { ExtractedFrames } from './frames';
 import type { FrameExtractOpts, FrameValidationResult, ValidationProgress } from './video';
 
 /** The sign-in record, in the native side's member order. */
@@ -49,6 +50,16 @@ export interface UploadAnalysisVideoRequest {
   fps?: number | null;
 }
 
+/**
+ * One statement of an offline database write: positional parameters `$1`, `$2` ... take `values`
+ * in order. The list form [query, values] is accepted too; then both elements must be present.
+ */
+export interface OfflineSqlStatement {
+  query: string;
+  /** Absent or null: no values. Numbers bind as REAL, booleans as 1/0, lists and objects as JSON. */
+  values?: readonly unknown[] | null;
+}
+
 type NoArgs = Record<string, never>;
 
 export interface Commands {
@@ -60,6 +71,7 @@ export interface Commands {
   start_auth_refresh_scheduler: { args: { request: AuthBaseRequest }; result: null };
   stop_auth_refresh_scheduler: { args: NoArgs; result: null };
   clear_auth_tokens: { args: NoArgs; result: null };
+  offline_db_transaction: { args: { dbPath: string; statements: OfflineSqlStatement[] }; result: null };
   /** The backend's JSON answer; `{}` for an empty body, `{ message }` for a text body. */
   native_api_request: { args: { request: NativeApiRequest }; result: unknown };
   /** The backend's answer to the completed upload, or `{ analysisId, status: 'in_queue' }`. */
@@ -72,6 +84,9 @@ export interface Commands {
     args: { path: string; opts: FrameExtractOpts; onProgress: Channel<ValidationProgress> };
     result: FrameValidationResult;
   };
+  extract_video_frames: { args: { url: string; key: string }; result: ExtractedFrames };
+  /** The written file's full path. */
+  save_pdf_to_downloads: { args: { pdfData: number[]; filename: string }; result: string };
   // Commands of the phone editions: the capability refuses them before they run.
   system_share_text: { args: { text: string }; result: never };
   system_share_file: { args: { path: string }; result: never };

@@ -1,6 +1,7 @@
 // The signed-in user's own profile as the backend keeps it.
 
 import { apiRequest } from '$lib/api/request';
+import { advancedCache, CacheKeys } from '$lib/services/cache';
 
 export interface UserRole {
   roleName: string;
@@ -17,6 +18,8 @@ export interface UserProfile {
   createdAt?: string | null;
   lastLoginAt?: string | null;
   userRoles?: UserRole[] | null;
+  fullname?: string | null;
+  preferredCurrency?: string | null;
   [field: string]: unknown;
 }
 
@@ -26,10 +29,9 @@ const ADMIN_ROLES = new Set(['Admin', 'SuperAdmin']);
 export const isAdministrator = (profile: Pick<UserProfile, 'userRoles'> | null | undefined): boolean =>
   (profile?.userRoles ?? []).some((role) => ADMIN_ROLES.has(role.roleName));
 
-/**
- * Reads the profile of the signed-in user. `useCache` false always asks the backend.
- * FIXME: answer from the advanced cache (under USER_PROFILE) unless `useCache` is false.
- */
-export function getUserProfile(_useCache = true): Promise<UserProfile> {
-  return apiRequest<UserProfile>('/users/me');
+const fetchUserProfile = (): Promise<UserProfile> => apiRequest<UserProfile>('/users/me');
+
+/** Reads the profile of the signed-in user, from the cache unless `useCache` is false. */
+export function getUserProfile(useCache = true): Promise<UserProfile> {
+  return useCache ? advancedCache.withCache(CacheKeys.USER_PROFILE, fetchUserProfile) : fetchUserProfile();
 }

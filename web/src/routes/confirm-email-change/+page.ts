@@ -1,5 +1,6 @@
 import { error, redirect } from '@sveltejs/kit';
 import { routes } from '$lib/routes';
+import { advancedCache, CacheKeys } from '$lib/services/cache';
 import { confirmEmailChange, TOKEN_REQUIRED } from '$lib/services/auth/calls';
 import type { PageLoad } from './$types';
 
@@ -10,6 +11,7 @@ export const load: PageLoad = async ({ url }) => {
   if (!token) error(400, TOKEN_REQUIRED);
   const outcome = await confirmEmailChange(token);
   if (!outcome.ok) error(outcome.unreachable ? 500 : 400, outcome.message);
-  // FIXME: drop the cached profile (advancedCache, key CacheKeys.USER_PROFILE) once the cache lands.
+  // The cached profile still holds the old address.
+  await advancedCache.delete(CacheKeys.USER_PROFILE);
   redirect(302, `${routes.user()}?email_changed=true`);
 };

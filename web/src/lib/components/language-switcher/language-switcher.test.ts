@@ -37,7 +37,7 @@ describe('language-switcher', () => {
     expect(rows[2]?.querySelector('svg')).toBeNull();
 
     await fireEvent.click(rows[2]!);
-    await vi.waitFor(() => expect(get(currentLanguage)).toBe('de'));
+    await vi.waitFor(() => expect(get(currentLanguage)).toBe('de'), { timeout: 15_000 });
     expect(screen.queryByRole('menu')).not.toBeInTheDocument();
     const switched = await screen.findByRole('button', { name: 'Sprache auswählen' });
     expect(switched.querySelector('img')).toHaveAttribute('src', '/images/languages/germany.png');

@@ -7,7 +7,8 @@ import { apiRequest } from '$lib/api/request';
 import { currentLanguage, LOCALE_TAGS, type LanguageCode } from '$lib/i18n';
 import { locale as systemLocale } from '$lib/native/os';
 import { loadPreferences, savePreferences } from '$lib/services/preferences';
-import { ResponseCacheKeys, responseCache } from '$lib/services/response-cache';
+import { advancedCache, CacheKeys } from '$lib/services/cache';
+import { getUserProfile } from '$lib/services/user-profile';
 import {
   isSupportedCurrency,
   LANGUAGE_CURRENCIES,
@@ -24,9 +25,7 @@ export interface CurrencyProfile {
 
 export type ProfileLoader = () => Promise<CurrencyProfile>;
 
-// FIXME: read through getUserProfile() of $lib/services/user-profile (with its cached profile) once
-// that module is in; until then the profile is asked for directly.
-const readProfile: ProfileLoader = () => apiRequest<CurrencyProfile>('/users/me');
+const readProfile: ProfileLoader = () => getUserProfile();
 
 // The preferences key that says the device's choice has not reached the account yet.
 const UNSENT_KEY = 'currencyUnsent';
@@ -98,7 +97,7 @@ export class CurrencyPreference {
   async saveToAccount(code: string): Promise<void> {
     try {
       await apiRequest('/users/me/locale', { method: 'PATCH', body: { currency: code } });
-      await responseCache.delete(ResponseCacheKeys.USER_PROFILE);
+      await advancedCache.delete(CacheKeys.USER_PROFILE);
     } catch {
       this.#unsent = true;
       await savePreferences({ [UNSENT_KEY]: true });

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fakeNative, type FakeAnswer, type SentRequest } from '$lib/api/testing';
 import { clearMocks } from '$lib/native/core';
-import { responseCache } from '$lib/services/response-cache';
+import { advancedCache } from '$lib/services/cache';
 import { getHorseOfTheWeek, selectHorseOfTheWeek } from './horse-of-the-week';
 
 vi.mock('$lib/services/auth/refresh', () => ({ getValidAuthToken: () => Promise.resolve('token-1') }));
@@ -38,7 +38,7 @@ describe('reading the horse of the week', () => {
 
   it('reads through the response cache for an hour', async () => {
     answer = { body: { success: true, data: aurora } };
-    const read = vi.spyOn(responseCache, 'withCache');
+    const read = vi.spyOn(advancedCache, 'withCache');
     await getHorseOfTheWeek();
     expect(read).toHaveBeenCalledWith('current-horse-of-the-week', expect.any(Function), { ttl: 3600000 });
   });
@@ -47,7 +47,7 @@ describe('reading the horse of the week', () => {
 describe('choosing the horse of the week', () => {
   it('sends notes only when there are some, and drops the cached weeks', async () => {
     answer = { body: { success: true, data: { weekNumber: 3 }, message: 'Horse selected for week 3.' } };
-    const dropped = vi.spyOn(responseCache, 'delete');
+    const dropped = vi.spyOn(advancedCache, 'delete');
 
     await expect(selectHorseOfTheWeek('h1', '2026-01-12', '')).resolves.toEqual({ weekNumber: 3 });
     await selectHorseOfTheWeek('h1', '2026-01-12', 'Great mover');
@@ -72,7 +72,7 @@ describe('choosing the horse of the week', () => {
     { body: { success: false }, message: 'Failed to select horse of the week' },
   ])('fails with "$message" when the backend does not confirm', async ({ body, message }) => {
     answer = { body };
-    const dropped = vi.spyOn(responseCache, 'delete');
+    const dropped = vi.spyOn(advancedCache, 'delete');
     await expect(selectHorseOfTheWeek('h1', '2026-01-12')).rejects.toThrow(message);
     expect(dropped).not.toHaveBeenCalled();
   });

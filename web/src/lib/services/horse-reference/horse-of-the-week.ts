@@ -2,7 +2,7 @@
 // an administrator.
 
 import { apiRequest } from '$lib/api/request';
-import { responseCache } from '$lib/services/response-cache';
+import { advancedCache } from '$lib/services/cache';
 
 /** The horse of the week as the home page shows it. */
 export interface HorseOfTheWeek {
@@ -31,7 +31,7 @@ export async function getHorseOfTheWeek(useCache = true): Promise<HorseOfTheWeek
     apiRequest<Envelope<HorseOfTheWeek>>('/get-current-horse-of-the-week', { requiresAuth: false });
   try {
     const answer = useCache
-      ? await responseCache.withCache(CURRENT_KEY, read, { ttl: CURRENT_TTL_MS })
+      ? await advancedCache.withCache(CURRENT_KEY, read, { ttl: CURRENT_TTL_MS })
       : await read();
     return answer.success === true ? (answer.data ?? null) : null;
   } catch (error) {
@@ -57,7 +57,7 @@ export async function selectHorseOfTheWeek(
     if (answer.success !== true) throw new Error(answer.message || 'Failed to select horse of the week');
     await Promise.all(
       [CURRENT_KEY, `horse-of-the-week-${weekStartDate}`, 'horse-of-the-week-current-week'].map((key) =>
-        responseCache.delete(key),
+        advancedCache.delete(key),
       ),
     );
     return answer.data ?? {};

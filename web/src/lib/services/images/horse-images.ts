@@ -1,7 +1,7 @@
 // Horse pictures: downloaded into `horse-images`, uploaded and deleted through the backend. A horse
 // without a picture answers an empty string, and the callers show the placeholder.
 
-import { ResponseCacheKeys } from '$lib/services/response-cache';
+import { CacheKeys } from '$lib/services/cache';
 import { downloadPicture, type PictureRules } from './download';
 import { noteSubjects } from './missing-images';
 import { deletePicture, uploadPicture, type PictureUploadAnswer } from './picture-changes';
@@ -19,11 +19,11 @@ export function downloadHorseImage(horseId: string, retry = 0, maxRetries = 1): 
 }
 
 export function uploadHorseImage(horseId: string, file: Blob): Promise<PictureUploadAnswer> {
-  return uploadPicture(pictureSubject('horse', horseId), ResponseCacheKeys.HORSE_IMAGE(horseId), file);
+  return uploadPicture(pictureSubject('horse', horseId), CacheKeys.HORSE_IMAGE(horseId), file);
 }
 
 export function deleteHorseImage(horseId: string): Promise<unknown> {
-  return deletePicture(pictureSubject('horse', horseId), ResponseCacheKeys.HORSE_IMAGE(horseId));
+  return deletePicture(pictureSubject('horse', horseId), CacheKeys.HORSE_IMAGE(horseId));
 }
 
 /**

@@ -4,13 +4,10 @@
 
 import { BaseDirectory, exists, readDir, remove, stat } from '$lib/native/fs';
 import { registerAccountReset } from '$lib/services/auth/account-reset';
+import { CACHE_BUDGETS, CACHE_CLEANUP_TARGET, registerCachePartition } from '$lib/services/cache';
 import { PICTURE_FOLDERS } from './subjects';
 
-// FIXME: take these from CACHE_BUDGETS (disk.images) and CACHE_CLEANUP_TARGET of
-// $lib/services/cache once it is in, and register the cleanup, the clearing and the statistics
-// with its cache coordinator there.
-export const IMAGE_CACHE_BUDGET = 10 * 1024 * 1024;
-export const IMAGE_CACHE_CLEANUP_TARGET = 0.8;
+const IMAGE_CACHE_BUDGET = CACHE_BUDGETS.disk.images;
 
 const inAppData = { baseDir: BaseDirectory.AppData };
 
@@ -47,7 +44,7 @@ async function trim(): Promise<void> {
   const files = await listPictures();
   let total = sizeOf(files);
   if (total <= IMAGE_CACHE_BUDGET) return;
-  const target = IMAGE_CACHE_BUDGET * IMAGE_CACHE_CLEANUP_TARGET;
+  const target = IMAGE_CACHE_BUDGET * CACHE_CLEANUP_TARGET;
   for (const file of files.sort((a, b) => a.time - b.time)) {
     if (total <= target) break;
     try {
@@ -93,3 +90,8 @@ export async function getImageCacheStats(): Promise<{ totalFiles: number; totalS
 }
 
 registerAccountReset('image cache', clearAllImageCaches);
+registerCachePartition('images', {
+  cleanup: cleanupImageCaches,
+  clearAll: clearAllImageCaches,
+  diskSize: async () => (await getImageCacheStats()).totalSize,
+});

@@ -3,7 +3,7 @@
 // mark that the subject has none.
 
 import { apiRequest } from '$lib/api/request';
-import { responseCache } from '$lib/services/response-cache';
+import { advancedCache } from '$lib/services/cache';
 import { removeLocalPicture } from './local-files';
 import { clearMissing, markMissing } from './missing-images';
 import type { PictureSubject } from './subjects';
@@ -17,7 +17,7 @@ export interface PictureUploadAnswer {
 }
 
 async function forgetPicture(subject: PictureSubject, cacheKey: string): Promise<void> {
-  await responseCache.delete(cacheKey);
+  await advancedCache.delete(cacheKey);
   if (subject.localPath !== null) await removeLocalPicture(subject.localPath);
 }
 

@@ -2,7 +2,7 @@
 // backend. A user without a picture is a failure ("Profile image not found (404)"), and the callers
 // show the generic user icon or the initials.
 
-import { ResponseCacheKeys } from '$lib/services/response-cache';
+import { CacheKeys } from '$lib/services/cache';
 import { downloadPicture, type PictureRules } from './download';
 import { deletePicture, uploadPicture, type PictureUploadAnswer } from './picture-changes';
 import { pictureSubject } from './subjects';
@@ -23,9 +23,9 @@ export function downloadUserProfileImage(userId: string, retry = 0, maxRetries =
 }
 
 export function uploadUserProfileImage(userId: string, file: Blob): Promise<PictureUploadAnswer> {
-  return uploadPicture(pictureSubject('user', userId), ResponseCacheKeys.USER_PROFILE_IMAGE(userId), file);
+  return uploadPicture(pictureSubject('user', userId), CacheKeys.USER_PROFILE_IMAGE(userId), file);
 }
 
 export function deleteUserProfileImage(userId: string): Promise<unknown> {
-  return deletePicture(pictureSubject('user', userId), ResponseCacheKeys.USER_PROFILE_IMAGE(userId));
+  return deletePicture(pictureSubject('user', userId), CacheKeys.USER_PROFILE_IMAGE(userId));
 }

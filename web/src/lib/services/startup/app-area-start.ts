@@ -10,6 +10,7 @@ import {
   stopPushRegistration,
 } from '$lib/services/notifications.svelte';
 import { dismissAppSplash } from '$lib/splash';
+import { coreDataStore } from '$lib/stores/core-data.svelte';
 
 declare global {
   interface Window {
@@ -23,7 +24,7 @@ const ignore = (): void => {};
 /** Runs the start steps of the signed-in area; answers the function that undoes them. */
 export function startAppArea(): () => void {
   dismissAppSplash();
-  // FIXME: start() of the core data store, keeping its stop function.
+  const stopCoreData = coreDataStore.start();
   // FIXME: 800 ms later, openIfFirstTime() of the guide tour.
   notificationStore.fetchNotifications().catch(ignore);
   notificationStore.initSignalR().catch(ignore);
@@ -49,7 +50,7 @@ export function startAppArea(): () => void {
   return () => {
     notificationStore.destroySignalR();
     stopPushRegistration();
-    // FIXME: stop the core data store.
+    stopCoreData();
     document.removeEventListener('visibilitychange', onVisibility);
     delete window.__pelmoraNavigate;
   };

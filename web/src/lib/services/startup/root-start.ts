@@ -6,12 +6,15 @@ import { API_BASE_URL } from '$lib/config';
 import { loadJointCalibration } from '$lib/gait/joint-calibration-loader';
 import { t } from '$lib/i18n';
 import { routes } from '$lib/routes';
-import { connectivity } from '$lib/services/connectivity';
+import { connectivity, isSilentApiError } from '$lib/services/connectivity';
+import { bindConnectivity } from '$lib/services/connectivity-link.svelte';
 import { installErrorReporter } from '$lib/services/error-reporter';
 import { syncService } from '$lib/services/sync';
 import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/splash';
 import { releaseStaleScrollLock } from '$lib/utils/scroll-lock';
 
+const loadCacheCoordinator = () =>
+  import('$lib/services/cache/coordinator').then((m) => m.appCacheCoordinator);
 const loadDiagnosis = () => import('$lib/services/connectivity').then((m) => m.diagnoseConnection);
 
 /** Runs the start steps for the page at `path`; answers the function that undoes them. */
@@ -25,10 +28,16 @@ export function startRootLayout(path: string): () => void {
   // FIXME: start the performance telemetry and keep its stop function.
   // FIXME: on the next animation frame, record "first_usable_screen_ms" with the time since the
   // page began loading and the current path.
+  bindConnectivity({ connectivity, isSilentApiError });
   const stopConnectivity = connectivity.init();
   const stopScrollLockGuard = releaseStaleScrollLock();
-  // FIXME: load the cache coordinator on demand, call its start() when the layout is still mounted
-  // by then, and keep its stop function.
+  let mounted = true;
+  let stopCacheCoordinator = (): void => {};
+  loadCacheCoordinator()
+    .then((coordinator) => {
+      if (mounted) stopCacheCoordinator = coordinator.start();
+    })
+    .catch((error: unknown) => console.warn('[Cache] Coordinator unavailable:', error));
   void syncService.init();
   // FIXME: init() of the minimum-version check.
   const removeReconnectListener = connectivity.onReconnect(() => syncService.triggerSync());
@@ -40,6 +49,7 @@ export function startRootLayout(path: string): () => void {
     removeReconnectListener();
     syncService.cleanup();
     stopScrollLockGuard();
-    // FIXME: mark the layout unmounted and stop the cache coordinator.
+    mounted = false;
+    stopCacheCoordinator();
   };
 }

@@ -19,6 +19,7 @@ vi.mock('$lib/services/error-reporter', () => ({
   installErrorReporter: step('installErrorReporter', step('uninstallErrorReporter')),
 }));
 vi.mock('$lib/services/connectivity', () => ({
+  isSilentApiError: () => false,
   connectivity: {
     init: step('connectivity.init', step('connectivity.stop')),
     onReconnect: (listener: () => unknown) => {
@@ -27,6 +28,12 @@ vi.mock('$lib/services/connectivity', () => ({
       return step('removeReconnectListener');
     },
   },
+}));
+vi.mock('$lib/services/cache/coordinator', () => ({
+  appCacheCoordinator: { start: step('cacheCoordinator.start', step('cacheCoordinator.stop')) },
+}));
+vi.mock('$lib/stores/core-data.svelte', () => ({
+  coreDataStore: { start: step('coreDataStore.start', step('coreDataStore.stop')) },
 }));
 vi.mock('$lib/utils/scroll-lock', () => ({
   releaseStaleScrollLock: step('releaseStaleScrollLock', step('stopScrollLockGuard')),
@@ -74,8 +81,9 @@ afterEach(() => {
 });
 
 describe('the root layout', () => {
-  it('starts its steps in order and undoes them in order', () => {
+  it('starts its steps in order and undoes them in order', async () => {
     const stop = startRootLayout('/app/horses');
+    await settle();
     expect(log).toEqual([
       'loadJointCalibration "http://127.0.0.1:7071/api"',
       'startSplashWatchdog',
@@ -86,6 +94,7 @@ describe('the root layout', () => {
       'releaseStaleScrollLock',
       'syncService.init',
       'connectivity.onReconnect',
+      'cacheCoordinator.start',
     ]);
     log.length = 0;
     stop();
@@ -95,15 +104,22 @@ describe('the root layout', () => {
       'removeReconnectListener',
       'syncService.cleanup',
       'stopScrollLockGuard',
+      'cacheCoordinator.stop',
     ]);
   });
 
-  it('leaves the splash to the sign-in page, and syncs when the backend is back', () => {
-    startRootLayout('/');
+  it('leaves the splash to the sign-in page, syncs when the backend is back, and starts no coordinator once undone', async () => {
+    startRootLayout('/')();
+    await settle();
+    expect(log).not.toContain('cacheCoordinator.start');
+    log.length = 0;
+    const stop = startRootLayout('/');
     expect(log).not.toContain('dismissAppSplash');
     log.length = 0;
     reconnect.listener?.();
     expect(log).toEqual(['syncService.triggerSync']);
+    await settle();
+    stop();
   });
 });
 
@@ -113,6 +129,7 @@ describe('the signed-in area', () => {
     await settle();
     expect(log).toEqual([
       'dismissAppSplash',
+      'coreDataStore.start',
       'fetchNotifications',
       'initSignalR',
       'startPushRegistration',
@@ -121,7 +138,7 @@ describe('the signed-in area', () => {
     ]);
     log.length = 0;
     stop();
-    expect(log).toEqual(['destroySignalR', 'stopPushRegistration']);
+    expect(log).toEqual(['destroySignalR', 'stopPushRegistration', 'coreDataStore.stop']);
     expect(window.__pelmoraNavigate).toBeUndefined();
   });
 

@@ -1,33 +1,19 @@
-// FIXME: a stand-in with idle values until the sync service arrives; the real service replaces
-// this file under the same name.
+// The sync of offline work: the change queue and the service that flushes it with the upload queue.
 
-class SyncService {
-  readonly pendingSyncCount = 0;
-  readonly pendingVideoCount = 0;
-  readonly failedVideoCount = 0;
-  readonly nextVideoRetryAt: number | null = null;
-  readonly totalPendingCount = 0;
-  readonly isSyncing = false;
-  readonly isUploadingVideos = false;
-  readonly isBusy = false;
-  readonly lastSyncAt: number | null = null;
-  readonly syncErrors: string[] = [];
-  readonly hasErrors = false;
-
-  init(): Promise<void> {
-    return Promise.resolve();
-  }
-  triggerSync(_force = false): Promise<void> {
-    return Promise.resolve();
-  }
-  refreshLocalData(): Promise<void> {
-    return Promise.resolve();
-  }
-  dismissErrors(): void {}
-  discardFailedVideos(): Promise<void> {
-    return Promise.resolve();
-  }
-  cleanup(): void {}
-}
-
-export const syncService = new SyncService();
+export { errorStatus, isPermanentClientError } from './sync-errors';
+export {
+  isOwnQueuedChange,
+  syncQueue,
+  SyncQueue,
+  type QueueListener,
+  type ResultListener,
+} from './sync-queue';
+export { SYNC_DISCARDED, syncService, SyncService, VIDEO_ERROR } from './sync-service.svelte';
+export type {
+  ChangeSender,
+  NewChange,
+  QueuedChange,
+  SyncEntityType,
+  SyncOperation,
+  SyncResult,
+} from './types';
