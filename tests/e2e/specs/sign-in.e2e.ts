@@ -1,8 +1,7 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { describe, test } from 'node:test';
 
-import { type App, invoke, screenshot, useApp } from '../harness/app.ts';
+import { type App, invoke, launchAgain, screenshot, useApp } from '../harness/app.ts';
 import { backend, resetBackend, until } from '../harness/backend.ts';
 import { browserText, closeBrowser, nextOpenedUrl, openedUrls, openInBrowser } from '../harness/browser.ts';
 import { clickOn, pressKey, typeText } from '../harness/input.ts';
@@ -97,19 +96,6 @@ async function registerAccount(name: string) {
   return { email, password };
 }
 
-function secondLaunch(args: string[]) {
-  return new Promise<number | null>((resolve, reject) => {
-    const child = spawn(process.env.PELMORA_APP!, args, { stdio: 'ignore' });
-    const timer = setTimeout(() => {
-      child.kill('SIGKILL');
-      reject(new Error('the second launch did not end'));
-    }, 30000);
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      resolve(code);
-    });
-  });
-}
 
 // The loopback servers come with the native sign-in commands; without them the browser cases wait.
 async function hasLoopbackServers(app: App): Promise<boolean> {
@@ -224,11 +210,11 @@ describe('sign-in and account pages', () => {
   test('a second launch with a shared-analysis link opens it; one digit short does nothing', async () => {
     await openPage(app.current(), '/');
     await settlesOn(app.current(), '/', '[data-slot="sign-in-form"]');
-    assert.equal(await secondLaunch([`pelmora://shared-analysis?token=${SHARE_TOKEN.slice(1)}`]), 0);
+    assert.equal(await launchAgain([`pelmora://shared-analysis?token=${SHARE_TOKEN.slice(1)}`]), 0);
     await new Promise((r) => setTimeout(r, 1500));
     assert.equal(await where(app.current()), '/');
 
-    assert.equal(await secondLaunch([`pelmora://shared-analysis?token=${SHARE_TOKEN}`]), 0);
+    assert.equal(await launchAgain([`pelmora://shared-analysis?token=${SHARE_TOKEN}`]), 0);
     await settlesOn(app.current(), `/shared-analysis?token=${SHARE_TOKEN}`);
   });
 
