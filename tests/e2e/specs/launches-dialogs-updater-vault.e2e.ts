@@ -1,6 +1,6 @@
 // Second launches, the self-updater and the vault, each against the built application.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
   chmodSync,
