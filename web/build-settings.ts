@@ -18,5 +18,36 @@ export function buildSettings(): Record<string, string> {
       'PELMORA_SIGN_IN_PROBE_URL',
       `${standInOrigin}/probes/sign-in-token`,
     ),
+    // The sign-in providers: a development build signs in with the providers that the stand-in
+    // plays on its own origin.
+    __PELMORA_GOOGLE_CLIENT_ID__: setting(
+      'PELMORA_GOOGLE_CLIENT_ID',
+      'pelmora-desktop-dev.apps.stand-in.test',
+    ),
+    __PELMORA_GOOGLE_CLIENT_SECRET__: setting(
+      'PELMORA_GOOGLE_CLIENT_SECRET',
+      'pelmora-dev-google-client-secret',
+    ),
+    __PELMORA_GOOGLE_MOBILE_CLIENT_ID__: setting(
+      'PELMORA_GOOGLE_MOBILE_CLIENT_ID',
+      'pelmora-mobile-dev.apps.stand-in.test',
+    ),
+    __PELMORA_GOOGLE_MOBILE_SCHEME__: setting(
+      'PELMORA_GOOGLE_MOBILE_SCHEME',
+      'test.stand-in.apps.pelmora-mobile-dev',
+    ),
+    __PELMORA_APPLE_SERVICES_ID__: setting('PELMORA_APPLE_SERVICES_ID', 'app.pelmora.signin.dev'),
+    __PELMORA_GOOGLE_AUTH_BASE_URL__: setting(
+      'PELMORA_GOOGLE_AUTH_BASE_URL',
+      `${standInOrigin}/providers/google`,
+    ),
+    __PELMORA_GOOGLE_TOKEN_BASE_URL__: setting(
+      'PELMORA_GOOGLE_TOKEN_BASE_URL',
+      `${standInOrigin}/providers/google`,
+    ),
+    __PELMORA_APPLE_AUTH_BASE_URL__: setting(
+      'PELMORA_APPLE_AUTH_BASE_URL',
+      `${standInOrigin}/providers/apple`,
+    ),
   };
 }

@@ -6,7 +6,7 @@
 // Environment: PELMORA_APP (the built binary; default ../../build/native/app/pelmora),
 // PELMORA_TEST_RESULTS (folder for e2e.xml, JUnit), PELMORA_E2E_KEEP=1 keeps the temporary folder.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -36,6 +36,23 @@ for (const [name, folder] of [
   xdg[name] = join(root, folder);
   mkdirSync(xdg[name], { recursive: true, mode: 0o700 });
 }
+
+// The user's browser for this run: the default handler of http and https addresses is a recorder
+// that notes each address the application opens (one a line); harness/browser.ts opens them in a
+// browser of the spec's own, so that pages and redirects run for real.
+const openedUrls = join(root, 'opened-urls.txt');
+const recorder = join(root, 'bin', 'record-url');
+mkdirSync(dirname(recorder), { recursive: true });
+writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${openedUrls}'\n`, { mode: 0o755 });
+mkdirSync(join(xdg.XDG_DATA_HOME, 'applications'), { recursive: true });
+writeFileSync(
+  join(xdg.XDG_DATA_HOME, 'applications', 'pelmora-e2e-browser.desktop'),
+  `[Desktop Entry]\nType=Application\nName=Recorded browser\nExec=${recorder} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\nNoDisplay=true\n`,
+);
+writeFileSync(
+  join(xdg.XDG_CONFIG_HOME, 'mimeapps.list'),
+  '[Default Applications]\nx-scheme-handler/http=pelmora-e2e-browser.desktop\nx-scheme-handler/https=pelmora-e2e-browser.desktop\n',
+);
 
 let status = 1;
 // Process groups that live for the whole run (the session bus and its keyring), ended before the
@@ -117,6 +134,10 @@ try {
   const driverPort = await freePort();
   start('webkitwebdriver', 'WebKitWebDriver', [`--port=${driverPort}`, '--host=127.0.0.1'], { env, logDir });
   await waitForUrl(`http://127.0.0.1:${driverPort}/status`);
+  // A driver holds one session at a time: the browser of harness/browser.ts has its own.
+  const browserDriverPort = await freePort();
+  start('browser-webdriver', 'WebKitWebDriver', [`--port=${browserDriverPort}`, '--host=127.0.0.1'], { env, logDir });
+  await waitForUrl(`http://127.0.0.1:${browserDriverPort}/status`);
 
   const specs = process.argv.slice(2).length
     ? process.argv.slice(2).map((s) => resolve(s))
@@ -137,7 +158,9 @@ try {
         ...env,
         PELMORA_APP: app,
         PELMORA_E2E_DRIVER_PORT: String(driverPort),
+        PELMORA_E2E_BROWSER_DRIVER_PORT: String(browserDriverPort),
         PELMORA_E2E_ROOT: root,
+        PELMORA_E2E_OPENED_URLS: openedUrls,
         PELMORA_E2E_IDENTIFIER: process.env.PELMORA_E2E_IDENTIFIER ?? 'com.tandivo.pelmora',
       },
       timeout: 40 * 60 * 1000,

@@ -106,3 +106,19 @@ export async function runWithoutDriver({ until, timeoutMs = 30000 }: { until: st
     await exited;
   }
 }
+
+// Starts the program a second time with `args`, as the system does for a link; the running
+// instance takes the arguments and the second process ends. Answers its exit code.
+export function launchAgain(args: string[]) {
+  return new Promise<number | null>((resolveExit, reject) => {
+    const child = spawn(process.env.PELMORA_APP!, args, { stdio: 'ignore' });
+    const timer = setTimeout(() => {
+      child.kill('SIGKILL');
+      reject(new Error('the second launch did not end'));
+    }, 30000);
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      resolveExit(code);
+    });
+  });
+}

@@ -1,6 +1,6 @@
 // Second launches, the self-updater and the vault, each against the built application.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
   chmodSync,
@@ -17,7 +17,7 @@ import { createServer, type Server } from 'node:http';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { closeApp, invoke, launchApp, paths, type App } from '../harness/app.ts';
+import { closeApp, invoke, launchAgain as runSecondLaunch, launchApp, paths, type App } from '../harness/app.ts';
 
 const appBinary = process.env.PELMORA_APP!;
 const buildDir = process.env.PELMORA_BUILD_DIR ?? resolve(dirname(appBinary), '../..');
@@ -41,19 +41,6 @@ async function collect(app: App, event: string) {
 
 const heard = (app: App, event: string) => app.execute((event: string) => (window as any).__heard?.[event] ?? [], event) as Promise<unknown[]>;
 
-function runSecondLaunch(args: string[]) {
-  return new Promise<number | null>((resolveExit, reject) => {
-    const child = spawn(appBinary, args, { stdio: 'ignore' });
-    const timer = setTimeout(() => {
-      child.kill('SIGKILL');
-      reject(new Error('the second launch did not end'));
-    }, 30000);
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      resolveExit(code);
-    });
-  });
-}
 
 describe('second launch', () => {
   let app: App | undefined;

@@ -33,3 +33,36 @@ export const FAQ_URL = `${SITE_BASE_URL}/faqs`;
 
 /** The maker's contact page, opened in the system browser. */
 export const CONTACT_URL = `${SITE_BASE_URL}/contact-us`;
+
+declare const __PELMORA_GOOGLE_CLIENT_ID__: string;
+declare const __PELMORA_GOOGLE_CLIENT_SECRET__: string;
+declare const __PELMORA_GOOGLE_MOBILE_CLIENT_ID__: string;
+declare const __PELMORA_GOOGLE_MOBILE_SCHEME__: string;
+declare const __PELMORA_APPLE_SERVICES_ID__: string;
+declare const __PELMORA_GOOGLE_AUTH_BASE_URL__: string;
+declare const __PELMORA_GOOGLE_TOKEN_BASE_URL__: string;
+declare const __PELMORA_APPLE_AUTH_BASE_URL__: string;
+
+/** Sign-in with Google and Apple: the clients of this deployment and the providers' endpoints. */
+export const SIGN_IN_PROVIDERS = {
+  google: {
+    /** The desktop client, which signs in through the system browser and a loopback server. */
+    clientId: __PELMORA_GOOGLE_CLIENT_ID__,
+    clientSecret: __PELMORA_GOOGLE_CLIENT_SECRET__,
+    /** The mobile client, whose results come back as links of its reversed-id scheme. */
+    mobileClientId: __PELMORA_GOOGLE_MOBILE_CLIENT_ID__,
+    mobileScheme: __PELMORA_GOOGLE_MOBILE_SCHEME__,
+    authorizationEndpoint: `${withoutTrailingSlash(__PELMORA_GOOGLE_AUTH_BASE_URL__)}/o/oauth2/v2/auth`,
+    tokenEndpoint: `${withoutTrailingSlash(__PELMORA_GOOGLE_TOKEN_BASE_URL__)}/token`,
+  },
+  apple: {
+    servicesId: __PELMORA_APPLE_SERVICES_ID__,
+    authorizationEndpoint: `${withoutTrailingSlash(__PELMORA_APPLE_AUTH_BASE_URL__)}/auth/authorize`,
+  },
+} as const;
+
+/** The maker's terms of service, opened in the system browser. */
+export const TERMS_OF_SERVICE_URL = `${SITE_BASE_URL}/terms-conditions`;
+
+/** The maker's privacy policy, opened in the system browser. */
+export const PRIVACY_POLICY_URL = `${SITE_BASE_URL}/privacy-policy`;

@@ -8,7 +8,12 @@ export interface EnglishOnlyEntry {
   translatedIn?: readonly LanguageCode[];
 }
 
-export const ENGLISH_ONLY: readonly EnglishOnlyEntry[] = [{ key: 'horseSelect' }, { key: 'pointsEditor' }];
+export const ENGLISH_ONLY: readonly EnglishOnlyEntry[] = [
+  { key: 'horseSelect' },
+  { key: 'pointsEditor' },
+  { key: 'emailVerificationPage' },
+  { key: 'signingOutPage' },
+];
 
 export const isEnglishOnly = (key: string, language: LanguageCode): boolean =>
   ENGLISH_ONLY.some(

@@ -1,0 +1,1 @@
+export { default as AuthCard } from './auth-card.svelte';

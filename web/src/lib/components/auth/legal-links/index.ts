@@ -1,0 +1,1 @@
+export { default as LegalLinks } from './legal-links.svelte';

@@ -1,0 +1,1 @@
+export { default as PasswordChecklist } from './password-checklist.svelte';

@@ -1,0 +1,1 @@
+export { default as ProviderButtons } from './provider-buttons.svelte';

@@ -1,0 +1,1 @@
+export { default as ResendVerificationButton } from './resend-verification-button.svelte';

@@ -1,0 +1,1 @@
+export { default as DeepLinkHandler } from './deep-link-handler.svelte';

@@ -1,0 +1,43 @@
+// The requests of the calls that create or change a sign-in. They run before a session exists, so
+// they bypass the API request function: one JSON request, no correlation id, no refresh, no report.
+
+import { API_BASE_URL } from '$lib/config';
+import { fetch } from '$lib/native/http';
+
+export type JsonObject = Record<string, unknown>;
+
+/** Posts `body` (members without a value left out) to the API path. */
+export function postJson(
+  path: string,
+  body: JsonObject,
+  headers: Record<string, string> = {},
+): Promise<Response> {
+  const members = Object.entries(body).filter(([, value]) => value !== undefined && value !== null);
+  return fetch(`${API_BASE_URL}${path}`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', ...headers },
+    body: JSON.stringify(Object.fromEntries(members)),
+  });
+}
+
+/** The answer's body parsed as JSON, or undefined when it is not JSON. */
+export async function readJson(response: Response): Promise<unknown> {
+  try {
+    return JSON.parse(await response.text()) as unknown;
+  } catch {
+    return undefined;
+  }
+}
+
+export const isJsonObject = (value: unknown): value is JsonObject =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** The first member of `body` that holds a non-empty text. */
+export function textMember(body: unknown, ...names: string[]): string | undefined {
+  if (!isJsonObject(body)) return undefined;
+  for (const name of names) {
+    const value = body[name];
+    if (typeof value === 'string' && value !== '') return value;
+  }
+  return undefined;
+}
