@@ -6,7 +6,12 @@ set(PELMORA_EMBED_WEB_SCRIPT ${CMAKE_SOURCE_DIR}/tools/embed-web/embed-web.mjs)
 
 function(pelmora_embed_web target)
   cmake_parse_arguments(E "" "DIR;FUNCTION;FALLBACK;OUTPUT" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${E_DIR}/*)
+  # A folder that a build step writes (DEPENDS) is covered by that step: its file names change
+  # with each build, so a list taken at configure time would name files that are gone.
+  set(inputs)
+  if(NOT E_DEPENDS)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${E_DIR}/*)
+  endif()
   if(E_FALLBACK)
     file(GLOB_RECURSE fallback_inputs CONFIGURE_DEPENDS ${E_FALLBACK}/*)
   endif()
