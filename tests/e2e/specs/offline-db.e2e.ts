@@ -22,11 +22,12 @@ import {
 
 // The offline database's own statements against the shell's SQL plug-in in the real window: the
 // plug-in's authorizer must let every one of them through, and the native SQLite must read them as
-// the module means them. An older database (without the entity tag column) is left before start.
+// the module means them. An older database (without the entity tag column) is made first, in a file
+// of the test's own: the page opens and migrates its offline.db as it starts.
 
-const db = 'sqlite:offline.db';
+const db = 'sqlite:offline-statements-e2e.db';
 const configDir = join(process.env.XDG_CONFIG_HOME!, process.env.PELMORA_E2E_IDENTIFIER!);
-for (const suffix of ['', '-wal', '-shm']) rmSync(join(configDir, `offline.db${suffix}`), { force: true });
+for (const suffix of ['', '-wal', '-shm']) rmSync(join(configDir, `offline-statements-e2e.db${suffix}`), { force: true });
 
 async function run(app: App, command: 'execute' | 'select', query: string, values: readonly unknown[] = []) {
   const answer = await invoke(app, `plugin:sql|${command}`, { db, query, values });
