@@ -9,8 +9,7 @@ namespace pelmora::app {
 
 // Own commands that the main window's capability grants and whose handlers come with later work;
 // until then a call is answered "Command {} not found". Whoever adds one of them removes it here.
-inline constexpr std::array<std::string_view, 0> kLaterCommands {
-};
+inline constexpr std::array<std::string_view, 0> kLaterCommands {};
 
 // Commands of the shell's core that the core default set grants although this platform serves
 // none of them, since the web interface calls none: a key ending in "|" stands for every command of
