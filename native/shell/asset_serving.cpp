@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/random_token.hpp"
 #include "csp.hpp"
 
 namespace pelmora::shell {
@@ -15,6 +16,21 @@ std::string_view extension_of(std::string_view path)
     if (dot == std::string_view::npos || dot == 0)
         return {};
     return segment.substr(dot + 1);
+}
+
+// The page's inline style element carries this text; each serving replaces it with a new nonce.
+constexpr std::string_view kStyleNoncePlaceholder = "__PELMORA_STYLE_NONCE__";
+
+// Replaces every placeholder in `page` with one new nonce; answers the nonce, empty without one.
+std::string fill_style_nonce(std::string& page)
+{
+    auto at = page.find(kStyleNoncePlaceholder);
+    if (at == std::string::npos)
+        return {};
+    auto nonce = random_token(18);
+    for (; at != std::string::npos; at = page.find(kStyleNoncePlaceholder, at + nonce.size()))
+        page.replace(at, kStyleNoncePlaceholder.size(), nonce);
+    return nonce;
 }
 
 }  // namespace
@@ -72,7 +88,8 @@ AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_
         auto sources = assets.script_hashes();
         if (const auto* page = assets.page_hashes(path))
             sources.insert(sources.end(), page->begin(), page->end());
-        response.csp = page_csp(configured_csp, sources, file_origin);
+        auto nonce = fill_style_nonce(response.body);
+        response.csp = page_csp(configured_csp, sources, file_origin, nonce);
     }
     return response;
 }

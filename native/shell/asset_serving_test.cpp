@@ -55,3 +55,45 @@ TEST(ServeAsset, pages_files_fallback_and_missing_files)
         }
     }
 }
+
+namespace {
+
+// One page whose inline style element carries the nonce placeholder (twice, as a page may).
+class StyledPage : public AssetProvider {
+public:
+    std::optional<std::string> get(std::string_view path) const override
+    {
+        if (path != "/index.html")
+            return std::nullopt;
+        return std::string("<style nonce=\"__PELMORA_STYLE_NONCE__\"></style><style nonce=\"__PELMORA_STYLE_NONCE__\"></style>");
+    }
+    std::vector<std::string> paths() const override { return { "/index.html" }; }
+    const std::vector<std::string>& script_hashes() const override { return none_; }
+    const std::vector<std::string>* page_hashes(std::string_view) const override { return nullptr; }
+
+private:
+    std::vector<std::string> none_;
+};
+
+std::string nonce_in(const std::string& page)
+{
+    auto start = page.find("nonce=\"") + 7;
+    return page.substr(start, page.find('"', start) - start);
+}
+
+}  // namespace
+
+TEST(ServeAsset, fills_the_style_nonce_anew_for_each_page_and_names_it_where_inline_styles_are_not_allowed)
+{
+    StyledPage assets;
+    const std::string csp = "default-src 'self'; style-src 'self'; style-src-elem 'self' 'unsafe-inline';";
+    auto first = serve_asset(assets, "/", csp, "");
+    auto second = serve_asset(assets, "/", csp, "");
+
+    auto nonce = nonce_in(first.body);
+    EXPECT_EQ(nonce.size(), 24u);
+    EXPECT_EQ(first.body.find("__PELMORA_STYLE_NONCE__"), std::string::npos);
+    EXPECT_EQ(first.body, "<style nonce=\"" + nonce + "\"></style><style nonce=\"" + nonce + "\"></style>");
+    EXPECT_NE(nonce_in(second.body), nonce);
+    EXPECT_EQ(*first.csp, "default-src 'self'; style-src 'self' 'nonce-" + nonce + "'; style-src-elem 'self' 'unsafe-inline'; script-src 'self';");
+}

@@ -26,9 +26,15 @@ bool names_asset_sources(std::string_view directive)
     return false;
 }
 
+bool takes_style_nonce(std::string_view directive)
+{
+    auto name = directive.substr(0, directive.find(' '));
+    return (name == "style-src" || name == "style-src-elem") && directive.find("'unsafe-inline'") == std::string_view::npos;
+}
+
 }  // namespace
 
-std::string page_csp(std::string_view configured, const std::vector<std::string>& script_sources, std::string_view file_origin)
+std::string page_csp(std::string_view configured, const std::vector<std::string>& script_sources, std::string_view file_origin, std::string_view style_nonce)
 {
     std::vector<std::string> directives;
     while (!configured.empty()) {
@@ -43,6 +49,8 @@ std::string page_csp(std::string_view configured, const std::vector<std::string>
         std::string text(directive);
         if (!file_origin.empty() && names_asset_sources(directive))
             text.append(" ").append(file_origin);
+        if (!style_nonce.empty() && takes_style_nonce(directive))
+            text.append(" 'nonce-").append(style_nonce).append("'");
         directives.push_back(std::move(text));
     }
     std::string scripts = "script-src 'self'";

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/json_decode.hpp"
 #include "error.hpp"
 #include "models.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 
 Unexpected invalid(std::string_view arg, std::string_view command, std::string_view reason)
 {
-    return fail(fmt::format(fmt::runtime(kInvalidArgs), arg, command, reason));
+    return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), arg, command, reason));
 }
 
 bool valid_event_name(const std::string& name)

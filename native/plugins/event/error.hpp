@@ -4,8 +4,6 @@
 
 namespace pelmora::plugins::event {
 
-// "invalid args `<arg>` for command `<command>`: <reason>"
-inline constexpr std::string_view kInvalidArgs = "invalid args `{}` for command `{}`: {}";
 inline constexpr std::string_view kEventNameRule = "Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.";
 inline constexpr std::string_view kExpectedString = "expected a string";
 inline constexpr std::string_view kExpectedId = "expected a non-negative integer";
