@@ -9,6 +9,7 @@
 #include "auth/auth_state.hpp"
 #include "auth/credential_store_memory.hpp"
 #include "plugins/deep_link/deep_links.hpp"
+#include "shell/startup_gate.hpp"
 #include "shell/testing/fake_app.hpp"
 
 using namespace pelmora;
@@ -193,4 +194,32 @@ TEST_F(SetupTest, a_second_launch_forwards_only_arguments_with_the_exact_prefix)
     forward_second_instance_links(app, { "/opt/pelmora/pelmora", "--automation", link, "PELMORA://shared-analysis?token=1", "pelmora://" }, "/tmp");
     std::vector<std::pair<std::string, Json>> expected = { { "deep-link", link }, { "deep-link", "pelmora://" } };
     EXPECT_EQ(app.events(), expected);
+}
+
+TEST_F(SetupTest, page_calls_made_while_the_hook_runs_are_answered_after_it)
+{
+    store->data = auth::write_auth_token_json(auth::AuthTokenData { "t", "r", 1, "u1", std::nullopt, std::nullopt }).value();
+    // Answers whether the stored sign-in is in place when the command runs.
+    app.mutable_context().authority = shell::fakes::grant({ "signed_in" });
+    app.router().set_commands(shell::CommandTable(
+        { { "signed_in", shell::Runs::Inline, [this](shell::Call&) -> Result<Json> { return auth::snapshot_auth_tokens(*state).value().has_value(); } } }));
+    std::vector<Json> answers;
+    shell::StartupGate gate([this](shell::Invoke invoke) { app.router().dispatch(std::move(invoke), app); });
+    const auto page_call = [&answers] {
+        shell::Invoke invoke;
+        invoke.command = "signed_in";
+        invoke.window_label = invoke.webview_label = "main";
+        invoke.from_local_origin = invoke.from_main_frame = true;
+        invoke.responder = shell::Responder([&answers](Result<Json> answer) { answers.push_back(answer ? *answer : Json(answer.error())); });
+        return invoke;
+    };
+
+    // The shell runs the hook with the gate closed: what the main loop delivers meanwhile waits.
+    gate.submit(page_call());
+    ASSERT_TRUE(setup());
+    EXPECT_TRUE(answers.empty());
+    gate.open();
+    EXPECT_EQ(answers, std::vector<Json> { true });
+    gate.submit(page_call());
+    EXPECT_EQ(answers, (std::vector<Json> { true, true }));
 }

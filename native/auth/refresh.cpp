@@ -78,6 +78,12 @@ Result<Json> parse_body(std::string_view body)
 
 }  // namespace
 
+RefreshLimits refresh_limits_of(shell::AppHandle& app)
+{
+    auto registered = app.state().try_get<RefreshLimits>();
+    return registered ? *registered : RefreshLimits {};
+}
+
 asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::AppHandle& app, std::string api_base_url, AuthTokenData current)
 {
     auto gate = state.refresh_lock;
@@ -96,6 +102,7 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
 
     const auto url = join_api_url(api_base_url, "/refresh-token");
     auto& clock = clock_of(app);
+    const auto limits = refresh_limits_of(app);
     std::string last_failure;
     std::optional<http::Response> answer;
     for (int attempt = 0; attempt < kRefreshAttempts; ++attempt) {
@@ -105,8 +112,8 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
         // The refresh token is a credential: it goes to the configured backend only.
         request.credentials = Credentials::InBody;
         request.accept_json = false;
-        request.connect_timeout = kRefreshConnectTimeout;
-        request.timeout = kRefreshRequestTimeout;
+        request.connect_timeout = limits.connect;
+        request.timeout = limits.request;
         request.json_body = Json { { "refreshToken", stored.refresh_token } };
 
         auto sent = co_await send_to_backend(state, app, std::move(request));

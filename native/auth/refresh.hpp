@@ -17,6 +17,14 @@ inline constexpr std::int64_t kValidityMarginMs = 60'000;  // valid_access_token
 inline constexpr std::int64_t kBackgroundMarginMs = 120'000;  // the background task refreshes this early
 inline constexpr std::chrono::milliseconds kBackgroundPause { 60'000 };
 
+// The time limits of each refresh request. The application registers none and gets 8 s and 15 s;
+// tests register shorter ones with the shell's state registry instead of waiting that long.
+struct RefreshLimits {
+    std::chrono::milliseconds connect = kRefreshConnectTimeout;
+    std::chrono::milliseconds request = kRefreshRequestTimeout;
+};
+RefreshLimits refresh_limits_of(shell::AppHandle& app);
+
 // One exchange of the stored refresh token at "/refresh-token", one at a time for the process
 // (the refresh gate is held throughout). `current` is the record the caller read before calling:
 // when another refresh or a sign-in replaced it meanwhile, the stored record is answered (same

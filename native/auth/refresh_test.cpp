@@ -2,10 +2,15 @@
 
 #include <atomic>
 #include <future>
-
-#include <gmock/gmock.h>
+#include <stdexcept>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "auth/commands.hpp"
@@ -17,6 +22,7 @@ using namespace pelmora::auth;
 using namespace pelmora::auth::testing;
 using http::loopback::RecordedRequest;
 using http::loopback::Reply;
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
@@ -45,6 +51,31 @@ std::function<Reply(const RecordedRequest&)> in_turn(std::vector<Reply> replies)
 }
 
 Json refresh_args(const std::string& base) { return Json { { "request", { { "apiBaseUrl", base } } } }; }
+
+// A listener on 127.0.0.1 that accepts nothing and whose queue (one connection) is already full,
+// so that the system leaves a further connection attempt unanswered.
+struct FullListener {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int queued = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+
+    FullListener()
+    {
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 0) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0
+            || ::connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot fill a loopback listener");
+    }
+    ~FullListener()
+    {
+        ::close(queued);
+        ::close(fd);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)); }
+};
 
 }  // namespace
 
@@ -244,6 +275,47 @@ TEST(TokenRefresh, the_build_admits_its_api_origin_and_in_development_the_stand_
     EXPECT_EQ(origins.front(), http::origin_of(PELMORA_TEST_API_BASE_URL));
     const bool stand_in = std::find(origins.begin(), origins.end(), "http://localhost:7071") != origins.end();
     EXPECT_EQ(stand_in, development_profile());
+}
+
+TEST(TokenRefresh, each_request_is_limited_to_8_s_to_connect_and_15_s_in_all)
+{
+    {
+        AuthFixture f(commands());
+        const auto limits = refresh_limits_of(*f.app);
+        EXPECT_EQ(limits.connect, std::chrono::seconds(8));
+        EXPECT_EQ(limits.request, std::chrono::seconds(15));
+    }
+    // The same limits made short, so that a stalling peer shows which one gave up: curl names the
+    // time it waited.
+    struct Case {
+        const char* name;
+        RefreshLimits limits;
+        bool accepted;  // the connection is accepted and then left without an answer
+        const char* waited;
+    };
+    using std::chrono::milliseconds;
+    for (const auto& c : std::vector<Case> {
+             { "a backend that never answers", { .request = milliseconds(200) }, true, "after 2[0-9][0-9] m" },
+             { "a connection that is never accepted", { .connect = milliseconds(300) }, false, "after 3[0-9][0-9] m" },
+         }) {
+        SCOPED_TRACE(c.name);
+        AuthFixture f(commands());
+        f.app->state().manage(std::make_shared<RefreshLimits>(c.limits));
+        f.sign_in(record_for("u1", kFakeNow + 1000));
+        f.server.set_handler([](const RecordedRequest&) { return Reply { .action = Reply::Action::Stall }; });
+        // A listener whose queue of one is taken: the next connection attempt is not answered.
+        FullListener full;
+        auto origins = f.app->state().try_get<ApiOrigins>();
+        origins->origins.push_back(http::origin_of(full.url()));
+
+        auto answer = f.call("refresh_auth_token", refresh_args(c.accepted ? f.api() : full.url() + "/api"));
+
+        ASSERT_FALSE(answer);
+        EXPECT_THAT(answer.error(), StartsWith("AUTH_TRANSIENT: Token refresh request failed: "));
+        EXPECT_THAT(answer.error(), ContainsRegex(c.waited));
+        EXPECT_EQ(f.server.request_count(), c.accepted ? 3u : 0u);
+        EXPECT_EQ(f.stored()->refresh_token, "r-1");
+    }
 }
 
 // The background task.

@@ -3,27 +3,13 @@
 #include <chrono>
 #include <limits>
 
+#include "core/base64.hpp"
 #include "core/json.hpp"
 
 namespace pelmora::auth {
 namespace {
 
 constexpr std::string_view kNameIdentifierClaim = "http://schemas.xmlsoap.org/ws/2005/05/identity/claims/nameidentifier";
-
-int base64_value(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
 
 std::int64_t saturating_times_1000(std::int64_t seconds)
 {
@@ -45,6 +31,7 @@ Json token_claims(std::string_view token)
         return nullptr;
     auto rest = token.substr(first + 1);
     std::string payload(rest.substr(0, rest.find('.')));
+    // Payloads are written in the URL alphabet; the standard one is read as well, even mixed in.
     for (auto& c : payload) {
         if (c == '-')
             c = '+';
@@ -69,24 +56,10 @@ std::int64_t now_ms()
 
 Result<std::vector<std::uint8_t>> decode_base64(std::string_view text)
 {
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() * 3 / 4);
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (char c : text) {
-        if (c == '=')
-            break;
-        int value = base64_value(c);
-        if (value < 0)
-            return fail(std::string(kInvalidBase64));
-        bits = (bits << 6) | static_cast<std::uint32_t>(value);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            out.push_back(static_cast<std::uint8_t>((bits >> count) & 0xFF));
-        }
-    }
-    return out;
+    auto bytes = from_base64_lenient(text);
+    if (!bytes)
+        return fail(std::string(kInvalidBase64));
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 std::int64_t token_expiry_ms(std::string_view token, std::int64_t now)

@@ -29,4 +29,21 @@ Result<std::string> from_base64(std::string_view text)
     return bytes;
 }
 
+Result<std::string> from_base64_lenient(std::string_view text)
+{
+    text = text.substr(0, text.find('='));
+    // libsodium refuses a last group of one character and left-over bits that are not zero. The
+    // last group is completed with zero bits ("A") instead, and only the whole bytes of what the
+    // text held are kept.
+    std::string groups(text);
+    const std::size_t tail = text.size() % 4;
+    if (tail != 0)
+        groups.append(4 - tail, 'A');
+    auto bytes = from_base64(groups);
+    if (!bytes)
+        return bytes;
+    bytes->resize(text.size() * 6 / 8);
+    return bytes;
+}
+
 }  // namespace pelmora

@@ -44,6 +44,7 @@ GtkApp::GtkApp(AppContext context, std::vector<std::string> argv, Builder& build
     , m_state(builder.state())
     , m_setup(builder.setup_hook())
     , m_token(random_token(24))
+    , m_gate([this](Invoke invoke) { catch_panic([&] { m_router.dispatch(std::move(invoke), *this); }); })
     , m_runtime(std::make_unique<Runtime>())
 {
     m_automation = std::find(m_argv.begin() + std::min<std::size_t>(1, m_argv.size()), m_argv.end(), kAutomationFlag) != m_argv.end();
@@ -95,23 +96,13 @@ int GtkApp::run()
         if (auto done = m_setup(*this); !done)
             panic(fmt::format("Failed to setup app: {}", done.error()));
     }
-    m_ready = true;
-    auto waiting = std::move(m_waiting);
-    for (auto& invoke : waiting)
-        dispatch(std::move(invoke));
+    m_gate.open();
     if (!m_exit_requested)
         g_main_loop_run(m_loop.get());
     return m_exit_code;
 }
 
-void GtkApp::dispatch(Invoke invoke)
-{
-    if (!m_ready) {
-        m_waiting.push_back(std::move(invoke));
-        return;
-    }
-    catch_panic([&] { m_router.dispatch(std::move(invoke), *this); });
-}
+void GtkApp::dispatch(Invoke invoke) { m_gate.submit(std::move(invoke)); }
 
 void GtkApp::emit(std::string_view event, Json payload) { m_events->emit(event, payload, *this); }
 

@@ -18,6 +18,7 @@
 #include "gtk.file_server.hpp"
 #include "gtk.utils.hpp"
 #include "router.hpp"
+#include "startup_gate.hpp"
 
 namespace pelmora::shell::gtk {
 
@@ -102,8 +103,7 @@ private:
     g_main_loop_ptr m_loop;
 
     // Calls that arrive before the start-up hook has returned wait here.
-    bool m_ready = false;
-    std::vector<Invoke> m_waiting;
+    StartupGate m_gate;
 
     mutable std::mutex m_picked_mutex;
     std::set<std::filesystem::path> m_picked;

@@ -12,6 +12,7 @@ import { installErrorReporter } from '$lib/services/error-reporter';
 import { syncService } from '$lib/services/sync';
 import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/splash';
 import { releaseStaleScrollLock } from '$lib/utils/scroll-lock';
+import { noticeWebProcessEnded } from '$lib/services/startup/web-process-notice';
 
 const loadCacheCoordinator = () =>
   import('$lib/services/cache/coordinator').then((m) => m.appCacheCoordinator);
@@ -25,6 +26,7 @@ export function startRootLayout(path: string): () => void {
   // The sign-in page dismisses the splash itself once it knows that it stays on screen.
   if (path !== routes.signIn()) dismissAppSplash();
   const uninstallErrorReporter = installErrorReporter();
+  noticeWebProcessEnded((key) => get(t)(key));
   // FIXME: start the performance telemetry and keep its stop function.
   // FIXME: on the next animation frame, record "first_usable_screen_ms" with the time since the
   // page began loading and the current path.

@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Videoen er sendt: analysen er startet',
   },
   notices: {
+    webProcessEnded: 'Vinduet måtte indlæses igen efter et problem. Dine data er i sikkerhed.',
     pending: '{count} at sende',
     sendingVideos: 'Sender dine videoer…',
     sendingChanges: 'Gemmer dine ændringer online…',

@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Video gesendet: Die Analyse hat begonnen',
   },
   notices: {
+    webProcessEnded: 'Das Fenster musste nach einem Problem neu geladen werden. Deine Daten sind sicher.',
     pending: '{count} zu senden',
     sendingVideos: 'Deine Videos werden gesendet…',
     sendingChanges: 'Deine Änderungen werden online gespeichert…',

@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Video sent: the analysis has started',
   },
   notices: {
+    webProcessEnded: 'The window had to be reloaded after a problem. Your data is safe.',
     pending: '{count} to send',
     sendingVideos: 'Sending your videos…',
     sendingChanges: 'Saving your changes online…',

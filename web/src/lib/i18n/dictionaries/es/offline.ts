@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Vídeo enviado: el análisis ha comenzado',
   },
   notices: {
+    webProcessEnded: 'La ventana tuvo que volver a cargarse tras un problema. Tus datos están a salvo.',
     pending: '{count} por enviar',
     sendingVideos: 'Enviando tus vídeos…',
     sendingChanges: 'Guardando tus cambios en línea…',

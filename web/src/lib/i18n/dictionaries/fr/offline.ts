@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: "Vidéo envoyée : l'analyse a commencé",
   },
   notices: {
+    webProcessEnded: 'La fenêtre a dû être rechargée après un problème. Vos données sont en sécurité.',
     pending: '{count} à envoyer',
     sendingVideos: 'Envoi de vos vidéos…',
     sendingChanges: 'Enregistrement en ligne de vos modifications…',

@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: "Video inviato: l'analisi è iniziata",
   },
   notices: {
+    webProcessEnded: 'La finestra è stata ricaricata dopo un problema. I tuoi dati sono al sicuro.',
     pending: '{count} da inviare',
     sendingVideos: 'Invio dei video in corso…',
     sendingChanges: 'Salvataggio online delle modifiche…',

@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Video verzonden: de analyse is gestart',
   },
   notices: {
+    webProcessEnded: 'Het venster moest na een probleem opnieuw worden geladen. Je gegevens zijn veilig.',
     pending: '{count} te verzenden',
     sendingVideos: "Je video's worden verzonden…",
     sendingChanges: 'Je wijzigingen worden online opgeslagen…',

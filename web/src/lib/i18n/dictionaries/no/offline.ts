@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Videoen er sendt: analysen har startet',
   },
   notices: {
+    webProcessEnded: 'Vinduet måtte lastes inn på nytt etter et problem. Dataene dine er trygge.',
     pending: '{count} å sende',
     sendingVideos: 'Sender videoene dine…',
     sendingChanges: 'Lagrer endringene dine på nett…',

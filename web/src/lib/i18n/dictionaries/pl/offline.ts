@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Film wysłany: analiza się rozpoczęła',
   },
   notices: {
+    webProcessEnded: 'Po wystąpieniu problemu okno trzeba było ponownie załadować. Twoje dane są bezpieczne.',
     pending: 'Do wysłania: {count}',
     sendingVideos: 'Wysyłanie filmów…',
     sendingChanges: 'Zapisywanie zmian online…',

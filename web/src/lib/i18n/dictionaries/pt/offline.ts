@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Vídeo enviado: a análise começou',
   },
   notices: {
+    webProcessEnded: 'A janela teve de ser recarregada após um problema. Os seus dados estão seguros.',
     pending: '{count} por enviar',
     sendingVideos: 'A enviar os seus vídeos…',
     sendingChanges: 'A guardar as suas alterações online…',

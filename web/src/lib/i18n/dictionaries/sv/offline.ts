@@ -5,6 +5,7 @@ export default {
     queuedUploadSent: 'Videon har skickats: analysen har börjat',
   },
   notices: {
+    webProcessEnded: 'Fönstret behövde laddas om efter ett problem. Dina uppgifter är säkra.',
     pending: '{count} att skicka',
     sendingVideos: 'Dina videor skickas…',
     sendingChanges: 'Dina ändringar sparas online…',
