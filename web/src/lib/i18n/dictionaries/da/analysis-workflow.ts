@@ -32,6 +32,16 @@ export default {
     confirmDeleteTitle: 'Slette den ikke-sendte video?',
     confirmDeleteDesc: 'Den gemte video slettes, og denne analyse bliver ikke lavet. Det kan ikke fortrydes.',
     deleted: 'Videoen er slettet',
+    runningTitle: 'En analyse er allerede i gang',
+    runningDesc: 'Du kan starte en ny, så snart denne er færdig.',
+    runningAlertTitle: 'Analyse i gang',
+    runningAlertDesc: 'Du får en notifikation, når den er klar.',
+    openAnalysis: 'Åbn analysen',
+    unsentTitle: 'En video venter på at blive sendt',
+    unsentDesc: 'Send eller slet den gemte video, før du starter en ny analyse.',
+    unsentAlertDesc: 'Den er gemt på denne telefon og sendes automatisk, når forbindelsen er god.',
+    unsentElsewhereDesc:
+      'Uploaden startede, men blev ikke færdig, og videoen er ikke på denne telefon. Slet den for at starte en ny analyse.',
   },
   deleteAnalysisDialog: {
     cancel: 'Annuller',
@@ -90,5 +100,8 @@ export default {
       E_UPLOAD_RESULTS: 'Fejl ved lagring af analyseresultaterne. Prøv igen.',
       E_UNEXPECTED: 'Der opstod en uventet fejl. Prøv igen, eller kontakt support.',
     },
+  },
+  common: {
+    cancel: 'Annuller',
   },
 } satisfies Dictionary;

@@ -33,6 +33,17 @@ export default {
     confirmDeleteDesc:
       'Das gespeicherte Video wird gelöscht und diese Analyse wird nicht durchgeführt. Dies kann nicht rückgängig gemacht werden.',
     deleted: 'Video gelöscht',
+    runningTitle: 'Es läuft bereits eine Analyse',
+    runningDesc: 'Sie können eine neue starten, sobald diese abgeschlossen ist.',
+    runningAlertTitle: 'Analyse läuft',
+    runningAlertDesc: 'Sie erhalten eine Benachrichtigung, sobald sie fertig ist.',
+    openAnalysis: 'Analyse öffnen',
+    unsentTitle: 'Ein Video wartet auf das Senden',
+    unsentDesc: 'Bevor Sie eine neue Analyse starten, senden oder löschen Sie das gespeicherte Video.',
+    unsentAlertDesc:
+      'Es ist auf diesem Telefon gespeichert und wird automatisch gesendet, sobald die Verbindung gut ist.',
+    unsentElsewhereDesc:
+      'Das Hochladen wurde begonnen, aber nicht abgeschlossen, und das Video ist nicht auf diesem Telefon. Löschen Sie es, um eine neue Analyse zu starten.',
   },
   deleteAnalysisDialog: {
     cancel: 'Abbrechen',
@@ -98,5 +109,8 @@ export default {
       E_UNEXPECTED:
         'Ein unerwarteter Fehler ist aufgetreten. Bitte versuchen Sie es erneut oder wenden Sie sich an den Support.',
     },
+  },
+  common: {
+    cancel: 'Abbrechen',
   },
 } satisfies Dictionary;

@@ -33,6 +33,17 @@ export default {
     confirmDeleteDesc:
       'La vidéo enregistrée est supprimée et cette analyse ne sera pas faite. Cette action est irréversible.',
     deleted: 'Vidéo supprimée',
+    runningTitle: 'Une analyse est déjà en cours',
+    runningDesc: 'Vous pourrez en lancer une nouvelle dès que celle-ci sera terminée.',
+    runningAlertTitle: 'Analyse en cours',
+    runningAlertDesc: 'Vous recevrez une notification quand elle sera prête.',
+    openAnalysis: "Ouvrir l'analyse",
+    unsentTitle: "Une vidéo attend d'être envoyée",
+    unsentDesc: 'Avant de lancer une nouvelle analyse, envoyez ou supprimez la vidéo enregistrée.',
+    unsentAlertDesc:
+      'Elle est enregistrée sur ce téléphone et envoyée automatiquement quand la connexion est bonne.',
+    unsentElsewhereDesc:
+      "Son envoi a commencé sans se terminer, et la vidéo n'est pas sur ce téléphone. Supprimez-la pour lancer une nouvelle analyse.",
   },
   deleteAnalysisDialog: {
     cancel: 'Annuler',
@@ -94,5 +105,8 @@ export default {
       E_UPLOAD_RESULTS: "Erreur lors de l'enregistrement des résultats de l'analyse. Veuillez réessayer.",
       E_UNEXPECTED: "Une erreur inattendue s'est produite. Veuillez réessayer ou contacter l'assistance.",
     },
+  },
+  common: {
+    cancel: 'Annuler',
   },
 } satisfies Dictionary;

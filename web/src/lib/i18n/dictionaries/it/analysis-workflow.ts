@@ -33,6 +33,17 @@ export default {
     confirmDeleteDesc:
       "Il video salvato viene eliminato e questa analisi non verrà eseguita. L'operazione non può essere annullata.",
     deleted: 'Video eliminato',
+    runningTitle: "È già in corso un'analisi",
+    runningDesc: 'Potrai avviarne una nuova non appena questa sarà terminata.',
+    runningAlertTitle: 'Analisi in corso',
+    runningAlertDesc: 'Riceverai una notifica quando sarà pronta.',
+    openAnalysis: "Apri l'analisi",
+    unsentTitle: 'Un video è in attesa di invio',
+    unsentDesc: 'Prima di avviare una nuova analisi, invia o elimina il video salvato.',
+    unsentAlertDesc:
+      'È salvato su questo telefono e viene inviato automaticamente quando la connessione è buona.',
+    unsentElsewhereDesc:
+      'Il suo invio è iniziato ma non è terminato, e il video non è su questo telefono. Eliminalo per avviare una nuova analisi.',
   },
   deleteAnalysisDialog: {
     cancel: 'Annulla',
@@ -94,5 +105,8 @@ export default {
       E_UPLOAD_RESULTS: "Errore nel salvataggio dei risultati dell'analisi. Riprova.",
       E_UNEXPECTED: "Si è verificato un errore imprevisto. Riprova o contatta l'assistenza.",
     },
+  },
+  common: {
+    cancel: 'Annulla',
   },
 } satisfies Dictionary;

@@ -33,6 +33,17 @@ export default {
     confirmDeleteDesc:
       'Zapisany film zostanie usunięty, a ta analiza nie zostanie wykonana. Tej operacji nie można cofnąć.',
     deleted: 'Film usunięty',
+    runningTitle: 'Analiza jest już w toku',
+    runningDesc: 'Nową możesz rozpocząć, gdy ta się zakończy.',
+    runningAlertTitle: 'Analiza w toku',
+    runningAlertDesc: 'Otrzymasz powiadomienie, gdy będzie gotowa.',
+    openAnalysis: 'Otwórz analizę',
+    unsentTitle: 'Film czeka na wysłanie',
+    unsentDesc: 'Zanim rozpoczniesz nową analizę, wyślij lub usuń zapisany film.',
+    unsentAlertDesc:
+      'Jest zapisany na tym telefonie i zostanie wysłany automatycznie przy dobrym połączeniu.',
+    unsentElsewhereDesc:
+      'Wysyłanie się rozpoczęło, ale nie zakończyło, a filmu nie ma na tym telefonie. Usuń go, aby rozpocząć nową analizę.',
   },
   deleteAnalysisDialog: {
     cancel: 'Anuluj',
@@ -95,5 +106,8 @@ export default {
       E_UPLOAD_RESULTS: 'Błąd podczas zapisywania wyników analizy. Spróbuj ponownie.',
       E_UNEXPECTED: 'Wystąpił nieoczekiwany błąd. Spróbuj ponownie lub skontaktuj się z pomocą techniczną.',
     },
+  },
+  common: {
+    cancel: 'Anuluj',
   },
 } satisfies Dictionary;
