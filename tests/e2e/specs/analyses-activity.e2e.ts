@@ -15,6 +15,7 @@ import { openPage } from '../harness/page.ts';
 const UNSENT = '[data-slot="unsent-analyses-list"]';
 const KEPT = '[data-slot="kept-videos-list"]';
 const DELETE_DIALOG = '[data-testid="unsent-delete-dialog"]';
+const BUSY_DIALOG = '[data-testid="analysis-busy-dialog"]';
 const keptDir = join(paths.appData, 'kept-videos');
 
 const textOf = (app: App, selector: string) =>
@@ -102,9 +103,15 @@ describe('unsent and kept videos on the analyses page', () => {
     });
     await screenshot(page, 'analyses-unsent-and-kept');
 
-    // With an unsent upload a new analysis cannot start: the page stays.
+    // With an unsent upload a new analysis cannot start: the page stays and the busy dialog says why.
     await clickOn(page, '[data-slot="app-topbar"] button[aria-label="New analysis"]');
-    await new Promise((r) => setTimeout(r, 1500));
+    const busy = await until('the busy dialog', () => textOf(page, BUSY_DIALOG).then((t) => t ?? undefined));
+    assert.match(busy, /A video is waiting to be sent[\s\S]*Before starting a new analysis, send or delete the saved video\./);
+    assert.match(busy, /It's saved on this phone and is sent automatically when the connection is good\./);
+    assert.match(busy, /Try sending now/);
+    await screenshot(page, 'analyses-busy-dialog-unsent');
+    await clickOn(page, `${BUSY_DIALOG} [data-slot="dialog-footer"] button:first-child`);
+    await gone(page, BUSY_DIALOG);
     assert.equal(await pathOf(page), '/app/analyses');
 
     // Deleting asks first, then removes the upload and its copy.
