@@ -33,6 +33,14 @@ const toastSays = (app: App, text: string) =>
 const gone = (app: App, selector: string) =>
   until(`${selector} to go`, async () => ((await textOf(app, selector)) === null ? true : undefined));
 
+// The lists are in the page under the splash; screenshots wait for the splash to fade out.
+const splashGone = (app: App) =>
+  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
+
+// The interface makes the offline database when it starts; records are placed once it exists.
+const offlineDbReady = (app: App) =>
+  until('the offline database', () => offlineRecords(app, 'video_uploads').then(() => true, () => undefined));
+
 // A record of an offline collection, as the application itself stores it.
 const insert = (collection: string, record: { id: string; horseId: string; createdAt: number }) => ({
   query:
@@ -79,6 +87,7 @@ describe('unsent and kept videos on the analyses page', () => {
     // The page's own start makes the offline database; the uploads are placed before the analyses
     // page starts, as a run that could not send them would leave them.
     await openPage(page, '/app');
+    await offlineDbReady(page);
     const { id: refuse } = await failNext({ path: '/api/analyses/upload-sessions', status: 503, times: 1000 });
     const now = Date.now();
     const toSend = queued('vq_e2e_send', session.userId, horseId, now - 60_000);
@@ -101,6 +110,7 @@ describe('unsent and kept videos on the analyses page', () => {
       )) as string[];
       return rows.length === 2 && rows.every((row) => row.includes('Aurora') && row.includes('Not sent yet')) ? true : undefined;
     });
+    await splashGone(page);
     await screenshot(page, 'analyses-unsent-and-kept');
 
     // With an unsent upload a new analysis cannot start: the page stays and the busy dialog says why.
@@ -149,15 +159,19 @@ describe('unsent and kept videos on the analyses page', () => {
     const { session } = await signInNatively(page);
     const horseId = (await backend('/api/horses', { token: session.token }))[0].horseId as string;
     await failNext({ path: '/api/analyses/upload-sessions', status: 503, times: 1000 });
-    const item = queued('vq_e2e_de', session.userId, horseId, Date.now());
-    await offlineWrite(page, [insert('video_uploads', item)]);
+    const now = Date.now();
+    const item = queued('vq_e2e_de', session.userId, horseId, now);
+    const kept = { id: 'kv_e2e_de', ownerUserId: session.userId, horseId, localVideoPath: videoAt(keptDir, 'kv_e2e_de.mp4'), fileSize: 4096, createdAt: now };
+    await offlineDbReady(page);
+    await offlineWrite(page, [insert('video_uploads', item), insert('kept_videos', kept)]);
     await openPage(page, '/app/analyses', { 'pelmora-language': 'de' });
     const box = await until('the German unsent list', async () => {
       const text = await textOf(page, UNSENT);
       return text && text.includes('Wartet auf das Senden') ? text : undefined;
     });
     assert.match(box, /Jetzt senden versuchen/);
-    assert.match((await textOf(page, KEPT)) ?? '', /Für später aufbewahrt/);
+    await until('the German kept list', async () => ((await textOf(page, KEPT))?.includes('Für später aufbewahrt') ? true : undefined));
+    await splashGone(page);
     await screenshot(page, 'analyses-unsent-and-kept-de');
   });
 });
