@@ -30,7 +30,7 @@ export function startAppArea(): () => void {
   notificationStore.initSignalR().catch(ignore);
   startPushRegistration().catch(ignore);
   void syncUserLocale(false);
-  // FIXME: load the kept videos on demand and call their pruneOrphanFiles().
+  import('$lib/services/kept-videos').then(({ keptVideos }) => keptVideos.pruneOrphanFiles()).catch(ignore);
   loadAnalysisFunnel()
     .then((funnel) => funnel.flushAnalysisFlows(true))
     .catch(ignore);

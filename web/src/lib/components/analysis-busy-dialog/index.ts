@@ -1,0 +1,1 @@
+export { default as AnalysisBusyDialog } from './analysis-busy-dialog.svelte';
