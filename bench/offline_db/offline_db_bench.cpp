@@ -29,15 +29,7 @@ namespace {
 
 constexpr int kRecords = 1000;
 
-// The shell's default runtime sizes (the display-free app of the tests has a smaller pool).
-class BenchApp : public shell::fakes::FakeApp {
-public:
-    using FakeApp::FakeApp;
-    shell::Runtime& runtime() override { return m_runtime; }
-
-private:
-    shell::Runtime m_runtime { std::max(2u, std::thread::hardware_concurrency()), 8 };
-};
+using BenchApp = shell::fakes::FullRuntimeApp;
 
 // The statements that the page's replaceAll sends for one collection.
 Json replace_all_statements()

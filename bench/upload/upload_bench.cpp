@@ -64,15 +64,7 @@ private:
     std::thread m_thread;
 };
 
-// The shell's default runtime sizes (the display-free app of the tests has a smaller pool).
-class BenchApp : public shell::fakes::FakeApp {
-public:
-    using FakeApp::FakeApp;
-    shell::Runtime& runtime() override { return m_runtime; }
-
-private:
-    shell::Runtime m_runtime { std::max(2u, std::thread::hardware_concurrency()), 8 };
-};
+using BenchApp = shell::fakes::FullRuntimeApp;
 
 struct Bench {
     fs::path root = fs::temp_directory_path() / ("pelmora-bench-upload-" + std::to_string(::getpid()));

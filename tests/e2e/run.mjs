@@ -39,7 +39,7 @@ for (const [name, folder] of [
 
 // The user's browser for this run: the default handler of http and https addresses is a recorder
 // that notes each address the application opens (one a line); harness/browser.ts opens them in a
-// browser of the spec's own, so that pages and redirects run for real.
+// second browser of the test run, so that pages and redirects run for real.
 const openedUrls = join(root, 'opened-urls.txt');
 const recorder = join(root, 'bin', 'record-url');
 mkdirSync(dirname(recorder), { recursive: true });

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -124,5 +126,15 @@ inline Authority grant(std::initializer_list<std::string> keys)
         authority.allowed[key].push_back(CommandEntry { true, {}, { "main" }, {}, std::nullopt });
     return authority;
 }
+
+// A FakeApp with the shell's default runtime sizes, for benchmarks (the tests' pool is smaller).
+class FullRuntimeApp : public FakeApp {
+public:
+    using FakeApp::FakeApp;
+    Runtime& runtime() override { return m_full_runtime; }
+
+private:
+    Runtime m_full_runtime { std::max(2u, std::thread::hardware_concurrency()), 8 };
+};
 
 }  // namespace pelmora::shell::fakes
