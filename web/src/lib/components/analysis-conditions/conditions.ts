@@ -46,10 +46,6 @@ export function conditionChange(
   return { [definition.field]: value };
 }
 
-/** What a press on a toggle button chooses: pressing the pressed option again clears it. */
-export const toggledOption = (current: string | null, pressed: string): string | null =>
-  current === pressed ? null : pressed;
-
 /** The note to save when the note area loses focus, or undefined when nothing changes. */
 export function noteChange(stored: unknown, typed: string): { note: string | null } | undefined {
   const note = typed.trim() === '' ? null : typed.trim();
