@@ -21,7 +21,7 @@ describe('editing the recording conditions', () => {
   it('shows a change at once and sends it; pressing the pressed option again clears it', async () => {
     calls.updateAnalysisDetails.mockResolvedValue({});
     render(AnalysisConditions, { props: { analysis: { analysisId: 'a1', nerveBlock: null } } });
-    const yes = screen.getAllByRole('radio', { name: 'Yes' })[0];
+    const [yes] = screen.getAllByRole('radio', { name: 'Yes' }) as [HTMLElement];
     await fireEvent.click(yes);
     expect(calls.updateAnalysisDetails).toHaveBeenCalledWith('a1', { nerveBlock: true });
     await waitFor(() => expect(pressed('nerveBlock')).toEqual(['Yes']));

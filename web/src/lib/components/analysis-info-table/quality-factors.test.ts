@@ -13,9 +13,9 @@ const lookup: TranslateFn = (key, params) => {
 describe('translating quality messages', () => {
   it('holds the 36 entries in order', () => {
     expect(QUALITY_FACTOR_PATTERNS).toHaveLength(36);
-    expect(QUALITY_FACTOR_PATTERNS[0].key).toBe('fpsRecord60');
-    expect(QUALITY_FACTOR_PATTERNS[15].key).toBe('gaitUncertain');
-    expect(QUALITY_FACTOR_PATTERNS[33].key).toBe('legPointsLostRepeatedly');
+    expect(QUALITY_FACTOR_PATTERNS[0]?.key).toBe('fpsRecord60');
+    expect(QUALITY_FACTOR_PATTERNS[15]?.key).toBe('gaitUncertain');
+    expect(QUALITY_FACTOR_PATTERNS[33]?.key).toBe('legPointsLostRepeatedly');
   });
 
   it.each([
