@@ -190,9 +190,7 @@ describe('analysis result page', () => {
     await new Promise((r) => setTimeout(r, 600));
     await clickOn(a, '[data-testid="share-create"]');
     await shown(a, '[data-testid="share-link-url"]');
-    // FIXME: the main button's own copy is refused by the web view (the press no longer counts once
-    // the link has been created); until the sharing function keeps the press, the copy button copies.
-    await clickOn(a, '[data-testid="share-copy"]');
+    // The main button copies the invitation with the link it has just made.
     await showsText(a, 'Link copied');
     const url = (await a.execute(() => (document.querySelector('[data-testid="share-link-url"]') as HTMLInputElement).value)) as string;
     assert.match(url, /\/shared-analysis#token=[0-9a-f]{64}$/);

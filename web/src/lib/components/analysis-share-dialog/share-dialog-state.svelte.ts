@@ -15,7 +15,7 @@ import { getHorseShares } from '$lib/services/horses';
 import type { HorseShare } from '$lib/services/horses/types';
 import { SvelteSet } from 'svelte/reactivity';
 import { isoNow } from '$lib/utils/backend-dates';
-import { localizeSiteUrl, shareText, type ShareOutcome } from '$lib/utils/site-links';
+import { copyText, localizeSiteUrl, shareText, type ShareOutcome } from '$lib/utils/site-links';
 
 export interface ShareDialogTexts {
   title: string;
@@ -85,26 +85,20 @@ export class ShareDialogState {
     }
   }
 
-  /** Makes the dialog's link the first time, then shares it; answers the notice to show. */
+  /**
+   * Makes the dialog's link the first time, then shares it; answers the notice to show. Sharing
+   * starts before the link is back: a clipboard write only counts within the press.
+   */
   async share(texts: ShareDialogTexts): Promise<ShareNotice | null> {
     if (this.sharing) return null;
     this.sharing = true;
     try {
-      let link = this.created;
-      if (!link) {
-        link = await createAnalysisShare(this.#analysisId);
-        this.created = link;
-        const row: ActiveAnalysisShare = {
-          shareId: link.shareId,
-          analysisId: this.#analysisId,
-          horseName: '',
-          analysisDate: '',
-          createdAt: isoNow(),
-          expiresAt: link.expiresAt,
-        };
-        this.links = [row, ...this.links];
-      }
-      const outcome: ShareOutcome = await shareText(texts.title, texts.invitation, link.url);
+      const link = this.created ? Promise.resolve(this.created) : this.#createLink();
+      const outcome: ShareOutcome = await shareText(
+        texts.title,
+        texts.invitation,
+        link.then((created) => created.url),
+      );
       return outcome === 'copied' ? 'copied' : null;
     } catch (error) {
       console.error('Could not share the analysis:', error);
@@ -114,6 +108,21 @@ export class ShareDialogState {
     }
   }
 
+  async #createLink(): Promise<AnalysisShareLink> {
+    const link = await createAnalysisShare(this.#analysisId);
+    this.created = link;
+    const row: ActiveAnalysisShare = {
+      shareId: link.shareId,
+      analysisId: this.#analysisId,
+      horseName: '',
+      analysisDate: '',
+      createdAt: isoNow(),
+      expiresAt: link.expiresAt,
+    };
+    this.links = [row, ...this.links];
+    return link;
+  }
+
   /** The created link's address in the user's language. */
   get createdUrl(): string {
     return this.created ? localizeSiteUrl(this.created.url) : '';
@@ -121,8 +130,7 @@ export class ShareDialogState {
 
   async copy(): Promise<ShareNotice> {
     try {
-      await navigator.clipboard.writeText(this.createdUrl);
-      return 'copied';
+      return await copyText(this.createdUrl);
     } catch (error) {
       console.error('Could not copy the link:', error);
       return 'failed';

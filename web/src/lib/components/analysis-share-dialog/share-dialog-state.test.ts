@@ -41,7 +41,10 @@ beforeEach(() => {
   calls.getAnalysisShareViewers.mockResolvedValue({ viewers: [], anonymousViews: 0 });
   calls.getHorseShares.mockResolvedValue([]);
   calls.revokeAnalysisShare.mockResolvedValue(undefined);
-  calls.shareText.mockResolvedValue('copied');
+  calls.shareText.mockImplementation(async (_title: string, _text: string, url: Promise<string>) => {
+    await url;
+    return 'copied';
+  });
 });
 
 describe('the share dialog', () => {
@@ -52,7 +55,10 @@ describe('the share dialog', () => {
     expect(await dialog.share(texts)).toBe('copied');
     expect(await dialog.share(texts)).toBe('copied');
     expect(calls.createAnalysisShare).toHaveBeenCalledTimes(1);
-    expect(calls.shareText.mock.calls).toEqual([
+    const shared = await Promise.all(
+      calls.shareText.mock.calls.map(async ([title, text, url]) => [title, text, await url]),
+    );
+    expect(shared).toEqual([
       [texts.title, texts.invitation, link(1).url],
       [texts.title, texts.invitation, link(1).url],
     ]);

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
-    cancel: 'Abbrechen',
     close: 'Schließen',
     loading: 'Wird geladen...',
   },

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
-    cancel: 'Annulla',
     close: 'Chiudi',
     loading: 'Caricamento...',
   },
