@@ -1,13 +1,11 @@
 // How an analysis is shown: its display status and whether its result may be read. An analysis
 // the backend calls done may still have counted too few steps to be trusted.
 
-import { hasTooFewSteps, stepCounts, stepTotal } from '$lib/gait/steps';
+import { hasMissingSide, hasTooFewSteps, stepCounts } from '$lib/gait/steps';
 import type { Analysis } from '$lib/services/analyses';
 
 export type AnalysisDisplayStatus =
   'pending' | 'processing' | 'failed' | 'warning' | 'completed' | (string & {});
-
-const hasMissingSide = (counts: number[]) => counts.includes(0) || stepTotal(counts) === 0;
 
 export function isAnalysisProcessing(analysis: Analysis): boolean {
   return analysis.status === 'processing' || analysis.status === 'in_queue';

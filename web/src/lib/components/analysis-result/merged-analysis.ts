@@ -1,6 +1,7 @@
 // The one record that every card and chart of the result page reads: the analysis record merged
 // with its result document, with the status derived from both.
 
+import { hasMissingSide, hasTooFewSteps, stepCounts } from '$lib/gait/steps';
 import type { Foot } from '$lib/services/analyses';
 
 export type AnalysisRecord = Record<string, unknown> & {
@@ -33,14 +34,6 @@ const isRecord = (value: unknown): value is Record<string, unknown> =>
 
 const textOf = (value: unknown): string => (typeof value === 'string' ? value : '');
 
-/** The numeric step counts of a result's `steps`. */
-export function stepCounts(steps: unknown): number[] {
-  if (!isRecord(steps)) return [];
-  return Object.values(steps).filter(
-    (count): count is number => typeof count === 'number' && Number.isFinite(count),
-  );
-}
-
 type StepList = { maxAngle?: unknown; frame?: unknown }[];
 
 const listOf = (holder: unknown, name: string): StepList => {
@@ -68,12 +61,9 @@ export function withLegAngleLists(result: ResultDocument): ResultDocument {
 export function deriveStatus(record: AnalysisRecord, result: ResultDocument | null): string {
   const status = textOf(record.status) || textOf(result?.status);
   if (status === 'failed' || status === 'warning') return status;
-  if (result && 'steps' in result && isRecord(result.steps)) {
-    const counts = stepCounts(result.steps);
-    const sum = counts.reduce((total, count) => total + count, 0);
-    if (counts.some((count) => count === 0) || sum === 0) return 'failed';
-    if (sum < 4) return 'warning';
-  }
+  const counts = isRecord(result) ? stepCounts(result.steps) : null;
+  if (counts && hasMissingSide(counts)) return 'failed';
+  if (counts && hasTooFewSteps(result?.steps)) return 'warning';
   return status || 'completed';
 }
 
@@ -97,5 +87,5 @@ export function mergeAnalysis(record: AnalysisRecord, result: ResultDocument | n
 
 /** Failed: the status says so, or a step count is 0. */
 export function isFailedAnalysis(analysis: MergedAnalysis): boolean {
-  return analysis.status === 'failed' || stepCounts(analysis.steps).some((count) => count === 0);
+  return analysis.status === 'failed' || !!stepCounts(analysis.steps)?.includes(0);
 }
