@@ -123,5 +123,5 @@ export function horsePayload(
     else if (editing) payload[field] = null;
   }
   if (!shared) payload.horseOfTheWeekConsent = values.horseOfTheWeek;
-  return payload as HorseFields;
+  return payload;
 }
