@@ -135,6 +135,5 @@ export default {
   pager: {
     label: 'Pages',
     more: 'More pages',
-    rows: '{count} rows',
   },
 } satisfies Dictionary;
