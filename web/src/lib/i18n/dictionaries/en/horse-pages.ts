@@ -221,6 +221,10 @@ export default {
   info: {
     ctaBlog: 'Read our blog',
   },
+  horseSelect: {
+    searchAllHint: "Staff: type 2 or more letters to search every user's horses (name, owner or email).",
+    otherUsers: "Other users' horses",
+  },
   pager: {
     label: 'Pages',
     more: 'More pages',
