@@ -87,6 +87,8 @@ describe('horse pages', () => {
   test('the horse form normalises the UELN, requires a name and creates the horse', async () => {
     await clickOn(app.current(), '[data-slot="horses-table"] > div:first-child > button');
     await waitFor(app.current(), 'the horse form', '#horse-ueln');
+    // The dialog zooms in; a click during the animation lands beside the field.
+    await new Promise((resolve) => setTimeout(resolve, 500));
     await clickOn(app.current(), '#horse-ueln');
     typeText('250-001 j12345678x');
     assert.equal(await app.current().execute(() => (document.getElementById('horse-ueln') as HTMLInputElement).value), '250001J12345678');
