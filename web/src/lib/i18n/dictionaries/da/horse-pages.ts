@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Gem',
     saving: 'Gemmer...',
-    cancel: 'Annuller',
     delete: 'Slet',
     deleting: 'Sletter...',
     previous: 'Forrige',

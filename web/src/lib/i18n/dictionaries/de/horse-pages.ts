@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Speichern',
     saving: 'Wird gespeichert...',
-    cancel: 'Abbrechen',
     delete: 'Löschen',
     deleting: 'Wird gelöscht...',
     previous: 'Zurück',

@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Save',
     saving: 'Saving...',
-    cancel: 'Cancel',
     delete: 'Delete',
     deleting: 'Deleting...',
     previous: 'Previous',

@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Guardar',
     saving: 'Guardando...',
-    cancel: 'Cancelar',
     delete: 'Eliminar',
     deleting: 'Eliminando...',
     previous: 'Anterior',

@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Enregistrer',
     saving: 'Enregistrement...',
-    cancel: 'Annuler',
     delete: 'Supprimer',
     deleting: 'Suppression...',
     previous: 'Précédent',

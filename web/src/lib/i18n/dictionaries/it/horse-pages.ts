@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Salva',
     saving: 'Salvataggio...',
-    cancel: 'Annulla',
     delete: 'Elimina',
     deleting: 'Eliminazione...',
     previous: 'Precedente',

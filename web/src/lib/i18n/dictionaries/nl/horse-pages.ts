@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Opslaan',
     saving: 'Opslaan...',
-    cancel: 'Annuleren',
     delete: 'Verwijderen',
     deleting: 'Verwijderen...',
     previous: 'Vorige',

@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Lagre',
     saving: 'Lagrer...',
-    cancel: 'Avbryt',
     delete: 'Slett',
     deleting: 'Sletter...',
     previous: 'Forrige',

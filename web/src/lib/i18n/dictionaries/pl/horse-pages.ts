@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Zapisz',
     saving: 'Zapisywanie...',
-    cancel: 'Anuluj',
     delete: 'Usuń',
     deleting: 'Usuwanie...',
     previous: 'Poprzednia',

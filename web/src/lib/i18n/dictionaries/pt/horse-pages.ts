@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Guardar',
     saving: 'A guardar...',
-    cancel: 'Cancelar',
     delete: 'Eliminar',
     deleting: 'A eliminar...',
     previous: 'Anterior',

@@ -4,7 +4,6 @@ export default {
   common: {
     save: 'Spara',
     saving: 'Sparar...',
-    cancel: 'Avbryt',
     delete: 'Ta bort',
     deleting: 'Tar bort...',
     previous: 'Föregående',
