@@ -1,19 +1,25 @@
 // The system's file chooser answered as a person would: the application opens the GTK dialog as a
 // window of its own on the run's display, and the test types the file's path into the dialog's
 // location field (Ctrl+L, the path, Return) through xdotool, so the page gets the path back from
-// the real dialog plug-in.
+// the real dialog plug-in. The windows are listed with xwininfo.
 import { execFileSync } from 'node:child_process';
 
-const xdotool = (...args: string[]) => execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+const run = (command: string, ...args: string[]) => execFileSync(command, args, { encoding: 'utf8', timeout: 10_000 }).trim();
 
-// The mapped windows of the display that carry a name (GTK names every toplevel it shows).
+// The mapped top-level windows of the display. GTK leaves the chooser without name or class, so
+// the root window's children are read with their map state rather than searched by name.
 function visibleWindows(): string[] {
-  try {
-    return xdotool('search', '--onlyvisible', '--name', '.').split('\n').filter(Boolean);
-  } catch {
-    // xdotool ends with status 1 when nothing matches.
-    return [];
-  }
+  const ids = run('xwininfo', '-root', '-children').match(/^\s+(0x[0-9a-f]+)/gm) ?? [];
+  return ids
+    .map((id) => id.trim())
+    .filter((id) => {
+      try {
+        return /Map State: IsViewable/.test(run('xwininfo', '-id', id));
+      } catch {
+        // The window went away between the two reads.
+        return false;
+      }
+    });
 }
 
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -48,11 +54,12 @@ export async function chooseFileInOpenDialog(
   );
   // The chooser lists its folder before it takes keys reliably; give it that moment.
   await pause(500);
-  xdotool('windowfocus', '--sync', dialog);
-  xdotool('key', '--clearmodifiers', 'ctrl+l');
+  run('xdotool', 'windowfocus', dialog);
   await pause(200);
-  xdotool('type', '--delay', '20', path);
-  await pause(200);
-  xdotool('key', 'Return');
+  run('xdotool', 'key', '--clearmodifiers', 'ctrl+l');
+  await pause(300);
+  run('xdotool', 'type', '--delay', '20', path);
+  await pause(300);
+  run('xdotool', 'key', 'Return');
   await waitUntil('the file dialog did not close', () => (visibleWindows().includes(dialog) ? undefined : true), limitMs);
 }
