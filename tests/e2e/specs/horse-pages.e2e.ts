@@ -168,7 +168,10 @@ describe('horse pages', () => {
     assert.equal(await present(app.current(), '[data-slot="incoming-transfers"]'), false);
     // The previous manager keeps a share of the horse.
     const shares = await backend(`/api/horses/${encodeURIComponent(transfer.horseId)}/shares`, { token });
-    assert.equal(shares.length, 1, JSON.stringify(shares));
+    assert.deepEqual(
+      shares.map((share: any) => share.sharedWithUsername),
+      ['lena'],
+    );
   });
 
   test('the horse form normalises the UELN, requires a name and creates the horse with its picture', async () => {
