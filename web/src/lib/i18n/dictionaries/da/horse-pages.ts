@@ -10,9 +10,6 @@ export default {
     next: 'Næste',
     search: 'Søg...',
     noMatches: 'Ingen match',
-    loading: 'Indlæser...',
-    back: 'Tilbage',
-    close: 'Luk',
     selectOption: 'Vælg en mulighed',
   },
   editHorseDialog: {

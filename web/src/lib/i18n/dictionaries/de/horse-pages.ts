@@ -10,9 +10,6 @@ export default {
     next: 'Weiter',
     search: 'Suchen...',
     noMatches: 'Keine Treffer',
-    loading: 'Wird geladen...',
-    back: 'Zurück',
-    close: 'Schließen',
     selectOption: 'Option wählen',
   },
   editHorseDialog: {

@@ -10,9 +10,6 @@ export default {
     next: 'Next',
     search: 'Search...',
     noMatches: 'No matches',
-    loading: 'Loading...',
-    back: 'Back',
-    close: 'Close',
     selectOption: 'Select an option',
   },
   editHorseDialog: {

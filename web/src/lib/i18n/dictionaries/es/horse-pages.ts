@@ -10,9 +10,6 @@ export default {
     next: 'Siguiente',
     search: 'Buscar...',
     noMatches: 'Sin coincidencias',
-    loading: 'Cargando...',
-    back: 'Atrás',
-    close: 'Cerrar',
     selectOption: 'Selecciona una opción',
   },
   editHorseDialog: {

@@ -10,9 +10,6 @@ export default {
     next: 'Suivant',
     search: 'Rechercher...',
     noMatches: 'Aucune correspondance',
-    loading: 'Chargement...',
-    back: 'Retour',
-    close: 'Fermer',
     selectOption: 'Choisir une option',
   },
   editHorseDialog: {

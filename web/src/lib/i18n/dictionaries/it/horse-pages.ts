@@ -10,9 +10,6 @@ export default {
     next: 'Successiva',
     search: 'Cerca...',
     noMatches: 'Nessuna corrispondenza',
-    loading: 'Caricamento...',
-    back: 'Indietro',
-    close: 'Chiudi',
     selectOption: "Seleziona un'opzione",
   },
   editHorseDialog: {

@@ -10,9 +10,6 @@ export default {
     next: 'Volgende',
     search: 'Zoeken...',
     noMatches: 'Geen overeenkomsten',
-    loading: 'Laden...',
-    back: 'Terug',
-    close: 'Sluiten',
     selectOption: 'Kies een optie',
   },
   editHorseDialog: {

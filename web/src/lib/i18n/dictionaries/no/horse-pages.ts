@@ -10,9 +10,6 @@ export default {
     next: 'Neste',
     search: 'Søk...',
     noMatches: 'Ingen treff',
-    loading: 'Laster inn...',
-    back: 'Tilbake',
-    close: 'Lukk',
     selectOption: 'Velg et alternativ',
   },
   editHorseDialog: {

@@ -10,9 +10,6 @@ export default {
     next: 'Następna',
     search: 'Szukaj...',
     noMatches: 'Brak dopasowań',
-    loading: 'Wczytywanie...',
-    back: 'Wstecz',
-    close: 'Zamknij',
     selectOption: 'Wybierz opcję',
   },
   editHorseDialog: {

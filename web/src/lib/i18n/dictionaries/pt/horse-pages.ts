@@ -10,9 +10,6 @@ export default {
     next: 'Seguinte',
     search: 'Pesquisar...',
     noMatches: 'Sem correspondências',
-    loading: 'A carregar...',
-    back: 'Voltar',
-    close: 'Fechar',
     selectOption: 'Selecione uma opção',
   },
   editHorseDialog: {

@@ -10,9 +10,6 @@ export default {
     next: 'Nästa',
     search: 'Sök...',
     noMatches: 'Inga träffar',
-    loading: 'Laddar...',
-    back: 'Tillbaka',
-    close: 'Stäng',
     selectOption: 'Välj ett alternativ',
   },
   editHorseDialog: {
