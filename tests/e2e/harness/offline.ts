@@ -52,6 +52,13 @@ export async function offlineMetadata(app: App, collection: string) {
   return row ?? null;
 }
 
+/** The statement that stores a record of an offline collection as the application itself does. */
+export const offlineInsert = (collection: string, record: { id: string; horseId: string; createdAt: number }) => ({
+  query:
+    'INSERT INTO offline_items (collection, id, data, horse_id, created_at, sync_status, updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7)',
+  values: [collection, record.id, JSON.stringify(record), record.horseId, record.createdAt, null, Date.now()],
+});
+
 /** Runs the statements in one transaction of the offline write command. */
 export async function offlineWrite(app: App, statements: { query: string; values?: readonly unknown[] | null }[]) {
   await sql(app, 'offline_db_transaction', { dbPath: DB, statements });

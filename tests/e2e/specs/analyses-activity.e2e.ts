@@ -6,7 +6,7 @@ import { after, describe, test } from 'node:test';
 import { paths, screenshot, useApp, type App } from '../harness/app.ts';
 import { backend, failNext, receivedRequests, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn } from '../harness/input.ts';
-import { offlineFiles, offlineRecords, offlineWrite } from '../harness/offline.ts';
+import { offlineFiles, offlineInsert as insert, offlineRecords, offlineWrite } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
 
 // The analyses page lists the videos that wait on this device: uploads not sent yet, which can be
@@ -40,13 +40,6 @@ const splashGone = (app: App) =>
 // The interface makes the offline database when it starts; records are placed once it exists.
 const offlineDbReady = (app: App) =>
   until('the offline database', () => offlineRecords(app, 'video_uploads').then(() => true, () => undefined));
-
-// A record of an offline collection, as the application itself stores it.
-const insert = (collection: string, record: { id: string; horseId: string; createdAt: number }) => ({
-  query:
-    'INSERT INTO offline_items (collection, id, data, horse_id, created_at, sync_status, updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7)',
-  values: [collection, record.id, JSON.stringify(record), record.horseId, record.createdAt, null, Date.now()],
-});
 
 function videoAt(folder: string, name: string) {
   mkdirSync(folder, { recursive: true });
