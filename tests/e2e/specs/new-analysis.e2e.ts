@@ -1,0 +1,238 @@
+import assert from 'node:assert/strict';
+import { copyFileSync, existsSync, mkdirSync, statSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, describe, test } from 'node:test';
+
+import { paths, screenshot as saveScreenshot, useApp, type App } from '../harness/app.ts';
+import { backend, backendSettings, failNext, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
+import { offlineInsert, offlineRecords, offlineWrite } from '../harness/offline.ts';
+import { openPage } from '../harness/page.ts';
+
+// The new-analysis wizard from a horse to a finished analysis: the forced recording guide and
+// quiz, a video picked in the system's open dialog, the automatic preparation, the upload and the
+// analysis, and the failed, retried, queued and kept cases.
+
+const here = dirname(fileURLToPath(import.meta.url));
+const CLIP_720P = resolve(here, '../../../fixtures/precheck/clips/two-pass-720p.mp4');
+const WIZARD = '[data-slot="new-analysis"]';
+const GUIDE = '[data-slot="recording-guide"]';
+const keptDir = join(paths.appData, 'kept-videos');
+
+const textOf = (app: App, selector: string) =>
+  app.execute((s: string) => (document.querySelector(s) as HTMLElement | null)?.innerText ?? null, selector) as Promise<string | null>;
+const pathOf = (app: App) => app.execute(() => location.pathname) as Promise<string>;
+const wizardSays = (app: App, pattern: RegExp, limitMs = 60_000) =>
+  until(`the wizard to show ${pattern}`, async () => {
+    const text = await textOf(app, WIZARD);
+    return text && pattern.test(text) ? text : undefined;
+  }, limitMs);
+const toastSays = (app: App, text: string, limitMs = 90_000) =>
+  until(`the toast "${text}"`, async () =>
+    (await app.execute(
+      (t: string) => [...document.querySelectorAll('[data-sonner-toast]')].some((toast) => (toast as HTMLElement).innerText.includes(t)),
+      text,
+    ))
+      ? true
+      : undefined,
+  limitMs);
+
+// Clicks the first button inside `scope` whose text is `label` (the page's own click handler runs).
+async function press(app: App, label: string, scope = 'body') {
+  await until(`the button "${label}"`, async () =>
+    (await app.execute(
+      (s: string, l: string) => {
+        const button = [...document.querySelectorAll(`${s} button, ${s} a`)].find(
+          (b) =>
+            ((b as HTMLElement).innerText.trim() === l || b.getAttribute('aria-label') === l) &&
+            !(b as HTMLButtonElement).disabled,
+        ) as HTMLElement | undefined;
+        button?.click();
+        return Boolean(button);
+      },
+      scope,
+      label,
+    ))
+      ? true
+      : undefined,
+  );
+}
+
+// The window is captured as last painted: a moment lets the change just seen reach the screen.
+async function screenshot(app: App, name: string) {
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await saveScreenshot(app, name);
+}
+
+const splashGone = (app: App) =>
+  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
+
+const setSettings = (settings: Record<string, unknown>) => backend('/__control/settings', { body: settings });
+
+// A video kept for later by the demo user, as the application stores it: a copy of the 720p clip
+// under "kept-videos" and its record in the offline database.
+async function keptVideo(app: App, id: string, userId: string, horseId: string) {
+  mkdirSync(keptDir, { recursive: true });
+  const localVideoPath = join(keptDir, `${id}.mp4`);
+  copyFileSync(CLIP_720P, localVideoPath);
+  const record = {
+    id,
+    ownerUserId: userId,
+    horseId,
+    horseName: 'Aurora',
+    localVideoPath,
+    fileSize: statSync(localVideoPath).size,
+    createdAt: Date.now(),
+    fps: 25,
+    width: 1280,
+    height: 720,
+    duration: 14,
+    warnings: [],
+  };
+  await offlineWrite(app, [offlineInsert('kept_videos', record)]);
+  return record;
+}
+
+describe('the new-analysis wizard', () => {
+  const app = useApp();
+  let userId = '';
+  let auroraId = '';
+  after(async () => {
+    await resetBackend().catch(() => {});
+  });
+
+  test('a horse chosen, the forced guide and quiz, then the video step', async () => {
+    const page = app.current();
+    await resetBackend();
+    const { session } = await signInNatively(page);
+    userId = session.userId;
+    const horses = (await backend('/api/horses', { token: session.token })) as { horseId: string; name: string }[];
+    auroraId = horses.find((horse) => horse.name === 'Aurora')!.horseId;
+
+    await openPage(page, '/app/analyses/new');
+    await wizardSays(page, /Select a horse to analyze/);
+    await until('Aurora in the list', async () => ((await textOf(page, WIZARD))?.includes('Aurora') ? true : undefined));
+    await splashGone(page);
+    await screenshot(page, 'new-analysis-choose-horse');
+    await press(page, 'Aurora', WIZARD);
+
+    // The first visit of the video step brings the tips, which cannot be closed, then the quiz.
+    const guide = await until('the forced guide', () => textOf(page, GUIDE).then((t) => t ?? undefined));
+    assert.match(guide, /Tip 1 of 10/);
+    assert.equal(await page.execute((s: string) => document.querySelector(`${s} [data-slot="dialog-close"]`) === null, GUIDE), true);
+    for (let tip = 2; tip <= 10; tip += 1) {
+      await press(page, 'Next', GUIDE);
+      await until(`tip ${tip}`, async () => ((await textOf(page, GUIDE))?.includes(`Tip ${tip} of 10`) ? true : undefined));
+    }
+    await press(page, 'Quick quiz', GUIDE);
+    await press(page, 'Start quiz', GUIDE);
+    for (let question = 1; question <= 7; question += 1) {
+      await until(`question ${question}`, async () =>
+        (await textOf(page, GUIDE))?.includes(`Question ${question} of 7`) ? true : undefined,
+      );
+      await page.execute((s: string) => (document.querySelector(`${s} [data-slot="quiz-option"]`) as HTMLElement).click(), GUIDE);
+      await press(page, question < 7 ? 'Next question' : 'Continue to video', GUIDE);
+    }
+    await until('the guide to close', async () => ((await textOf(page, GUIDE)) === null ? true : undefined));
+
+    const step = await wizardSays(page, /Add a video of Aurora/);
+    assert.match(step, /Record or upload a video/);
+    assert.match(step, /Click to upload a video/);
+    assert.match(step, /Video Tips/);
+    await screenshot(page, 'new-analysis-add-video');
+  });
+
+  test('an old address with the horse in the path lands on the video step of that horse', async () => {
+    const page = app.current();
+    await openPage(page, `/app/analyses/new/${auroraId}`);
+    await wizardSays(page, /Add a video of Aurora/);
+    assert.equal(await page.execute(() => location.pathname + location.search), `/app/analyses/new?horse=${auroraId}`);
+  });
+
+  test('a kept video is sent: the upload shows at step 3, the analysis completes and its page opens', async () => {
+    const page = app.current();
+    await backendSettings({ chunkSizeBytes: 64 * 1024 });
+    const kept = await keptVideo(page, 'kv_e2e_send', userId, auroraId);
+    await openPage(page, `/app/analyses/new?kept=${kept.id}`);
+    const sending = await wizardSays(page, /Sending the video… \d+%/);
+    assert.match(sending, /Analysis in Progress/);
+    assert.match(sending, /Please keep the app open while we upload your video\. This only takes a moment\./);
+    await splashGone(page);
+    await screenshot(page, 'new-analysis-uploading');
+    await toastSays(page, 'Analysis Completed!');
+    const address = await until('the analysis page', async () => {
+      const path = await pathOf(page);
+      return /^\/app\/analyses\/(?!new|kept)[^/]+$/.test(path) ? path : undefined;
+    });
+    assert.match(address, /^\/app\/analyses\/[^/]+$/);
+    // Once sent, the kept copy is no longer kept.
+    await until('the kept copy to go', async () => (existsSync(kept.localVideoPath) ? undefined : true));
+    assert.deepEqual((await offlineRecords(page, 'kept_videos')).map((video) => video.id), []);
+    await backendSettings({ chunkSizeBytes: 1024 * 1024 });
+  });
+
+  test('an analysis failing on its video shows "Analysis Failed" with the reason', async () => {
+    const page = app.current();
+    await setSettings({ nextAnalysisFailure: 'E_PASS_SINGLE: only one pass was found in the video' });
+    const kept = await keptVideo(page, 'kv_e2e_fault', userId, auroraId);
+    await openPage(page, `/app/analyses/new?kept=${kept.id}`);
+    const failed = await wizardSays(page, /Analysis Failed/, 90_000);
+    assert.match(failed, /The analysis stopped because the video did not meet one or more requirements\./);
+    assert.match(failed, /Only one pass was detected\./);
+    assert.doesNotMatch(failed, /Retry with the same video/);
+    await screenshot(page, 'new-analysis-failed-video');
+  });
+
+  test('an analysis that timed out is retried with the same video and completes', async () => {
+    const page = app.current();
+    await setSettings({ nextAnalysisFailure: 'Processing timed out after 900 s' });
+    const kept = await keptVideo(page, 'kv_e2e_timeout', userId, auroraId);
+    await openPage(page, `/app/analyses/new?kept=${kept.id}`);
+    await wizardSays(page, /Retry with the same video/, 90_000);
+    await screenshot(page, 'new-analysis-failed-timeout');
+    await press(page, 'Retry with the same video', WIZARD);
+    await toastSays(page, 'Analysis Completed!');
+    await until('the analysis page', async () =>
+      /^\/app\/analyses\/(?!new|kept)[^/]+$/.test(await pathOf(page)) ? true : undefined,
+    );
+  });
+
+  test('refused uploads leave the video waiting to be sent', async () => {
+    const page = app.current();
+    const { id: refuse } = await failNext({ path: '/api/analyses/upload-sessions', status: 503, times: 1000 });
+    try {
+      const kept = await keptVideo(page, 'kv_e2e_queued', userId, auroraId);
+      await openPage(page, `/app/analyses/new?kept=${kept.id}`);
+      const queued = await wizardSays(page, /Waiting to send/, 90_000);
+      assert.match(queued, /Not sent yet/);
+      assert.match(queued, /Video saved, waiting for a better connection/);
+      assert.match(queued, /Try sending now/);
+      assert.match(queued, /Go to analyses/);
+      await screenshot(page, 'new-analysis-queued');
+    } finally {
+      await removeRule(refuse).catch(() => {});
+    }
+  });
+
+  test('in German the wizard reads translated', async () => {
+    const page = app.current();
+    // The upload left waiting by the test before would make the wizard refuse a new analysis.
+    await offlineWrite(page, [{ query: "DELETE FROM offline_items WHERE collection = 'video_uploads'" }]);
+    const { id: refuse } = await failNext({ path: '/api/analyses/upload-sessions', status: 503, times: 1000 });
+    try {
+      await openPage(page, '/app/analyses/new', { 'pelmora-language': 'de' });
+      const choose = await wizardSays(page, /Wähle ein Pferd für die Analyse/);
+      assert.match(choose, /Pferd wählen[\s\S]*Video hinzufügen[\s\S]*Voranalyse[\s\S]*Analyse/);
+      await splashGone(page);
+      await screenshot(page, 'new-analysis-choose-horse-de');
+      const kept = await keptVideo(page, 'kv_e2e_queued_de', userId, auroraId);
+      await openPage(page, `/app/analyses/new?kept=${kept.id}`);
+      const queued = await wizardSays(page, /Wartet auf das Senden/, 90_000);
+      assert.match(queued, /Video gespeichert, wartet auf eine bessere Verbindung/);
+      await splashGone(page);
+      await screenshot(page, 'new-analysis-queued-de');
+    } finally {
+      await removeRule(refuse).catch(() => {});
+    }
+  });
+});
