@@ -1,11 +1,13 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, statSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, describe, test } from 'node:test';
 
 import { paths, screenshot as saveScreenshot, useApp, type App } from '../harness/app.ts';
 import { backend, backendSettings, failNext, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
+import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
+import { clickOn } from '../harness/input.ts';
 import { offlineInsert, offlineRecords, offlineWrite } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
 
@@ -140,6 +142,64 @@ describe('the new-analysis wizard', () => {
     assert.match(step, /Click to upload a video/);
     assert.match(step, /Video Tips/);
     await screenshot(page, 'new-analysis-add-video');
+  });
+
+  test('a video picked in the open dialog is prepared, sent and analysed', async () => {
+    const page = app.current();
+    await openPage(page, `/app/analyses/new?horse=${auroraId}`);
+    await wizardSays(page, /Click to upload a video/);
+    await splashGone(page);
+    // The preparation bar moves within an animation frame; a watcher in the page keeps its highest value.
+    await page.execute(() => {
+      const w = window as any;
+      w.__e2eBar = -1;
+      setInterval(() => {
+        const text = (document.querySelector('[data-slot="video-editor"]') as HTMLElement | null)?.innerText ?? '';
+        const shown = /Preparing your video…\s*(\d+)%/.exec(text);
+        if (shown) w.__e2eBar = Math.max(w.__e2eBar, Number(shown[1]));
+      }, 10);
+    });
+    await chooseFileInOpenDialog(CLIP_720P, () => press(page, 'Click to upload a video', WIZARD));
+    await wizardSays(page, /Preparing your video…/);
+    await screenshot(page, 'new-analysis-preparing');
+    const prepared = await wizardSays(page, /Selected part: \d+:\d\d\.\d – \d+:\d\d\.\d/, 180_000);
+    assert.equal(await page.execute(() => (window as any).__e2eBar), 100);
+    assert.match(prepared, /Pre-analysis of the video/);
+    assert.match(prepared, /Analyze Video[\s\S]*Keep for later[\s\S]*Delete/);
+    assert.match(prepared, /1280 × 720/);
+    await screenshot(page, 'new-analysis-prepared');
+
+    await backendSettings({ chunkSizeBytes: 64 * 1024 });
+    await press(page, 'Analyze Video', '[data-slot="video-editor"]');
+    await wizardSays(page, /Sending the video… \d+%/);
+    await screenshot(page, 'new-analysis-sending');
+    await toastSays(page, 'Analysis Completed!');
+    await until('the analysis page', async () =>
+      /^\/app\/analyses\/(?!new|kept)[^/]+$/.test(await pathOf(page)) ? true : undefined,
+    );
+    await backendSettings({ chunkSizeBytes: 1024 * 1024 });
+  });
+
+  test('a prepared video kept for later is listed and opens its kept page', async () => {
+    const page = app.current();
+    await openPage(page, `/app/analyses/new?horse=${auroraId}`);
+    await wizardSays(page, /Click to upload a video/);
+    await chooseFileInOpenDialog(CLIP_720P, () => press(page, 'Click to upload a video', WIZARD));
+    await wizardSays(page, /Selected part:/, 180_000);
+    await press(page, 'Keep for later', '[data-slot="video-editor"]');
+    await toastSays(page, 'Video kept on this phone. Find it in Analyses when you want to analyse it.');
+    await until('the analyses page', async () => ((await pathOf(page)) === '/app/analyses' ? true : undefined));
+    const kept = await until('the kept video', async () => {
+      const records = await offlineRecords(page, 'kept_videos');
+      return records.length === 1 ? records[0] : undefined;
+    });
+    assert.equal(kept.horseName, 'Aurora');
+    assert.equal(existsSync(kept.localVideoPath), true);
+    // The editor's own clip went once the kept copy was made.
+    assert.deepEqual(readdirSync(paths.appData).filter((name) => name.startsWith('trim_')), []);
+    await clickOn(page, '[data-slot="kept-videos-list"] a[data-testid="kept-item"]');
+    await until('the kept page', async () => ((await pathOf(page)) === `/app/analyses/kept/${kept.id}` ? true : undefined));
+    await offlineWrite(page, [{ query: "DELETE FROM offline_items WHERE collection = 'kept_videos'" }]);
   });
 
   test('an old address with the horse in the path lands on the video step of that horse', async () => {
