@@ -177,6 +177,12 @@ describe('the new-analysis wizard', () => {
     await until('the analysis page', async () =>
       /^\/app\/analyses\/(?!new|kept)[^/]+$/.test(await pathOf(page)) ? true : undefined,
     );
+    // Once the page is left, neither the editor's clip nor the wizard's prepared copy stays behind.
+    const leftovers = () => [
+      ...readdirSync(paths.appData).filter((name) => name.startsWith('trim_') || name.startsWith('video_compat_')),
+      ...(existsSync(join(paths.appData, 'temp_videos')) ? readdirSync(join(paths.appData, 'temp_videos')) : []),
+    ];
+    await until('the prepared files to go', async () => (leftovers().length === 0 ? true : undefined));
     await backendSettings({ chunkSizeBytes: 1024 * 1024 });
   });
 
