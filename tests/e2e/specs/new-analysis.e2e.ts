@@ -1,5 +1,5 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, rmSync, statSync, truncateSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, describe, test } from 'node:test';
@@ -206,6 +206,27 @@ describe('the new-analysis wizard', () => {
     await clickOn(page, '[data-slot="kept-videos-list"] a[data-testid="kept-item"]');
     await until('the kept page', async () => ((await pathOf(page)) === `/app/analyses/kept/${kept.id}` ? true : undefined));
     await offlineWrite(page, [{ query: "DELETE FROM offline_items WHERE collection = 'kept_videos'" }]);
+  });
+
+  test('a video over 500 MB is refused before it is read', async () => {
+    const page = app.current();
+    const big = join(paths.appData, '..', 'e2e-too-large.mp4');
+    writeFileSync(big, '');
+    truncateSync(big, 600 * 1024 * 1024);
+    try {
+      await openPage(page, `/app/analyses/new?horse=${auroraId}`);
+      await wizardSays(page, /Click to upload a video/);
+      await chooseFileInOpenDialog(resolve(big), () => press(page, 'Click to upload a video', WIZARD));
+      await toastSays(
+        page,
+        'Video file is too large (max 500MB). Please record shorter clips or compress the video before uploading.',
+        30_000,
+      );
+      await wizardSays(page, /Choose another video/);
+      await screenshot(page, 'new-analysis-too-large');
+    } finally {
+      rmSync(big, { force: true });
+    }
   });
 
   test('an old address with the horse in the path lands on the video step of that horse', async () => {

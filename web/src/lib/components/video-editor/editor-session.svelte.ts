@@ -78,6 +78,8 @@ export class EditorSession {
   loadedPath = $state('');
   unsupported = $state(false);
   reencoding = $state(false);
+  /** The key of the text that says why the video could not be loaded. */
+  loadError = $state<string | null>(null);
 
   clipPath = $state<string | null>(null);
   clipMeta = $state<ClipMeta | null>(null);
@@ -146,7 +148,7 @@ export class EditorSession {
       const { size } = await stat(path);
       if (size > MAX_VIDEO_BYTES) {
         trackAnalysisFunnel('video_too_large', { sizeMB: Math.round(size / 1048576) });
-        toast.error(text('videoEditor.tooLarge'));
+        this.#failLoading('videoEditor.tooLarge');
         return;
       }
       // The shell's local-file server streams the file with range requests; the bytes never
@@ -154,8 +156,13 @@ export class EditorSession {
       this.source = convertFileSrc(path);
     } catch (error) {
       trackAnalysisFunnel('video_load_failed', { error: message(error) });
-      toast.error(text('videoEditor.loadFailed'));
+      this.#failLoading('videoEditor.loadFailed');
     }
+  }
+
+  #failLoading(key: string): void {
+    this.loadError = key;
+    toast.error(text(key));
   }
 
   async onMetadata(): Promise<void> {
