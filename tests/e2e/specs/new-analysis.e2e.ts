@@ -10,6 +10,7 @@ import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
 import { clickOn } from '../harness/input.ts';
 import { offlineInsert, offlineRecords, offlineWrite } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
+import { pathOf, splashGone, textOf, toastSays } from '../harness/screen.ts';
 
 // The new-analysis wizard from a horse to a finished analysis: the forced recording guide and
 // quiz, a video picked in the system's open dialog, the automatic preparation, the upload and the
@@ -21,24 +22,12 @@ const WIZARD = '[data-slot="new-analysis"]';
 const GUIDE = '[data-slot="recording-guide"]';
 const keptDir = join(paths.appData, 'kept-videos');
 
-const textOf = (app: App, selector: string) =>
-  app.execute((s: string) => (document.querySelector(s) as HTMLElement | null)?.innerText ?? null, selector) as Promise<string | null>;
-const pathOf = (app: App) => app.execute(() => location.pathname) as Promise<string>;
+
 const wizardSays = (app: App, pattern: RegExp, limitMs = 60_000) =>
   until(`the wizard to show ${pattern}`, async () => {
     const text = await textOf(app, WIZARD);
     return text && pattern.test(text) ? text : undefined;
   }, limitMs);
-const toastSays = (app: App, text: string, limitMs = 90_000) =>
-  until(`the toast "${text}"`, async () =>
-    (await app.execute(
-      (t: string) => [...document.querySelectorAll('[data-sonner-toast]')].some((toast) => (toast as HTMLElement).innerText.includes(t)),
-      text,
-    ))
-      ? true
-      : undefined,
-  limitMs);
-
 // Clicks the first button inside `scope` whose text is `label` (the page's own click handler runs).
 async function press(app: App, label: string, scope = 'body') {
   await until(`the button "${label}"`, async () =>
@@ -65,9 +54,6 @@ async function screenshot(app: App, name: string) {
   await new Promise((resolve) => setTimeout(resolve, 500));
   await saveScreenshot(app, name);
 }
-
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 
 const setSettings = (settings: Record<string, unknown>) => backend('/__control/settings', { body: settings });
 
@@ -113,10 +99,11 @@ describe('the new-analysis wizard', () => {
 
     await openPage(page, '/app/analyses/new');
     await wizardSays(page, /Select a horse to analyze/);
-    await until('Aurora in the list', async () => ((await textOf(page, WIZARD))?.includes('Aurora') ? true : undefined));
+    const row = `${WIZARD} tr[data-horse-id="${auroraId}"]`;
+    await until('Aurora in the table', async () => ((await textOf(page, row))?.includes('Aurora') ? true : undefined));
     await splashGone(page);
     await screenshot(page, 'new-analysis-choose-horse');
-    await press(page, 'Aurora', WIZARD);
+    await page.execute((s: string) => (document.querySelector(`${s} button[aria-label="Select"]`) as HTMLElement).click(), row);
 
     // The first visit of the video step brings the tips, which cannot be closed, then the quiz.
     const guide = await until('the forced guide', () => textOf(page, GUIDE).then((t) => t ?? undefined));
@@ -220,7 +207,6 @@ describe('the new-analysis wizard', () => {
       await toastSays(
         page,
         'Video file is too large (max 500MB). Please record shorter clips or compress the video before uploading.',
-        30_000,
       );
       await wizardSays(page, /Choose another video/);
       await screenshot(page, 'new-analysis-too-large');

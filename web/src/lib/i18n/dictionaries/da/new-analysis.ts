@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analysér video',
     analysisFailed: 'Analysen mislykkedes',
     analysisInProgressLabel: 'Analyse i gang',
     clickToUpload: 'Klik for at uploade en video',
@@ -73,6 +72,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Videoen er gemt på denne telefon. Du finder den under Analyser, når du vil analysere den.',
-    notFound: 'Denne video er ikke længere på denne telefon.',
   },
 } satisfies Dictionary;

@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'Denne video er for kort, eller kvaliteten er for lav til at blive analyseret. Rediger den, eller optag en ny.',
     },
-    validation: {
-      warnings: 'Bemærk, før du fortsætter',
-      passed: 'Videoen ser god ud',
-      allGood: 'Ingen problemer fundet.',
-    },
     checkError: {
       title: 'Videoen kunne ikke kontrolleres',
       body: 'Vi kunne ikke kontrollere denne video. Du kan fortsætte alligevel, men hvis hesten ikke er godt i billedet, virker analysen måske ikke.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Video analysieren',
     analysisFailed: 'Analyse fehlgeschlagen',
     analysisInProgressLabel: 'Analyse läuft',
     clickToUpload: 'Klicke, um ein Video hochzuladen',
@@ -76,6 +75,5 @@ export default {
   keptVideos: {
     keptToast:
       'Video auf diesem Telefon aufbewahrt. Du findest es unter Analysen, wenn du es analysieren möchtest.',
-    notFound: 'Dieses Video ist nicht mehr auf diesem Telefon.',
   },
 } satisfies Dictionary;

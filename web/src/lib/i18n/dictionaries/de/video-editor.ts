@@ -48,11 +48,6 @@ export default {
       qualityFailed:
         'Dieses Video ist zu kurz oder seine Qualität ist zu gering für eine Analyse. Bearbeite es oder nimm ein neues auf.',
     },
-    validation: {
-      warnings: 'Hinweis, bevor es weitergeht',
-      passed: 'Das Video sieht gut aus',
-      allGood: 'Keine Probleme gefunden.',
-    },
     checkError: {
       title: 'Das Video konnte nicht geprüft werden',
       body: 'Wir konnten dieses Video nicht prüfen. Du kannst trotzdem fortfahren, aber wenn das Pferd nicht gut im Bild ist, funktioniert die Analyse eventuell nicht.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analyze Video',
     analysisFailed: 'Analysis Failed',
     analysisInProgressLabel: 'Analysis In Progress',
     clickToUpload: 'Click to upload a video',
@@ -74,6 +73,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Video kept on this phone. Find it in Analyses when you want to analyse it.',
-    notFound: 'This video is no longer on this phone.',
   },
 } satisfies Dictionary;

@@ -45,11 +45,6 @@ export default {
       qualityFailed:
         'This video is too short or its quality is too low to be analyzed. Edit it or record a new one.',
     },
-    validation: {
-      warnings: 'Heads-up before you continue',
-      passed: 'Video looks good',
-      allGood: 'No issues detected.',
-    },
     checkError: {
       title: "Couldn't check the video",
       body: "We couldn't check this video. You can continue anyway, but if the horse isn't well framed the analysis may not work.",

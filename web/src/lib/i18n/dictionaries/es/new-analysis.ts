@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analizar vídeo',
     analysisFailed: 'Análisis fallido',
     analysisInProgressLabel: 'Análisis en curso',
     clickToUpload: 'Haz clic para subir un vídeo',
@@ -73,6 +72,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Vídeo guardado en este teléfono. Lo encontrarás en Análisis cuando quieras analizarlo.',
-    notFound: 'Este vídeo ya no está en este teléfono.',
   },
 } satisfies Dictionary;

@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'Este vídeo es demasiado corto o su calidad es demasiado baja para analizarlo. Edítalo o graba uno nuevo.',
     },
-    validation: {
-      warnings: 'Aviso antes de continuar',
-      passed: 'El vídeo se ve bien',
-      allGood: 'No se detectaron problemas.',
-    },
     checkError: {
       title: 'No se pudo comprobar el vídeo',
       body: 'No hemos podido comprobar este vídeo. Puedes continuar de todos modos, pero si el caballo no está bien encuadrado, puede que el análisis no funcione.',

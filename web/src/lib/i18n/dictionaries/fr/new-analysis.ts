@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analyser la vidéo',
     analysisFailed: "Échec de l'analyse",
     analysisInProgressLabel: 'Analyse en cours',
     clickToUpload: 'Cliquez pour envoyer une vidéo',
@@ -75,6 +74,5 @@ export default {
   },
   keptVideos: {
     keptToast: "Vidéo gardée sur ce téléphone. Retrouvez-la dans Analyses quand vous voulez l'analyser.",
-    notFound: "Cette vidéo n'est plus sur ce téléphone.",
   },
 } satisfies Dictionary;

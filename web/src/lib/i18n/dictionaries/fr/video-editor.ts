@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'Cette vidéo est trop courte ou de qualité trop faible pour être analysée. Modifiez-la ou enregistrez-en une nouvelle.',
     },
-    validation: {
-      warnings: 'À noter avant de continuer',
-      passed: 'La vidéo semble bonne',
-      allGood: 'Aucun problème détecté.',
-    },
     checkError: {
       title: 'Impossible de vérifier la vidéo',
       body: "Nous n'avons pas pu vérifier cette vidéo. Vous pouvez continuer quand même, mais si le cheval n'est pas bien cadré, l'analyse risque de ne pas fonctionner.",

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analizza video',
     analysisFailed: 'Analisi non riuscita',
     analysisInProgressLabel: 'Analisi in corso',
     clickToUpload: 'Clicca per caricare un video',
@@ -73,6 +72,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Video conservato su questo telefono. Lo trovi in Analisi quando vuoi analizzarlo.',
-    notFound: 'Questo video non è più su questo telefono.',
   },
 } satisfies Dictionary;

@@ -48,11 +48,6 @@ export default {
       qualityFailed:
         'Questo video è troppo corto o di qualità troppo bassa per essere analizzato. Modificalo o registrane uno nuovo.',
     },
-    validation: {
-      warnings: 'Attenzione prima di continuare',
-      passed: 'Il video sembra a posto',
-      allGood: 'Nessun problema rilevato.',
-    },
     checkError: {
       title: 'Impossibile controllare il video',
       body: "Non siamo riusciti a controllare questo video. Puoi continuare comunque, ma se il cavallo non è inquadrato bene l'analisi potrebbe non riuscire.",

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Video analyseren',
     analysisFailed: 'Analyse mislukt',
     analysisInProgressLabel: 'Analyse bezig',
     clickToUpload: 'Klik om een video te uploaden',
@@ -73,6 +72,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Video bewaard op deze telefoon. Je vindt hem bij Analyses wanneer je hem wilt analyseren.',
-    notFound: 'Deze video staat niet meer op deze telefoon.',
   },
 } satisfies Dictionary;

@@ -48,11 +48,6 @@ export default {
       qualityFailed:
         'Deze video is te kort of de kwaliteit is te laag om te analyseren. Bewerk hem of neem een nieuwe op.',
     },
-    validation: {
-      warnings: 'Let op voordat je verdergaat',
-      passed: 'De video ziet er goed uit',
-      allGood: 'Geen problemen gevonden.',
-    },
     checkError: {
       title: 'De video kon niet worden gecontroleerd',
       body: 'We konden deze video niet controleren. Je kunt toch doorgaan, maar als het paard niet goed in beeld is, werkt de analyse misschien niet.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analyser video',
     analysisFailed: 'Analysen mislyktes',
     analysisInProgressLabel: 'Analyse pågår',
     clickToUpload: 'Klikk for å laste opp en video',
@@ -74,6 +73,5 @@ export default {
   keptVideos: {
     keptToast:
       'Videoen er tatt vare på på denne telefonen. Du finner den under Analyser når du vil analysere den.',
-    notFound: 'Denne videoen finnes ikke lenger på denne telefonen.',
   },
 } satisfies Dictionary;

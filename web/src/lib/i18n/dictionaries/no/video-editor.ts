@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'Denne videoen er for kort eller har for lav kvalitet til å analyseres. Rediger den eller ta opp en ny.',
     },
-    validation: {
-      warnings: 'Merk deg dette før du fortsetter',
-      passed: 'Videoen ser bra ut',
-      allGood: 'Ingen problemer funnet.',
-    },
     checkError: {
       title: 'Videoen kunne ikke kontrolleres',
       body: 'Vi kunne ikke kontrollere denne videoen. Du kan fortsette likevel, men hvis hesten ikke er godt i bildet, kan det hende analysen ikke fungerer.',

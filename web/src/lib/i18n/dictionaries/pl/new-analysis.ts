@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analizuj wideo',
     analysisFailed: 'Analiza nie powiodła się',
     analysisInProgressLabel: 'Analiza w toku',
     clickToUpload: 'Kliknij, aby przesłać wideo',
@@ -73,6 +72,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Wideo zachowane na tym telefonie. Znajdziesz je w Analizach, gdy zechcesz je przeanalizować.',
-    notFound: 'Tego wideo nie ma już na tym telefonie.',
   },
 } satisfies Dictionary;

@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'To wideo jest za krótkie lub ma za niską jakość, aby je przeanalizować. Edytuj je lub nagraj nowe.',
     },
-    validation: {
-      warnings: 'Uwaga, zanim przejdziesz dalej',
-      passed: 'Wideo wygląda dobrze',
-      allGood: 'Nie wykryto problemów.',
-    },
     checkError: {
       title: 'Nie udało się sprawdzić wideo',
       body: 'Nie udało nam się sprawdzić tego wideo. Możesz kontynuować mimo to, ale jeśli koń nie jest dobrze w kadrze, analiza może się nie udać.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analisar vídeo',
     analysisFailed: 'Falha na análise',
     analysisInProgressLabel: 'Análise em curso',
     clickToUpload: 'Clique para enviar um vídeo',
@@ -73,6 +72,5 @@ export default {
   },
   keptVideos: {
     keptToast: 'Vídeo guardado neste telemóvel. Encontra-o em Análises quando o quiser analisar.',
-    notFound: 'Este vídeo já não está neste telemóvel.',
   },
 } satisfies Dictionary;

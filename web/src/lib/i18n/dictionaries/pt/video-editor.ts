@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'Este vídeo é demasiado curto ou a sua qualidade é demasiado baixa para ser analisado. Edite-o ou grave um novo.',
     },
-    validation: {
-      warnings: 'Atenção antes de continuar',
-      passed: 'O vídeo parece bom',
-      allGood: 'Nenhum problema detetado.',
-    },
     checkError: {
       title: 'Não foi possível verificar o vídeo',
       body: 'Não conseguimos verificar este vídeo. Pode continuar mesmo assim, mas se o cavalo não estiver bem enquadrado, a análise pode não funcionar.',

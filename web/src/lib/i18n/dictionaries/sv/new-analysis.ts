@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
-    analyzeBtn: 'Analysera video',
     analysisFailed: 'Analysen misslyckades',
     analysisInProgressLabel: 'Analys pågår',
     clickToUpload: 'Klicka för att ladda upp en video',
@@ -74,6 +73,5 @@ export default {
   keptVideos: {
     keptToast:
       'Videon är sparad på den här telefonen. Du hittar den under Analyser när du vill analysera den.',
-    notFound: 'Den här videon finns inte längre på den här telefonen.',
   },
 } satisfies Dictionary;

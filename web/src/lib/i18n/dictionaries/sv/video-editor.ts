@@ -47,11 +47,6 @@ export default {
       qualityFailed:
         'Videon är för kort eller har för låg kvalitet för att analyseras. Redigera den eller spela in en ny.',
     },
-    validation: {
-      warnings: 'Observera innan du fortsätter',
-      passed: 'Videon ser bra ut',
-      allGood: 'Inga problem hittades.',
-    },
     checkError: {
       title: 'Videon kunde inte kontrolleras',
       body: 'Vi kunde inte kontrollera den här videon. Du kan fortsätta ändå, men om hästen inte syns ordentligt i bild kanske analysen inte fungerar.',
