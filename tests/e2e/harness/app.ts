@@ -1,7 +1,7 @@
 // The application under test: one WebDriver session is one run of the built binary (the driver
 // starts it with --automation and ends it with the session).
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, afterEach, before } from 'node:test';
 import { remote } from 'webdriverio';
@@ -64,9 +64,21 @@ export async function screenshot(app: App | undefined, name: string) {
 // One application for a spec file: started before its tests, its last screen kept after each
 // test under tests/e2e/screenshots/, ended after the file. `current()` answers the running app
 // (a test may restart it with `restart()`).
+// Removes what the application keeps between runs (its data folder with the web view's storage, its
+// configuration folder with offline.db, its cache folder), so the next start is a fresh install.
+export function removeAppData() {
+  const identifier = process.env.PELMORA_E2E_IDENTIFIER!;
+  for (const folder of [paths.appData, join(process.env.XDG_CONFIG_HOME!, identifier), join(process.env.XDG_CACHE_HOME!, identifier)]) {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 export function useApp() {
   let app: App | undefined;
   before(async () => {
+    // Each spec file starts from a fresh install: records, caches and page storage of the files
+    // before it would otherwise show up in its screens.
+    removeAppData();
     app = await launchApp();
   });
   afterEach(async (t: any) => {
