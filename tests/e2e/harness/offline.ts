@@ -5,6 +5,7 @@ import { mkdirSync, readdirSync, readFileSync, readlinkSync, realpathSync, rmSyn
 import { join } from 'node:path';
 
 import { invoke, paths, type App } from './app.ts';
+import { until } from './backend.ts';
 
 const DB = 'sqlite:offline.db';
 
@@ -13,6 +14,17 @@ export const offlineFiles = {
   videos: join(paths.appData, 'offline-data', 'videos'),
   cache: join(paths.appData, 'cache'),
 };
+
+// The interface makes the offline database when it starts; records are placed once it exists.
+export const offlineDbReady = (app: App) =>
+  until('the offline database', () => offlineRecords(app, 'video_uploads').then(() => true, () => undefined));
+
+/** The statement that stores a record of an offline collection as the application itself does. */
+export const offlineInsert = (collection: string, record: { id: string; horseId: string; createdAt: number }) => ({
+  query:
+    'INSERT INTO offline_items (collection, id, data, horse_id, created_at, sync_status, updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7)',
+  values: [collection, record.id, JSON.stringify(record), record.horseId, record.createdAt, null, Date.now()],
+});
 
 /** Removes offline.db, the queues' folder and the cache folder; for a spec file to start clean. */
 export function removeOfflineData() {

@@ -3,11 +3,12 @@ import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 
-import { paths, screenshot, useApp, type App } from '../harness/app.ts';
+import { paths, screenshot, useApp } from '../harness/app.ts';
 import { backend, failNext, receivedRequests, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn } from '../harness/input.ts';
-import { offlineFiles, offlineRecords, offlineWrite } from '../harness/offline.ts';
+import { offlineDbReady, offlineFiles, offlineInsert as insert, offlineRecords, offlineWrite } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
+import { gone, pathOf, splashGone, textOf, toastSays } from '../harness/screen.ts';
 
 // The analyses page lists the videos that wait on this device: uploads not sent yet, which can be
 // sent now or deleted, and videos kept for later, each opening its own page.
@@ -17,36 +18,6 @@ const KEPT = '[data-slot="kept-videos-list"]';
 const DELETE_DIALOG = '[data-testid="unsent-delete-dialog"]';
 const BUSY_DIALOG = '[data-testid="analysis-busy-dialog"]';
 const keptDir = join(paths.appData, 'kept-videos');
-
-const textOf = (app: App, selector: string) =>
-  app.execute((s: string) => (document.querySelector(s) as HTMLElement | null)?.innerText ?? null, selector) as Promise<string | null>;
-const pathOf = (app: App) => app.execute(() => location.pathname) as Promise<string>;
-const toastSays = (app: App, text: string) =>
-  until(`the toast "${text}"`, async () =>
-    (await app.execute(
-      (t: string) => [...document.querySelectorAll('[data-sonner-toast]')].some((toast) => (toast as HTMLElement).innerText.includes(t)),
-      text,
-    ))
-      ? true
-      : undefined,
-  );
-const gone = (app: App, selector: string) =>
-  until(`${selector} to go`, async () => ((await textOf(app, selector)) === null ? true : undefined));
-
-// The lists are in the page under the splash; screenshots wait for the splash to fade out.
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
-
-// The interface makes the offline database when it starts; records are placed once it exists.
-const offlineDbReady = (app: App) =>
-  until('the offline database', () => offlineRecords(app, 'video_uploads').then(() => true, () => undefined));
-
-// A record of an offline collection, as the application itself stores it.
-const insert = (collection: string, record: { id: string; horseId: string; createdAt: number }) => ({
-  query:
-    'INSERT INTO offline_items (collection, id, data, horse_id, created_at, sync_status, updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7)',
-  values: [collection, record.id, JSON.stringify(record), record.horseId, record.createdAt, null, Date.now()],
-});
 
 function videoAt(folder: string, name: string) {
   mkdirSync(folder, { recursive: true });

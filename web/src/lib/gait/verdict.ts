@@ -4,8 +4,8 @@ import { pelvisBobbing } from './bobbing';
 import { frontHeadFinding } from './front-head';
 import { jointVerdict } from './joint-findings';
 import { buildLegMap, collapseMild, type LegMap } from './levels';
-import { isFiniteNumber, recordOf } from './math';
 import { pairReach } from './reach';
+import { hasTooFewSteps } from './steps';
 import type { GaitAnalysis, LegLevel, Severity, Side } from './types';
 
 export type OverallVerdict = 'detected' | 'watch' | 'none';
@@ -63,16 +63,10 @@ export function overallVerdict(analysis: GaitAnalysis | null | undefined): Overa
   return 'none';
 }
 
-/** A warning status, a warning text, or fewer than 4 counted steps. */
+/** A warning status, a warning text, or fewer counted steps than can be trusted. */
 export function hasAnalysisWarning(analysis: GaitAnalysis | null | undefined): boolean {
   if (!analysis) return false;
-  if (analysis.status === 'warning' || analysis.analysisWarning) return true;
-  const steps = recordOf(analysis.steps);
-  if (!steps) return false;
-  const counted = Object.values(steps)
-    .filter(isFiniteNumber)
-    .reduce((sum, count) => sum + count, 0);
-  return counted < 4;
+  return analysis.status === 'warning' || !!analysis.analysisWarning || hasTooFewSteps(analysis.steps);
 }
 
 const LOW_QUALITY_LABELS: readonly unknown[] = ['fair', 'poor'];

@@ -5,9 +5,18 @@
 import { BaseDirectory, copyFile, exists, mkdir, readDir, remove, stat } from '$lib/native/fs';
 import { appDataDir, join } from '$lib/native/path';
 import { getCurrentUserId } from '$lib/services/auth/state';
+import type { Horse } from '$lib/services/horses';
 import { Collections, offlineDb } from '$lib/services/offline-db';
 import { videoExtension } from '$lib/services/video-queue';
 import { timedId } from '$lib/utils/ids';
+
+/** A finding of the on-device check, stored with the kept video. */
+export interface KeptWarning {
+  code: string;
+  /** "error", "warning" or another value. */
+  severity: string;
+  params?: Record<string, string | number>;
+}
 
 export interface KeptVideo {
   id: string;
@@ -17,6 +26,7 @@ export interface KeptVideo {
   createdAt: number;
   horseId?: string;
   horseName?: string;
+  warnings?: KeptWarning[];
   [field: string]: unknown;
 }
 
@@ -27,6 +37,10 @@ export const KEPT_ID_PREFIX = 'kv_';
 export const KeptTexts = {
   noSession: 'Your session must be restored before keeping a video.',
 } as const;
+
+/** The horse's current name when the user still has it, else the name kept with the video. */
+export const keptVideoHorseName = (video: KeptVideo, horses: readonly Horse[]): string =>
+  horses.find((horse) => horse.horseId === video.horseId)?.name || video.horseName || '';
 
 const COLLECTION = Collections.KEPT_VIDEOS;
 const appData = { baseDir: BaseDirectory.AppData };

@@ -61,4 +61,33 @@ describe('shareText', () => {
     await expect(shareText('Horse', 'Look', 'https://x.example/a')).resolves.toBe('copied');
     expect(writeText).toHaveBeenCalledWith('Look\nhttps://x.example/a');
   });
+
+  it('starts the clipboard write before the link is known, so the press still counts', async () => {
+    const items: { types: Record<string, Promise<Blob>> }[] = [];
+    const write = vi.fn((written: typeof items) => {
+      items.push(...written);
+      return Promise.resolve();
+    });
+    vi.stubGlobal(
+      'ClipboardItem',
+      class {
+        constructor(public types: Record<string, Promise<Blob>>) {}
+      },
+    );
+    Object.defineProperty(navigator, 'clipboard', { value: { write }, configurable: true });
+    let giveLink = (_: string) => {};
+    const link = new Promise<string>((resolve) => (giveLink = resolve));
+    const shared = shareText('Horse', 'Look', link);
+    expect(write).toHaveBeenCalledTimes(1);
+    giveLink('https://x.example/a');
+    await expect(shared).resolves.toBe('copied');
+    const blob = (await items[0]?.types['text/plain']) as Blob;
+    const copied = await new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result);
+      reader.readAsText(blob);
+    });
+    expect(copied).toBe('Look\nhttps://x.example/a');
+    vi.unstubAllGlobals();
+  });
 });

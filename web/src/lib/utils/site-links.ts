@@ -29,18 +29,37 @@ export function localizeSiteUrl(url: string): string {
 
 export type ShareOutcome = 'shared' | 'cancelled' | 'copied';
 
-/** Shares a link through the system's share sheet, else copies it to the clipboard. */
-export async function shareText(title: string, text: string, url: string): Promise<ShareOutcome> {
-  const link = localizeSiteUrl(url);
-  if (typeof navigator.share === 'function') {
-    try {
-      await navigator.share({ title, text, url: link });
-      return 'shared';
-    } catch (error) {
-      if ((error as { name?: unknown } | null)?.name === 'AbortError') return 'cancelled';
-      throw error;
-    }
+/**
+ * Copies a text to the clipboard. The web view accepts a write only while the press that asked for
+ * it is being handled, so the write starts at once and the text may still be on its way (a link the
+ * backend is making, say).
+ */
+export async function copyText(text: string | Promise<string>): Promise<'copied'> {
+  const clipboard = navigator.clipboard;
+  if (typeof ClipboardItem === 'function' && typeof clipboard.write === 'function') {
+    const blob = Promise.resolve(text).then((value) => new Blob([value], { type: 'text/plain' }));
+    await clipboard.write([new ClipboardItem({ 'text/plain': blob })]);
+  } else {
+    await clipboard.writeText(await text);
   }
-  await navigator.clipboard.writeText(`${text}\n${link}`);
   return 'copied';
+}
+
+/** Shares a link through the system's share sheet, else copies text and link to the clipboard. */
+export async function shareText(
+  title: string,
+  text: string,
+  url: string | Promise<string>,
+): Promise<ShareOutcome> {
+  if (typeof navigator.share !== 'function') {
+    return copyText(Promise.resolve(url).then((link) => `${text}\n${localizeSiteUrl(link)}`));
+  }
+  const link = localizeSiteUrl(await url);
+  try {
+    await navigator.share({ title, text, url: link });
+    return 'shared';
+  } catch (error) {
+    if ((error as { name?: unknown } | null)?.name === 'AbortError') return 'cancelled';
+    throw error;
+  }
 }

@@ -40,6 +40,7 @@ export {
   type AnalysisDetails,
   type CalendarOptions,
 } from './record';
+export { retryAnalysis } from './retry';
 export {
   analysisStatusPoller,
   AnalysisStatusPoller,

@@ -1,0 +1,28 @@
+// What the specs read off the interface's screen: texts, the address, toasts and the splash.
+import type { App } from './app.ts';
+import { until } from './backend.ts';
+
+/** The visible text of the first element that matches, or null when none does. */
+export const textOf = (app: App, selector: string) =>
+  app.execute((s: string) => (document.querySelector(s) as HTMLElement | null)?.innerText ?? null, selector) as Promise<string | null>;
+
+export const pathOf = (app: App) => app.execute(() => location.pathname) as Promise<string>;
+
+/** Waits for a toast that contains `text`. */
+export const toastSays = (app: App, text: string) =>
+  until(`the toast "${text}"`, async () =>
+    (await app.execute(
+      (t: string) => [...document.querySelectorAll('[data-sonner-toast]')].some((toast) => (toast as HTMLElement).innerText.includes(t)),
+      text,
+    ))
+      ? true
+      : undefined,
+  );
+
+/** Waits until nothing matches `selector`. */
+export const gone = (app: App, selector: string) =>
+  until(`${selector} to go`, async () => ((await textOf(app, selector)) === null ? true : undefined));
+
+// Pages are under the splash until it fades out; screenshots wait for it to go.
+export const splashGone = (app: App) =>
+  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));

@@ -1,0 +1,226 @@
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { before, describe, test } from 'node:test';
+
+import { type App, paths, screenshot, useApp } from '../harness/app.ts';
+import { backend, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
+import { clickOn, pressKey, typeText } from '../harness/input.ts';
+import { openPage } from '../harness/page.ts';
+
+// The result page of an analysis in the real window against the stand-in's seeded analyses: the
+// player with the body points, the information table, the failure panel and its retry, the
+// warning, sharing by link, the note, and what a horse shared with the user leaves out.
+
+const pathname = (app: App) => app.execute(() => location.pathname) as Promise<string>;
+const text = (app: App, selector: string) =>
+  app.execute((s: string) => document.querySelector(s)?.textContent?.replace(/\s+/g, ' ').trim() ?? null, selector) as Promise<
+    string | null
+  >;
+const bodyText = (app: App) => app.execute(() => document.body.innerText) as Promise<string>;
+
+async function shown(app: App, selector: string, limitMs = 30_000) {
+  await until(selector, async () => ((await app.execute((s: string) => !!document.querySelector(s), selector)) ? true : undefined), limitMs);
+}
+
+async function showsText(app: App, wanted: string, limitMs = 30_000) {
+  await until(`"${wanted}"`, async () => ((await bodyText(app)).includes(wanted) ? true : undefined), limitMs);
+}
+
+async function openAnalysis(app: App, id: string) {
+  await openPage(app, `/app/analyses/${id}`);
+  await shown(app, '[data-testid="result-title"]');
+  await until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
+}
+
+// The pose layer's pixels, as a short fingerprint, once the video has settled on `time`.
+async function seekAndFingerprint(app: App, time: number): Promise<string> {
+  return app.executeAsync((time: number, done: (value: string) => void) => {
+    const video = document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement;
+    const canvas = document.querySelector('canvas[data-slot="pose-overlay"]') as HTMLCanvasElement;
+    video.addEventListener(
+      'seeked',
+      () =>
+        setTimeout(() => {
+          const data = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height).data;
+          let sum = 0;
+          let painted = 0;
+          for (let i = 0; i < data.length; i += 4) {
+            if (data[i + 3]! > 0) {
+              painted++;
+              sum = (sum * 31 + i + data[i]! + data[i + 1]! * 7 + data[i + 2]! * 13) % 1_000_000_007;
+            }
+          }
+          done(`${painted}:${sum}`);
+        }, 400),
+      { once: true },
+    );
+    video.currentTime = time;
+  }, time) as Promise<string>;
+}
+
+describe('analysis result page', () => {
+  const app = useApp();
+  let seed: any;
+  let token = '';
+
+  before(async () => {
+    await resetBackend();
+    seed = await backend('/__control/seed');
+    token = (await signInNatively(app.current())).session.token;
+  });
+
+  test('the finished analysis plays with its body points over a paused video, seek by seek', async () => {
+    const a = app.current();
+    await openAnalysis(a, seed.analyses.auroraHeadAndHindReach);
+    await shown(a, '[data-testid="analysis-info-table"]');
+    await shown(a, 'canvas[data-slot="pose-overlay"]', 60_000);
+    assert.match((await text(a, '[data-testid="result-title"]')) ?? '', /^Analysis of Aurora on /);
+    assert.equal(await text(a, 'h2'), 'Analysis Information');
+    await until('the video to load', async () =>
+      (await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement | null)?.readyState ?? 0)) >= 2
+        ? true
+        : undefined,
+    );
+    assert.match(String(await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).src)), /^blob:/);
+    await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).pause());
+    const prints: string[] = [];
+    for (const [index, time] of [0.5, 1.5, 2.5].entries()) {
+      prints.push(await seekAndFingerprint(a, time));
+      await screenshot(a, `result-page-points-seek-${index + 1}`);
+    }
+    for (const print of prints) assert.notEqual(print.split(':')[0], '0', 'points are drawn');
+    assert.equal(new Set(prints).size, prints.length, 'the points move with the video');
+    assert.equal(await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).paused), true);
+  });
+
+  test('the speed button cycles through the speeds', async () => {
+    const a = app.current();
+    const rates: number[] = [];
+    for (let i = 0; i < 5; i++) {
+      await a.execute(() => (document.querySelector('[data-slot="video-speed-button"]') as HTMLButtonElement).click());
+      rates.push((await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).playbackRate)) as number);
+    }
+    assert.deepEqual(rates, [1.5, 2, 0.25, 0.5, 1]);
+  });
+
+  test('the download saves the video through the save dialog', async () => {
+    const a = app.current();
+    const folder = join(paths.root, 'result-page-downloads');
+    mkdirSync(folder, { recursive: true });
+    const target = join(folder, 'aurora-result.mp4');
+    // Without the points the download is the video itself, which keeps the run short.
+    await a.execute(() => (document.querySelector('[data-slot="video-points-toggle"]') as HTMLElement | null)?.click());
+    await clickOn(a, '[data-slot="video-download-button"]');
+    await until(
+      'the save dialog',
+      async () => {
+        try {
+          execFileSync('xdotool', ['search', '--name', 'Download video'], { stdio: 'ignore' });
+          return true;
+        } catch {
+          return undefined;
+        }
+      },
+      60_000,
+    );
+    await new Promise((r) => setTimeout(r, 800));
+    pressKey('ctrl+a');
+    typeText(target);
+    pressKey('Return');
+    await until('the saved file', async () => (existsSync(target) && statSync(target).size > 1000 ? true : undefined), 60_000);
+  });
+
+  test('a note edit is saved', async () => {
+    const a = app.current();
+    await a.execute(() => (document.querySelector('[data-testid="note-edit"]') as HTMLButtonElement).click());
+    await shown(a, '[data-testid="note-input"]');
+    await clickOn(a, '[data-testid="note-input"]');
+    pressKey('ctrl+a');
+    typeText('Slightly short on the left hind after the hack.');
+    await until('the typed note', async () =>
+      (await a.execute(() => (document.querySelector('[data-testid="note-input"]') as HTMLTextAreaElement).value)) ===
+      'Slightly short on the left hind after the hack.'
+        ? true
+        : undefined,
+    );
+    await a.execute(() => (document.querySelector('[data-testid="note-save"]') as HTMLButtonElement).click());
+    await shown(a, '[data-testid="note-text"]');
+    assert.equal(await text(a, '[data-testid="note-text"]'), 'Slightly short on the left hind after the hack.');
+    const stored = await backend(`/api/analyses/${seed.analyses.auroraHeadAndHindReach}`, { token });
+    assert.equal(stored.note, 'Slightly short on the left hind after the hack.');
+  });
+
+  test('a video that was too dark shows the failure, the tips and no retry', async () => {
+    const a = app.current();
+    await openAnalysis(a, seed.analyses.auroraTooDark);
+    await showsText(a, 'This video could not be analyzed');
+    await shown(a, '[data-testid="failure-tips"]');
+    assert.equal(await a.execute(() => !!document.querySelector('[data-testid="failure-retry"]')), false);
+  });
+
+  test('a timed-out analysis is retried with the same video and the page moves on', async () => {
+    const a = app.current();
+    const id = seed.analyses.briskoTimedOut;
+    await openAnalysis(a, id);
+    await showsText(a, 'The analysis took longer than expected.');
+    await screenshot(a, 'result-page-service-failure');
+    await a.execute(() => (document.querySelector('[data-testid="failure-retry"]') as HTMLButtonElement).click());
+    await until('the new analysis page', async () => ((await pathname(a)) === '/app/analyses/new' ? true : undefined));
+    const retries = await receivedRequests(`/api/analyses/${id}/retry`);
+    assert.equal(retries.length, 1);
+    assert.equal(retries[0].status, 200);
+  });
+
+  test('an analysis with few steps shows the warning', async () => {
+    const a = app.current();
+    await openAnalysis(a, seed.analyses.auroraFewSteps);
+    await shown(a, '[data-testid="analysis-warning"]');
+    assert.match((await text(a, '[data-testid="analysis-warning"]')) ?? '', /^Analysis Warning/);
+  });
+
+  test('the owner shares by link, sees who opened it and revokes it', async () => {
+    const a = app.current();
+    await openAnalysis(a, seed.analyses.auroraPelvis);
+    await a.execute(() => (document.querySelector('[data-testid="share-analysis"]') as HTMLButtonElement).click());
+    await shown(a, '[data-testid="share-dialog"]');
+    await showsText(a, 'Lena');
+    // The dialog grows in: a person presses once it stands still.
+    await new Promise((r) => setTimeout(r, 600));
+    await clickOn(a, '[data-testid="share-create"]');
+    await shown(a, '[data-testid="share-link-url"]');
+    // The main button copies the invitation with the link it has just made.
+    await showsText(a, 'Link copied');
+    const url = (await a.execute(() => (document.querySelector('[data-testid="share-link-url"]') as HTMLInputElement).value)) as string;
+    assert.match(url, /\/shared-analysis#token=[0-9a-f]{64}$/);
+    await screenshot(a, 'result-page-share-dialog');
+    const before = (await a.execute(() => document.querySelectorAll('[data-testid="share-links"] li').length)) as number;
+    await a.execute(() => (document.querySelector('[data-testid="share-links"] li button') as HTMLButtonElement).click());
+    await showsText(a, 'Link revoked');
+    await until('one link fewer', async () =>
+      (await a.execute(() => document.querySelectorAll('[data-testid="share-links"] li').length)) === before - 1 ? true : undefined,
+    );
+  });
+
+  test("a horse shared with the user shows no share button and sends no view record", async () => {
+    const a = app.current();
+    const id = seed.analyses.cometaNoLegAngles;
+    await openAnalysis(a, id);
+    await shown(a, '[data-testid="analysis-info-table"]');
+    await new Promise((r) => setTimeout(r, 1000));
+    assert.equal(await a.execute(() => !!document.querySelector('[data-testid="share-analysis"]')), false);
+    assert.deepEqual(await receivedRequests(`/api/analyses/${id}/viewed`), []);
+  });
+
+  test('in German the labels are German', async () => {
+    const a = app.current();
+    await a.execute(() => localStorage.setItem('pelmora-language', 'de'));
+    await openAnalysis(a, seed.analyses.auroraHeadAndHindReach);
+    await shown(a, '[data-testid="analysis-info-table"]');
+    await showsText(a, 'Analyseinformationen');
+    assert.match((await text(a, '[data-testid="result-title"]')) ?? '', /^Analyse von Aurora am /);
+    await showsText(a, 'Bildrate');
+    await a.execute(() => localStorage.setItem('pelmora-language', 'en'));
+  });
+});

@@ -1,0 +1,2 @@
+export { default as AnalysisConditions } from './analysis-conditions.svelte';
+export * from './conditions';

@@ -1,0 +1,2 @@
+export { default as KeptVideoView } from './kept-video-view.svelte';
+export { KeptVideoState } from './kept-video-state.svelte';
