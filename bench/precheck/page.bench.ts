@@ -1,8 +1,13 @@
 // The page's half of the pre-check benchmark: the whole pre-check of one clip as the page runs it
 // (the call, the answer across the bridge, the report on the page's thread), in the running
 // application. Until a screen calls the pre-check, the built report module is injected into the page.
+// Each counted round is paired with one run of the native figures (bench/video: bare decode, bare
+// inference, motion probes, validation alone) right after it, so that both halves of a ratio are
+// measured under the same load of the shared machine.
 // Run by run.sh through the end-to-end runner, which starts the application under Xvfb.
-import { writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -14,6 +19,22 @@ import { frameExtractOptions } from '../../web/src/lib/precheck/validate-video.t
 const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const clip = process.env.PELMORA_BENCH_CLIP!;
 const rounds = Number(process.env.PELMORA_BENCH_ROUNDS ?? 5);
+const nativeBench = process.env.PELMORA_BENCH_NATIVE!;
+
+// One run of the native benchmarks on the same clip, as Google Benchmark's JSON.
+function nativeFigures(): unknown {
+  const folder = mkdtempSync(join(tmpdir(), 'pelmora-precheck-'));
+  try {
+    const out = join(folder, 'native.json');
+    execFileSync(nativeBench, [`--benchmark_out=${out}`, '--benchmark_out_format=json'], {
+      env: { ...process.env, PELMORA_BENCH_CLIP: clip },
+      stdio: ['ignore', 'ignore', 'inherit'],
+    });
+    return JSON.parse(readFileSync(out, 'utf8'));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
 
 // The report module as the page would load it: one script defining window.__pelmoraPrecheck.
 function reportBundle(): string {
@@ -39,6 +60,7 @@ interface Round {
   reportMs: number;
   frames: number;
   answerBytes: number;
+  native: unknown;
 }
 
 let app: App | undefined;
@@ -80,7 +102,7 @@ test('the whole pre-check of the clip, as the page runs it', async () => {
       frameExtractOptions({}),
     )) as Round & { error?: string };
     if (result.error) throw new Error(result.error);
-    if (round > 0) measured.push(result);
+    if (round > 0) measured.push({ ...result, native: nativeFigures() });
   }
   writeFileSync(process.env.PELMORA_BENCH_OUT!, JSON.stringify(measured));
 });

@@ -2,8 +2,9 @@
 # The whole pre-check of the 1280x720 two-pass clip: the page's call, the answer across the bridge
 # and the report on the page's thread, in the running application under Xvfb; in the same run the
 # bare ffmpeg decode of the same frames, the bare inference, the motion probes and the validation
-# alone (bench/video on the same clip). Prints the figures and the goals. Build the application
-# first (scripts/build.sh).
+# alone (bench/video on the same clip), run right after each of the page's rounds. Prints the
+# medians and the goals, each ratio taken round by round. Build the application first
+# (scripts/build.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PELMORA_BUILD_DIR:-$top/build}"
@@ -12,9 +13,8 @@ cmake --build "$build" --target pelmora_video_bench >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The machine may be shared: medians of repeated runs.
-PELMORA_BENCH_CLIP="$clip" "$build/bench/video/pelmora_video_bench" --benchmark_repetitions=3 \
-  --benchmark_out="$tmp/native.json" --benchmark_out_format=json >&2
+# The page's rounds each run the native figures right after them (page.bench.ts).
 (cd "$top/tests/e2e" && PELMORA_APP="$build/native/app/pelmora" PELMORA_BENCH_CLIP="$clip" \
-  PELMORA_BENCH_OUT="$tmp/page.json" node run.mjs "$top/bench/precheck/page.bench.ts" >&2)
-node "$top/bench/precheck/summary.mjs" "$tmp/native.json" "$tmp/page.json"
+  PELMORA_BENCH_NATIVE="$build/bench/video/pelmora_video_bench" PELMORA_BENCH_OUT="$tmp/page.json" \
+  node run.mjs "$top/bench/precheck/page.bench.ts" >&2)
+node "$top/bench/precheck/summary.mjs" "$tmp/page.json"

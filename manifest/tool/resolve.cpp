@@ -304,7 +304,9 @@ Result<shell::Authority> resolve(const Manifests& manifests, const Capability& c
                 continue;
             }
 
-            auto add = [&](auto& map, const std::vector<std::string>& commands) {
+            // The owner is captured by name: a structured binding in a capture list is newer than
+            // some of the tools that read this file.
+            auto add = [&, &owner = owner](auto& map, const std::vector<std::string>& commands) {
                 for (const auto& command : commands) {
                     std::optional<std::uint32_t> reference;
                     if (scoped) {

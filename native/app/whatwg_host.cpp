@@ -45,7 +45,8 @@ std::string lowered(std::string_view text)
 
 bool forbidden_host(char c)
 {
-    static constexpr std::string_view kForbidden { "\0\t\n\r #/:<>?@[\\]^|", 18 };
+    using namespace std::string_view_literals;
+    static constexpr std::string_view kForbidden = "\0\t\n\r #/:<>?@[\\]^|"sv;
     return kForbidden.find(c) != std::string_view::npos;
 }
 

@@ -104,7 +104,8 @@ TEST(Responder, a_call_dropped_without_an_answer_is_rejected_once)
     std::vector<Result<Json>> answers;
     {
         Responder responder([&](Result<Json> answer) { answers.push_back(std::move(answer)); });
-        auto copy = responder;
+        // A second handle: the call is rejected once, when the last of them goes.
+        auto copy = responder;  // NOLINT(performance-unnecessary-copy-initialization)
     }
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].error(), kNoAnswer);

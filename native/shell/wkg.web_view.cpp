@@ -163,7 +163,7 @@ void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScrip
     auto reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(raw_reply), WebKitScriptMessageReplyUnref());
     auto js_context = std::shared_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))), GObjectUnref());
     // May run on any thread, and after the call's page is gone: it reaches nothing of the app.
-    auto answer = [reply, js_context](Result<std::string> result) {
+    auto answer = [reply, js_context](const Result<std::string>& result) {
         auto text = bridge_reply(result);
         run_on_main_thread([reply, js_context, text = std::move(text)] {
             g_object_ptr<JSCValue> value(jsc_value_new_string(js_context.get(), text.c_str()));

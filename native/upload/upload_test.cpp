@@ -1,13 +1,17 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "auth/testing/auth_fixture.hpp"
 #include "core/http/content_md5.hpp"
+#include "core/panic.hpp"
 #include "core/http/url.hpp"
 #include "upload/blocks.hpp"
 #include "upload/commands.hpp"
@@ -71,8 +75,8 @@ struct UploadFixture : AuthFixture {
     std::atomic<int> create_status { 200 };
     Reply multipart_reply { 200, {}, R"({"analysisId":"a-form"})" };
 
-    UploadFixture()
-        : AuthFixture(upload::commands())
+    explicit UploadFixture(const AppMaker& make_app = {})
+        : AuthFixture(upload::commands(), make_app)
     {
         auto folder = app->paths().app_data().value() / "offline-data" / "videos";
         fs::create_directories(folder);
@@ -398,6 +402,63 @@ TEST(VideoUpload, only_the_applications_own_or_picked_files_are_sent)
     f.session["fileSize"] = 100;
     f.session["blocks"] = Json::array({ block(0, 100) });
     EXPECT_TRUE(f.upload({ { "localVideoPath", outside.string() } }));
+}
+
+// An application whose check of picked files fails inside the upload's blocking step.
+class FailingPickedPaths : public shell::fakes::FakeApp {
+public:
+    FailingPickedPaths(const fs::path& root, shell::AppContext context, std::function<void()> failure)
+        : FakeApp(root, std::move(context))
+        , m_failure(std::move(failure))
+    {
+    }
+    bool is_picked_path(const fs::path&) const override
+    {
+        m_failure();
+        return false;
+    }
+
+private:
+    std::function<void()> m_failure;
+};
+
+TEST(VideoUpload, a_panic_or_an_exception_in_its_blocking_step_still_answers_the_page)
+{
+    std::vector<std::string> hooked;
+    std::mutex mutex;
+    set_panic_hook([&](const PanicInfo& info) {
+        std::lock_guard lock(mutex);
+        hooked.push_back(info.message);
+    });
+    struct Restore {
+        ~Restore() { set_panic_hook(default_panic_hook); }
+    } restore;
+
+    struct Case {
+        std::string name;
+        std::function<void()> failure;
+        std::string answer;
+        std::vector<std::string> hooked;
+    };
+    const std::vector<Case> cases {
+        // A panic leaves the command's own handling and is answered by the command boundary, after
+        // the crash hook ran where it was raised.
+        { "panic", [] { panic("picked-path registry corrupted"); }, "picked-path registry corrupted", { "picked-path registry corrupted" } },
+        // Any other exception of the blocking step is the command's own failure text.
+        { "exception", [] { throw std::runtime_error("no memory for the path"); }, "", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        hooked.clear();
+        UploadFixture f(
+            [&](const fs::path& root, shell::AppContext context) { return std::make_unique<FailingPickedPaths>(root, std::move(context), c.failure); });
+        auto answer = f.upload();
+        ASSERT_FALSE(answer);
+        EXPECT_EQ(answer.error(), c.answer.empty() ? fmt::format("Video file not found at '{}': background task failed", f.video_path.string()) : c.answer);
+        EXPECT_EQ(hooked, c.hooked);
+        EXPECT_EQ(f.server.request_count(), 0u);
+        EXPECT_EQ(f.blob.server.request_count(), 0u);
+    }
 }
 
 TEST(VideoUpload, sign_in_and_backend_are_checked_before_any_byte_leaves)

@@ -54,7 +54,8 @@ TEST_F(ValidateCommand, answers_the_detections_of_the_two_pass_clip_with_progres
     int with_horse = 0;
     for (const auto& frame : result["frames"]) {
         with_horse += frame["horses"].size() == 1;
-        bool probed = frame["frameIndex"] == 0 || frame["frameIndex"] == 6;
+        auto index = frame["frameIndex"].get<int>();
+        bool probed = index == 0 || index == 6;
         EXPECT_EQ(frame["motion"].is_null(), !probed) << frame["frameIndex"];
     }
     EXPECT_EQ(with_horse, 10);

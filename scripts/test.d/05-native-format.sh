@@ -16,21 +16,8 @@ done < <(git ls-files '*.cpp' '*.hpp' '*.h' '*.cc')
 if ((${#unformatted[@]})); then
   printf 'not formatted (clang-format -i fixes it):\n'
   printf '  %s\n' "${unformatted[@]}"
-  python3 - "$results/native-format.xml" "${unformatted[@]}" <<'PY'
-import sys
-from xml.sax.saxutils import escape
-out, files = sys.argv[1], sys.argv[2:]
-with open(out, "w", encoding="utf-8") as f:
-    f.write('<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="native format" tests="1" failures="1">'
-            '<testcase classname="native" name="format"><failure message="not formatted">%s</failure></testcase>'
-            '</testsuite></testsuites>\n' % escape("\n".join(files)))
-PY
+  printf '%s\n' "${unformatted[@]}" | python3 scripts/junit-case.py "$results/native-format.xml" "native format" format --failure "not formatted"
   exit 1
 fi
 echo "native format: clean"
-python3 - "$results/native-format.xml" <<'PY'
-import sys
-with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.write('<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="native format" tests="1" failures="0">'
-            '<testcase classname="native" name="format"/></testsuite></testsuites>\n')
-PY
+python3 scripts/junit-case.py "$results/native-format.xml" "native format" format

@@ -180,11 +180,14 @@ struct AuthFixture {
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(kFakeNow);
     std::unique_ptr<shell::fakes::FakeApp> app;
 
-    explicit AuthFixture(std::vector<shell::CommandSpec> commands)
+    // Makes the application handle; a test may hand in one whose behaviour it changes.
+    using AppMaker = std::function<std::unique_ptr<shell::fakes::FakeApp>(const std::filesystem::path& root, shell::AppContext context)>;
+
+    explicit AuthFixture(std::vector<shell::CommandSpec> commands, const AppMaker& make_app = {})
     {
         shell::AppContext context;
         context.package.version = "1.4.2";
-        app = std::make_unique<shell::fakes::FakeApp>(root, context);
+        app = make_app ? make_app(root, context) : std::make_unique<shell::fakes::FakeApp>(root, context);
         app->state().manage(state);
         app->state().manage<Clock>(clock);
         app->state().manage(std::make_shared<ApiOrigins>(ApiOrigins { { http::origin_of(server.origin()) } }));

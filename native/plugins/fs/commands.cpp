@@ -98,7 +98,12 @@ Result<Json> write_contents(shell::Call& call, std::string_view data)
     return nullptr;
 }
 
-double millis(const timespec& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec / 1000000); }
+double millis(const timespec& t)
+{
+    // Whole milliseconds: the part below a millisecond is dropped.
+    const auto whole_ms = t.tv_nsec / 1'000'000;
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(whole_ms);
+}
 
 Result<Json> read_text_file(shell::Call& call)
 {
