@@ -70,8 +70,7 @@ export default {
       E_VIDEO_FPS_LOW: 'Die Bildrate des Videos ist zu niedrig. Bitte nimm mit 30 fps oder mehr auf.',
       E_VIDEO_TOO_SHORT: 'Das Video ist zu kurz. Bitte nimm mindestens 5 Sekunden auf.',
       E_VIDEO_TOO_LONG: 'Das Video ist zu lang. Bitte kürze es auf 45 Sekunden oder weniger.',
-      E_VIDEO_RES_LOW:
-        'Die Auflösung des Videos ist zu niedrig. Bitte nimm in HD (720p) oder höher auf.',
+      E_VIDEO_RES_LOW: 'Die Auflösung des Videos ist zu niedrig. Bitte nimm in HD (720p) oder höher auf.',
       E_VIDEO_CONVERT: 'Wir konnten dieses Video nicht verarbeiten. Bitte versuche ein anderes.',
       E_FRAMING_TOO_CLOSE:
         'Das Pferd ist zu nah an der Kamera. Bitte nimm mit mehr Abstand zum Pferd auf, damit der ganze Körper sichtbar ist.',
@@ -80,8 +79,7 @@ export default {
       E_PASS_VIDEO_SHORT: 'Das Video ist für die Analyse zu kurz. Bitte nimm ein längeres Video auf.',
       E_PASS_INSUFFICIENT:
         'Es konnten nicht genug Körperteile erkannt werden. Bitte achte darauf, dass das Pferd gut sichtbar ist.',
-      E_PASS_NO_HORSE:
-        'Im Video wurde kein Pferd erkannt. Bitte achte darauf, dass das Pferd sichtbar ist.',
+      E_PASS_NO_HORSE: 'Im Video wurde kein Pferd erkannt. Bitte achte darauf, dass das Pferd sichtbar ist.',
       E_PASS_NO_DIRECTION:
         'Die Richtung des Pferdes konnte nicht bestimmt werden. Bitte achte darauf, dass das Pferd quer durch das Bild geht.',
       E_PASS_DIRECTION_UNCLEAR: 'Die Laufrichtung des Pferdes konnte nicht eindeutig bestimmt werden.',
