@@ -126,7 +126,7 @@ describe('conventions of every call', () => {
   });
 
   it('serves the blog feed per language with articles under that language', async () => {
-    for (const [lang, prefix] of [['en', '/blog/'], ['de', '/de/blog/']] as const) {
+    for (const [lang, prefix] of [['en', '/blog/'], ['de', '/de/blog/'], ['no', '/no/blog/']] as const) {
       const feed = await call(`${s.base}/feeds/blog/${lang}.json`);
       assert.equal(feed.status, 200);
       assert.ok(feed.body.articles.length > 4);

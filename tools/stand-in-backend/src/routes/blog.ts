@@ -8,7 +8,7 @@ const PICTURE = Buffer.from(
   'base64',
 );
 
-const LANGUAGES = new Set(['en', 'de', 'fr', 'it', 'es', 'nl', 'pt', 'sv', 'pl', 'da', 'nb']);
+const LANGUAGES = new Set(['en', 'de', 'fr', 'it', 'es', 'nl', 'pt', 'sv', 'pl', 'da', 'no']);
 
 const ARTICLES = [
   { slug: 'recording-a-gait-video', title: 'Recording a gait video', description: 'Two straight passes, steady speed and good light: how to film a video the analysis can use.' },

@@ -30,6 +30,7 @@ class NotificationStore {
   markAsRead(_id: string): void {}
   markAllAsRead(): void {}
   remove(_id: string): void {}
+  removeByHorseId(_horseId: string): void {}
   clear(): Promise<void> {
     return Promise.resolve();
   }

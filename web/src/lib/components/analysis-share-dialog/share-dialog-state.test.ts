@@ -56,7 +56,11 @@ describe('the share dialog', () => {
     expect(await dialog.share(texts)).toBe('copied');
     expect(calls.createAnalysisShare).toHaveBeenCalledTimes(1);
     const shared = await Promise.all(
-      calls.shareText.mock.calls.map(async ([title, text, url]) => [title, text, await url]),
+      calls.shareText.mock.calls.map(async ([title, text, url]: unknown[]): Promise<unknown[]> => [
+        title,
+        text,
+        await url,
+      ]),
     );
     expect(shared).toEqual([
       [texts.title, texts.invitation, link(1).url],

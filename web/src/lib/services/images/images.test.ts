@@ -14,8 +14,11 @@ let folder: FakeFolder;
 let sent: SentRequest[];
 // What the backend answers per "METHOD path" or per path; a path without an entry has no picture.
 let backend: Map<string, FakeAnswer[]>;
+// Runs while the backend takes a request, for what the interface does in the meantime.
+let whileSent: ((request: SentRequest) => void) | null;
 
 function answerFor(request: SentRequest): FakeAnswer {
+  whileSent?.(request);
   const queue = backend.get(`${request.method} ${request.path}`) ?? backend.get(request.path);
   if (!queue || queue.length === 0) return { status: 404, body: { message: 'Not found.' } };
   return queue.length > 1 ? queue.shift()! : queue[0]!;
@@ -45,6 +48,7 @@ beforeEach(() => {
   localStorage.clear();
   folder = fakeFolder();
   backend = new Map();
+  whileSent = null;
   sent = fakePictureNative(folder, answerFor).requests;
 });
 afterEach(() => {
@@ -258,6 +262,18 @@ describe('changing a horse picture', () => {
     await uploadHorseImage('h1', new File(['png'], 'horse-h1.png', { type: 'image/png' }));
     await expect(downloadHorseImage('h1')).resolves.toContain('horse-h1.jpg');
     expect(apiCalls('/horses/h1/image').filter((r) => r.method === 'GET')).toHaveLength(2);
+  });
+
+  it('a list read while the upload runs does not hide the new picture', async () => {
+    const { downloadHorseImage, noteHorseImagePaths, uploadHorseImage } = await services();
+    backend.set('POST /horses/h1/image', [{ body: { message: 'Picture saved.' } }]);
+    // A list answered from before the upload names the horse without a picture.
+    whileSent = (request) => {
+      if (request.method === 'POST') noteHorseImagePaths([{ horseId: 'h1', imagePath: null }]);
+    };
+    await uploadHorseImage('h1', new File(['png'], 'horse-h1.png', { type: 'image/png' }));
+    withPicture('/horses/h1/image', 'h1.png');
+    await expect(downloadHorseImage('h1')).resolves.toContain('horse-h1.jpg');
   });
 
   it('uploads the file as the multipart field "file" and answers the backend', async () => {

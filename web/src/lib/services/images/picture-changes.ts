@@ -30,7 +30,11 @@ export async function uploadPicture(
   clearMissing(subject.key);
   const form = new FormData();
   form.append('file', file);
-  return apiRequest<PictureUploadAnswer>(subject.apiPath, { method: 'POST', body: form });
+  const answer = await apiRequest<PictureUploadAnswer>(subject.apiPath, { method: 'POST', body: form });
+  // A list read while the upload ran was answered from before it and may have marked the subject
+  // as having no picture again.
+  clearMissing(subject.key);
+  return answer;
 }
 
 export async function deletePicture(subject: PictureSubject, cacheKey: string): Promise<unknown> {

@@ -1,0 +1,183 @@
+// The state of the horse form: its fields, the picture being chosen or cropped, the errors under
+// the fields and the save, which creates or changes the horse and uploads a new horse's picture
+// once the horse exists.
+
+import { toast } from 'svelte-sonner';
+import { get } from 'svelte/store';
+import type { TranslateFn } from '$lib/i18n';
+import { open } from '$lib/native/dialog';
+import { readFile } from '$lib/native/fs';
+import { currentUser } from '$lib/services/auth/state';
+import { createHorse, updateHorse, type Horse } from '$lib/services/horses';
+import { uploadHorseImage } from '$lib/services/images/horse-images';
+import { getUserProfile } from '$lib/services/user-profile';
+import { horseImageRefresh } from '$lib/stores/horse-image-refresh.svelte';
+import {
+  emptyHorseForm,
+  formFromHorse,
+  horsePayload,
+  validateHorseForm,
+  type FormUser,
+  type HorseFormErrors,
+  type HorseFormValues,
+} from './horse-fields';
+
+/** The pause between a new horse's picture upload and the refresh that shows it. */
+export const UPLOAD_SETTLE_MS = 500;
+
+const isObjectUrl = (url: string): boolean => url.startsWith('blob:');
+const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
+
+export class HorseFormState {
+  values = $state<HorseFormValues>(emptyHorseForm());
+  errors = $state<HorseFormErrors>({});
+  saving = $state(false);
+  user = $state.raw<FormUser | null>(null);
+
+  // The picture: what is shown, the file chosen, whether it is being cropped or was changed, what
+  // was shown before the choice, and the picture of a horse that does not exist yet.
+  imageUrl = $state('');
+  chosenPath = $state('');
+  cropping = $state(false);
+  imageChanged = $state(false);
+  #previousUrl = '';
+  #previousChanged = false;
+  #pendingImage: Blob | null = null;
+
+  constructor(private readonly t: TranslateFn) {}
+
+  async loadUser(): Promise<void> {
+    try {
+      const profile = await getUserProfile();
+      const fullName = profile.fullname || [profile.firstName, profile.lastName].filter(Boolean).join(' ');
+      this.user = { fullName, username: profile.username };
+    } catch {
+      const signedIn = get(currentUser);
+      this.user = signedIn ? { fullName: signedIn.username ?? '', username: signedIn.username ?? '' } : null;
+    }
+  }
+
+  fill(horse: Horse | null): void {
+    this.values = horse ? formFromHorse(horse, this.user) : emptyHorseForm();
+    this.errors = {};
+  }
+
+  reset(): void {
+    this.fill(null);
+    if (isObjectUrl(this.imageUrl)) URL.revokeObjectURL(this.imageUrl);
+    this.imageUrl = '';
+    this.chosenPath = '';
+    this.cropping = false;
+    this.imageChanged = false;
+    this.#previousUrl = '';
+    this.#previousChanged = false;
+    this.#pendingImage = null;
+  }
+
+  async choosePicture(): Promise<void> {
+    const path = await open({ filters: [{ name: 'Image', extensions: ['png', 'jpeg', 'jpg'] }] });
+    if (!path) return;
+    this.#previousUrl = this.imageUrl;
+    this.#previousChanged = this.imageChanged;
+    this.imageUrl = '';
+    this.chosenPath = path;
+    try {
+      const bytes = await readFile(path);
+      this.imageUrl = URL.createObjectURL(new Blob([bytes], { type: 'image/jpeg' }));
+      this.cropping = true;
+      this.imageChanged = true;
+    } catch (error) {
+      console.error('Failed to read the chosen picture:', error);
+      this.discardPicture();
+      toast.error(this.t('editHorseDialog.toasts.imageLoadFailed'));
+    }
+  }
+
+  discardPicture(): void {
+    if (isObjectUrl(this.imageUrl) && this.imageUrl !== this.#previousUrl) URL.revokeObjectURL(this.imageUrl);
+    this.imageUrl = this.#previousUrl;
+    this.cropping = false;
+    this.chosenPath = '';
+    this.imageChanged = this.#previousChanged;
+  }
+
+  /** After the crop was saved: a new horse keeps the cropped picture until it exists. */
+  async pictureSaved(horseId: string | undefined): Promise<void> {
+    if (!horseId && isObjectUrl(this.imageUrl)) {
+      try {
+        this.#pendingImage = await (await fetch(this.imageUrl)).blob();
+      } catch (error) {
+        console.error('Failed to keep the cropped picture:', error);
+      }
+    }
+    this.cropping = false;
+    this.imageChanged = true;
+  }
+
+  pictureRemoved(): void {
+    this.cropping = false;
+    if (isObjectUrl(this.imageUrl)) URL.revokeObjectURL(this.imageUrl);
+    this.#pendingImage = null;
+    this.imageUrl = '';
+    this.chosenPath = '';
+    this.imageChanged = true;
+  }
+
+  /**
+   * Checks and saves, handing the host's changed horse list to `onHorsesChange`; answers whether
+   * the horse was saved (when not, the errors or toasts say why and the input stays).
+   */
+  async submit(
+    horse: Horse | null,
+    horses: Horse[],
+    editImage: boolean,
+    onHorsesChange: (horses: Horse[]) => void,
+  ): Promise<boolean> {
+    this.errors = validateHorseForm(this.values, editImage && this.cropping);
+    if (Object.keys(this.errors).length > 0) return false;
+    this.saving = true;
+    const shared = horse?.isShared === true;
+    try {
+      if (horse?.horseId) {
+        const payload = horsePayload(this.values, this.user, { editing: true, shared });
+        const saved = await updateHorse(horse.horseId, payload);
+        onHorsesChange(horses.map((item) => (item.horseId === saved.horseId ? saved : item)));
+        toast.success(this.t('editHorseDialog.toasts.updated'));
+        return true;
+      }
+      let created: Horse;
+      try {
+        ({ horse: created } = await createHorse(
+          horsePayload(this.values, this.user, { editing: false, shared: false }),
+        ));
+      } catch (error) {
+        toast.error(this.t('editHorseDialog.toasts.createFailed'));
+        throw error;
+      }
+      onHorsesChange([created, ...horses]);
+      if (this.#pendingImage && created.horseId) await this.#uploadPending(created.horseId);
+      toast.success(this.t('editHorseDialog.toasts.added'));
+      return true;
+    } catch (error) {
+      console.error('Failed to save horse:', error);
+      toast.error(this.t('editHorseDialog.toasts.failed'));
+      return false;
+    } finally {
+      this.saving = false;
+    }
+  }
+
+  async #uploadPending(horseId: string): Promise<void> {
+    const picture = this.#pendingImage!;
+    try {
+      const file = new File([picture], `horse-${horseId}.png`, { type: picture.type || 'image/png' });
+      await uploadHorseImage(horseId, file);
+      await sleep(UPLOAD_SETTLE_MS);
+      horseImageRefresh.triggerRefresh(horseId);
+      toast.success(this.t('editHorseDialog.toasts.createdWithImage'));
+    } catch (error) {
+      console.error('Failed to upload the new horse picture:', error);
+      toast.error(this.t('editHorseDialog.toasts.imageUploadFailed'));
+    }
+  }
+}

@@ -1,0 +1,2 @@
+export { default as HorseSelect } from './horse-select.svelte';
+export type { RemoteHorse, RemoteSearch } from './horse-search.svelte';

@@ -1,0 +1,1 @@
+export { default as HorseSharingControls } from './horse-sharing-controls.svelte';

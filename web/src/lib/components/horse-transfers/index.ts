@@ -1,0 +1,2 @@
+export { default as IncomingTransfers } from './incoming-transfers.svelte';
+export { linkAcceptMessage, listAcceptMessage } from './transfer-errors';

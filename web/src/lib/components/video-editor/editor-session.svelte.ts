@@ -1,0 +1,596 @@
+// What one open video editor holds and does: loading the video (through a compatibility copy when
+// the web view cannot decode it), the automatic preparation, manual trimming, and handing the clip
+// over. The component shows it; every file it makes is removed again unless it is handed over.
+
+import { get } from 'svelte/store';
+import { toast } from 'svelte-sonner';
+import { t } from '$lib/i18n';
+import { convertFileSrc } from '$lib/native/core';
+import { readFile, stat } from '$lib/native/fs';
+import { platform } from '$lib/native/os';
+import { transcodeVideoForCompatibility, trimVideo } from '$lib/native/video';
+import { oneDecimal } from '$lib/precheck/numbers';
+import { blockingIssues, coversWholeVideo, suggestSegment } from '$lib/precheck/segment';
+import type { PrecheckWarning, Segment, ValidationReport } from '$lib/precheck/types';
+import { validateVideo } from '$lib/precheck/validate-video';
+import { adjustDisplayedWarnings } from '$lib/precheck/warnings';
+import { trackAnalysisFunnel, type FunnelData } from '$lib/services/analysis-funnel';
+import { notePreCheckProblem } from '$lib/services/analysis-workflow';
+import { reportClientError } from '$lib/services/error-reporter';
+import { shakeText, warningCodes } from './clip-texts';
+import { newEditorFile, printDiagnosticLog, removeQuietly } from './editor-files';
+import { DEFAULT_FPS, knownFrameRate, measureFrameRate } from './frame-rate';
+import { withProgressGuard } from './progress-guard';
+import { clipQuality, type ClipMeta, type ClipQuality } from './quality';
+import { joinScan, joinedBarPercent, stepBar } from './running-scans';
+import {
+  keptSeconds,
+  middleCut,
+  moveHandle,
+  rangeToSegment,
+  segmentToRange,
+  type Handle,
+  type TrimRange,
+} from './timeline-range';
+import { trimAndCheck, trimArguments } from './trim-check';
+
+export const MAX_VIDEO_BYTES = 500 * 1048576;
+/** Frames the scan of the whole video looks at, at most. */
+export const SCAN_MAX_FRAMES = 180;
+const BAR_COMPLETE_WAIT_MS = 600;
+const PHONES = new Set(['android', 'ios']);
+
+export type ManualReason = 'user' | 'no_video_path' | 'model_unavailable' | 'auto_trim_failed';
+
+export interface EditorCallbacks {
+  onVideoProcessed: (file: File, meta: ClipMeta) => void | Promise<void>;
+  onVideoProcessedPath?: (path: string, meta: ClipMeta) => void | Promise<void>;
+  onCancel: () => void;
+  onRecordAgain?: () => void;
+  onChooseAnother?: () => void;
+  onKeepForLater?: (path: string, meta: ClipMeta, warnings: PrecheckWarning[]) => Promise<void>;
+  onKept?: () => void;
+}
+
+interface AutomaticState {
+  trimPath: string | null;
+  meta: ClipMeta | null;
+  report: ValidationReport | null;
+  error: string | null;
+  quality: ClipQuality | null;
+  range: TrimRange;
+}
+
+const text = (key: string, params?: Record<string, string>) => get(t)(key, params);
+const extensionOf = (path: string) => (/\.([^./\\]+)$/.exec(path)?.[1] ?? '').toLowerCase();
+const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
+const seconds = (ms: number) => Number(oneDecimal(ms / 1000));
+
+export class EditorSession {
+  duration = $state(0);
+  range = $state<TrimRange>({ start: 0, end: 0, cutEnabled: false, cutStart: 0, cutEnd: 0 });
+  playhead = $state(0);
+  fps = $state(DEFAULT_FPS);
+  width = $state(0);
+  height = $state(0);
+  /** The address the video element plays. */
+  source = $state<string | null>(null);
+  loadedPath = $state('');
+  unsupported = $state(false);
+  reencoding = $state(false);
+  /** The key of the text that says why the video could not be loaded. */
+  loadError = $state<string | null>(null);
+
+  clipPath = $state<string | null>(null);
+  clipMeta = $state<ClipMeta | null>(null);
+  report = $state.raw<ValidationReport | null>(null);
+  checkError = $state<string | null>(null);
+  quality = $state<ClipQuality | null>(null);
+  autoSegment = $state.raw<Segment | null>(null);
+  blocking = $state.raw<PrecheckWarning[]>([]);
+  hasSavedAutomatic = $state(false);
+
+  manualMode = $state(false);
+  /** Manual trimming was opened because the automatic preparation could not run. */
+  automaticUnavailable = $state(false);
+  preparing = $state(false);
+  prepared = $state(false);
+  bar = $state(0);
+  trimPercent = $state<number | null>(null);
+  checkPercent = $state<number | null>(null);
+  keeping = $state(false);
+  handingOver = $state(false);
+
+  readonly ready = $derived(this.manualMode || this.preparing || this.prepared || this.unsupported);
+  readonly busy = $derived(this.trimPercent !== null || this.checkPercent !== null);
+  readonly displayedWarnings = $derived(this.report ? adjustDisplayedWarnings(this.report) : []);
+  readonly failed = $derived(
+    (this.quality !== null && !this.quality.allPassed) ||
+      this.displayedWarnings.some((w) => w.severity === 'error'),
+  );
+  readonly handlesLocked = $derived(
+    this.clipPath !== null || this.report !== null || this.checkError !== null || this.busy,
+  );
+
+  #video: HTMLVideoElement | null = null;
+  #callbacks: EditorCallbacks;
+  #compatPath: string | null = null;
+  #reencoded = false;
+  #unsupportedSent = false;
+  #knownFps: number | null = null;
+  #prepStarted = false;
+  #barTarget = 0;
+  #barFrame = 0;
+  #saved: AutomaticState | null = null;
+  #fpsAbort = new AbortController();
+  #closed = false;
+
+  readonly canKeep: boolean;
+  readonly canRecordAgain: boolean;
+
+  constructor(callbacks: EditorCallbacks) {
+    this.#callbacks = callbacks;
+    this.canKeep = callbacks.onKeepForLater !== undefined;
+    this.canRecordAgain = callbacks.onRecordAgain !== undefined;
+  }
+
+  attach(video: HTMLVideoElement | null): void {
+    this.#video = video;
+  }
+
+  // ---- Loading ---------------------------------------------------------------------------------
+
+  /** Loads the video at `path`; the compatibility copy comes through here again as a re-load. */
+  async load(path: string): Promise<void> {
+    this.loadedPath = path;
+    this.#knownFps ??= await knownFrameRate(path);
+    try {
+      const { size } = await stat(path);
+      if (size > MAX_VIDEO_BYTES) {
+        trackAnalysisFunnel('video_too_large', { sizeMB: Math.round(size / 1048576) });
+        this.#failLoading('videoEditor.tooLarge');
+        return;
+      }
+      // The shell's local-file server streams the file with range requests; the bytes never
+      // cross the bridge, so a large video cannot exhaust the web process.
+      this.source = convertFileSrc(path);
+    } catch (error) {
+      trackAnalysisFunnel('video_load_failed', { error: message(error) });
+      this.#failLoading('videoEditor.loadFailed');
+    }
+  }
+
+  #failLoading(key: string): void {
+    this.loadError = key;
+    toast.error(text(key));
+  }
+
+  async onMetadata(): Promise<void> {
+    const video = this.#video;
+    if (!video || this.#closed) return;
+    let duration = video.duration;
+    if (!Number.isFinite(duration)) duration = await this.#durationFromEnd(video);
+    this.duration = duration;
+    this.range = { start: 0, end: duration, cutEnabled: false, cutStart: 0, cutEnd: 0 };
+    this.playhead = 0;
+    this.width = video.videoWidth;
+    this.height = video.videoHeight;
+    if (video.videoWidth === 0 || video.videoHeight === 0) {
+      await this.reencode();
+      return;
+    }
+    video.currentTime = 0.001;
+    this.fps =
+      this.#knownFps ??
+      (this.unsupported ? DEFAULT_FPS : await measureFrameRate(video, this.#fpsAbort.signal));
+    void this.prepare();
+  }
+
+  // The element reports no duration for some files until it has seen their end.
+  #durationFromEnd(video: HTMLVideoElement): Promise<number> {
+    return new Promise((resolve) => {
+      video.addEventListener(
+        'timeupdate',
+        () => {
+          const found = Number.isFinite(video.duration) ? video.duration : 0;
+          video.currentTime = 0;
+          resolve(found);
+        },
+        { once: true },
+      );
+      video.currentTime = 2 ** 53 - 1;
+    });
+  }
+
+  onDecodeError(): void {
+    if (!this.reencoding) void this.reencode();
+  }
+
+  async reencode(): Promise<void> {
+    const onPhone = PHONES.has(await platform().catch(() => 'linux'));
+    if (this.#reencoded || !this.loadedPath || onPhone) {
+      this.#markUnsupported();
+      return;
+    }
+    this.#reencoded = true;
+    this.reencoding = true;
+    const output = await newEditorFile('video_compat_');
+    try {
+      await transcodeVideoForCompatibility(this.loadedPath, output);
+      await removeQuietly(this.#compatPath);
+      this.#compatPath = output;
+      this.reencoding = false;
+      if (this.#closed) return;
+      await this.load(output);
+    } catch (error) {
+      console.error('[Pelmora validation] Re-encoding failed:', error);
+      await removeQuietly(output);
+      this.reencoding = false;
+      this.#markUnsupported();
+    }
+  }
+
+  #markUnsupported(): void {
+    this.unsupported = true;
+    if (this.#unsupportedSent) return;
+    this.#unsupportedSent = true;
+    trackAnalysisFunnel('video_unsupported', { file: extensionOf(this.loadedPath) });
+  }
+
+  // ---- The pre-check ---------------------------------------------------------------------------
+
+  #check(path: string, maxFrames: number | undefined, onPercent: (percent: number) => void) {
+    return withProgressGuard(
+      async (onProgress) => {
+        const phone = PHONES.has(await platform().catch(() => 'linux'));
+        return validateVideo(path, { maxFrames, samplesPerSecond: phone ? 2 : undefined, onProgress });
+      },
+      (fraction) => onPercent(fraction * 100),
+    );
+  }
+
+  #animateBar(): void {
+    cancelAnimationFrame(this.#barFrame);
+    const step = () => {
+      this.bar = stepBar(this.bar, this.#barTarget);
+      if (this.preparing && !this.#closed) this.#barFrame = requestAnimationFrame(step);
+    };
+    this.#barFrame = requestAnimationFrame(step);
+  }
+
+  async #barReaches100(): Promise<void> {
+    const until = Date.now() + BAR_COMPLETE_WAIT_MS;
+    while (this.bar < 100 && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 16));
+  }
+
+  #shake(report: ValidationReport | null) {
+    return shakeText(report?.cameraShake);
+  }
+
+  #preanalysis(outcome: string, report: ValidationReport | null, extra: FunnelData = {}): void {
+    const warned = report?.warnings.some((w) => w.severity === 'error') ?? false;
+    if (outcome === 'no_two_passes' || warned) notePreCheckProblem();
+    const base: FunnelData = report
+      ? {
+          videoS: seconds(report.durationMs),
+          frames: report.framesSampled,
+          passes: report.passes.length,
+          inferenceS: seconds(report.inferenceMsTotal),
+        }
+      : {};
+    trackAnalysisFunnel('preanalysis_result', { outcome, ...base, ...extra });
+  }
+
+  /** The automatic preparation: once, when the video is loaded, playable and has a duration. */
+  async prepare(): Promise<void> {
+    if (this.#prepStarted || this.unsupported || this.reencoding || !this.duration || this.#closed) return;
+    this.#prepStarted = true;
+    const path = this.loadedPath;
+    if (!path) {
+      this.#preanalysis('no_video_path', null);
+      this.openManual('no_video_path');
+      return;
+    }
+    this.preparing = true;
+    this.bar = 0;
+    this.#barTarget = 0;
+    this.#animateBar();
+
+    let joinedAt = 0;
+    const scan = joinScan(
+      path,
+      (percent) => (this.#barTarget = Math.max(this.#barTarget, joinedBarPercent(percent, joinedAt))),
+      (onPercent) => this.#check(path, SCAN_MAX_FRAMES, onPercent),
+    );
+    joinedAt = scan.joinedAt;
+    let report: ValidationReport;
+    try {
+      report = await scan.promise;
+    } catch (error) {
+      void reportClientError(`Automatic video preparation failed: ${message(error)}`, {
+        level: 'warning',
+        source: 'video-editor',
+      });
+      this.#preanalysis('model_failed', null, { error: message(error) });
+      this.preparing = false;
+      this.openManual('model_unavailable');
+      return;
+    } finally {
+      scan.leave();
+    }
+    if (this.#closed) return;
+
+    const segment = suggestSegment(report);
+    if (!segment) {
+      this.blocking = blockingIssues(report);
+      this.#preanalysis('no_two_passes', report, {
+        issues: warningCodes(report.warnings),
+        shake: this.#shake(report),
+      });
+      this.preparing = false;
+      this.prepared = true;
+      return;
+    }
+
+    this.autoSegment = segment;
+    this.range = segmentToRange(segment, this.duration);
+    this.#barTarget = 60;
+    const whole = coversWholeVideo(segment, report.durationMs) ? report : undefined;
+    const result = await this.#trimAndCheck(whole, true);
+    if (result.ok) {
+      this.#barTarget = 100;
+      await this.#barReaches100();
+      this.#preanalysis('ready', this.report ?? report, {
+        clipS: Number(oneDecimal(keptSeconds(this.range))),
+        checks: warningCodes(this.report?.warnings ?? []),
+        shake: this.#shake(this.report ?? report),
+        recutFromPasses: result.recutFromPasses,
+      });
+    } else {
+      this.#preanalysis('trim_failed', report, { shake: this.#shake(report) });
+    }
+    this.preparing = false;
+    this.prepared = true;
+    if (!result.ok) this.openManual('auto_trim_failed');
+    else this.#playPreview();
+  }
+
+  #playPreview(): void {
+    const video = this.#video;
+    if (!video || this.manualMode || this.#closed) return;
+    video.currentTime = this.range.start;
+    video.muted = true;
+    video.play().catch(() => {});
+  }
+
+  // ---- Trim and check --------------------------------------------------------------------------
+
+  async #trimAndCheck(given: ValidationReport | undefined, automatic: boolean) {
+    if (!automatic) this.#video?.pause();
+    if (!automatic) this.trimPercent = 15;
+    const started = Date.now();
+    const result = await trimAndCheck(
+      {
+        newClipPath: () => newEditorFile('trim_'),
+        trim: (inputPath, outputPath, segment) =>
+          trimVideo({ inputPath, outputPath, ...trimArguments(segment) }),
+        check: async (clipPath) => {
+          this.trimPercent = null;
+          if (!automatic) this.checkPercent = 0;
+          try {
+            return await this.#check(clipPath, undefined, (percent) => {
+              if (automatic) this.#barTarget = Math.max(this.#barTarget, 60 + 0.4 * percent);
+              else this.checkPercent = Math.round(percent);
+            });
+          } finally {
+            await printDiagnosticLog(clipPath, started);
+          }
+        },
+        remove: removeQuietly,
+        onRecut: (segment) => {
+          this.range = segmentToRange(segment, this.duration);
+          if (automatic) this.autoSegment = segment;
+        },
+      },
+      this.loadedPath,
+      rangeToSegment(this.range),
+      given,
+    );
+    this.trimPercent = null;
+    this.checkPercent = null;
+    if (!result.ok) {
+      toast.error(text('videoEditor.processFailed'));
+      return result;
+    }
+    if (this.#closed) {
+      await removeQuietly(result.clipPath);
+      return result;
+    }
+    const meta: ClipMeta = {
+      width: this.width,
+      height: this.height,
+      duration: keptSeconds(this.range),
+      fps: this.fps,
+    };
+    this.clipPath = result.clipPath;
+    this.clipMeta = meta;
+    this.quality = clipQuality(meta);
+    this.report = result.report;
+    this.checkError = result.checkError;
+    return result;
+  }
+
+  // ---- Manual trimming -------------------------------------------------------------------------
+
+  openManual(reason: ManualReason): void {
+    trackAnalysisFunnel('manual_cut_opened', { reason });
+    this.automaticUnavailable = reason === 'no_video_path' || reason === 'model_unavailable';
+    if (reason === 'user' && this.clipPath) {
+      this.#saved = {
+        trimPath: this.clipPath,
+        meta: this.clipMeta,
+        report: this.report,
+        error: this.checkError,
+        quality: this.quality,
+        range: { ...this.range },
+      };
+      this.hasSavedAutomatic = true;
+    } else {
+      void removeQuietly(this.clipPath);
+    }
+    this.#clearClip();
+    this.blocking = [];
+    this.manualMode = true;
+    this.#video?.pause();
+  }
+
+  backToAutomatic(): void {
+    const saved = this.#saved;
+    if (!saved) return;
+    if (this.clipPath !== saved.trimPath) void removeQuietly(this.clipPath);
+    this.clipPath = saved.trimPath;
+    this.clipMeta = saved.meta;
+    this.report = saved.report;
+    this.checkError = saved.error;
+    this.quality = saved.quality;
+    this.range = saved.range;
+    this.#saved = null;
+    this.hasSavedAutomatic = false;
+    this.manualMode = false;
+    trackAnalysisFunnel('back_to_auto');
+    this.#playPreview();
+  }
+
+  moveHandle(handle: Handle, value: number): void {
+    if (this.handlesLocked) return;
+    this.range = moveHandle(this.range, handle, value, this.duration);
+  }
+
+  setCut(enabled: boolean): void {
+    if (this.handlesLocked) return;
+    this.range = enabled ? middleCut(this.range) : { ...this.range, cutEnabled: false };
+  }
+
+  async confirmManual(): Promise<void> {
+    if (!this.source || !this.duration) {
+      toast.error(text('videoEditor.noVideo'));
+      return;
+    }
+    if (keptSeconds(this.range) < 2) {
+      toast.error(text('videoEditor.tooShort'));
+      return;
+    }
+    if (!this.loadedPath) {
+      toast.error(text('videoEditor.processFailed'));
+      return;
+    }
+    const result = await this.#trimAndCheck(undefined, false);
+    let outcome = 'ok';
+    if (!result.ok) outcome = 'trim_failed';
+    else if (this.checkError) outcome = 'check_failed';
+    else if (this.failed) outcome = 'errors';
+    else if (this.displayedWarnings.some((w) => w.severity === 'warning')) outcome = 'warnings';
+    trackAnalysisFunnel('manual_cut_checked', {
+      outcome,
+      clipS: Number(oneDecimal(keptSeconds(this.range))),
+      checks: this.report ? warningCodes(this.report.warnings, true) : undefined,
+      error: this.checkError ?? undefined,
+      recutFromPasses: result.ok ? result.recutFromPasses : undefined,
+    });
+  }
+
+  editAgain(): void {
+    void removeQuietly(this.clipPath);
+    this.#clearClip();
+  }
+
+  #clearClip(): void {
+    this.clipPath = null;
+    this.clipMeta = null;
+    this.report = null;
+    this.checkError = null;
+    this.quality = null;
+  }
+
+  // ---- Handing over, keeping and leaving -------------------------------------------------------
+
+  async handOver(): Promise<void> {
+    const path = this.clipPath;
+    const meta = this.clipMeta;
+    if (!path || !meta || this.handingOver) return;
+    this.handingOver = true;
+    try {
+      if (this.#saved && this.#saved.trimPath !== path) await removeQuietly(this.#saved.trimPath);
+      this.#saved = null;
+      this.hasSavedAutomatic = false;
+      this.#clearClip();
+      this.#stopPlayback();
+      const byPath = this.#callbacks.onVideoProcessedPath;
+      if (byPath) {
+        await byPath(path, meta);
+        return;
+      }
+      const bytes = await readFile(path);
+      const file = new File([bytes], path.split(/[/\\]/).pop() ?? 'clip.mp4', { type: 'video/mp4' });
+      await removeQuietly(path);
+      await this.#callbacks.onVideoProcessed(file, meta);
+    } catch (error) {
+      console.error('[Pelmora validation] Handing the clip over failed:', error);
+      toast.error(text('videoEditor.processFailed'));
+    } finally {
+      this.handingOver = false;
+    }
+  }
+
+  async keepForLater(): Promise<void> {
+    const keep = this.#callbacks.onKeepForLater;
+    const path = this.clipPath;
+    const meta = this.clipMeta;
+    if (!keep || !path || !meta || this.keeping) return;
+    this.keeping = true;
+    try {
+      await keep(path, meta, this.displayedWarnings);
+    } catch (error) {
+      console.error('[kept] Could not keep the video:', error);
+      toast.error(text('videoEditor.keepFailed'));
+      this.keeping = false;
+      return;
+    }
+    // The kept videos hold their own copy now, so the trimmed clip goes with the other files.
+    await this.#removeAll();
+    this.keeping = false;
+    (this.#callbacks.onKept ?? this.#callbacks.onCancel)();
+  }
+
+  async leave(through: 'delete' | 'recordAgain' | 'chooseAnother'): Promise<void> {
+    await this.#removeAll();
+    const { onCancel, onRecordAgain, onChooseAnother } = this.#callbacks;
+    if (through === 'recordAgain' && onRecordAgain) onRecordAgain();
+    else if (through === 'chooseAnother' && onChooseAnother) onChooseAnother();
+    else onCancel();
+  }
+
+  async #removeAll(): Promise<void> {
+    this.#stopPlayback();
+    const paths = [this.#saved?.trimPath, this.clipPath, this.#compatPath];
+    this.#saved = null;
+    this.hasSavedAutomatic = false;
+    this.#compatPath = null;
+    this.#clearClip();
+    await Promise.all(paths.map((path) => removeQuietly(path)));
+  }
+
+  #stopPlayback(): void {
+    this.#fpsAbort.abort();
+    this.#fpsAbort = new AbortController();
+    this.#video?.pause();
+  }
+
+  /** The component closes: nothing it made and did not hand over stays behind. */
+  close(): void {
+    this.#closed = true;
+    this.preparing = false;
+    cancelAnimationFrame(this.#barFrame);
+    void this.#removeAll();
+  }
+}

@@ -1,0 +1,2 @@
+export { NewAnalysisWizard, type WizardStep } from './wizard.svelte';
+export { timeLeftText } from './time-left';
