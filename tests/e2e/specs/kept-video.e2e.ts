@@ -159,7 +159,7 @@ describe('the kept-video page', () => {
     await openPage(page, `/app/analyses/kept/${kept.id}`, { 'pelmora-language': 'de' });
     const text = await pageText(page, 'Für später aufbewahrtes Video');
     assert.match(text, /Aurora · geprüft am 14\. März 2026/);
-    assert.match((await textOf(page, FINDINGS))!, /^Hinweis, bevor Sie fortfahren/);
+    assert.match((await textOf(page, FINDINGS))!, /^Hinweis, bevor du fortfährst/);
     assert.match(text, /Video analysieren[\s\S]*Für später aufbewahren[\s\S]*Löschen/);
     await until('the German video', async () => ((await page.execute(() => (document.querySelector('video')?.readyState ?? 0) >= 2)) ? true : undefined));
     await splashGone(page);

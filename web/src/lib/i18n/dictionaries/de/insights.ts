@@ -1,7 +1,7 @@
 export default {
   analysisDetails: {
     insights: {
-      yourHorse: 'Ihr Pferd',
+      yourHorse: 'Dein Pferd',
       legs: {
         leftFront: 'das linke Vorderbein',
         rightFront: 'das rechte Vorderbein',
@@ -26,7 +26,7 @@ export default {
           moderate:
             '{name} hebt den Kopf etwas stärker, wenn {leg} am Boden ist. Das kann ein Zeichen für Beschwerden in diesem Bein sein, ist aber nicht sicher: Es lohnt sich, genauer hinzusehen.',
           severe:
-            '{name} hebt den Kopf deutlich stärker, wenn {leg} am Boden ist. Das ist ein typisches Zeichen für Beschwerden in diesem Bein: Lassen Sie es abklären.',
+            '{name} hebt den Kopf deutlich stärker, wenn {leg} am Boden ist. Das ist ein typisches Zeichen für Beschwerden in diesem Bein: Lass es abklären.',
         },
         frontNoSide:
           '{name} trägt den Kopf zwischen den beiden Vorderbeinen ungleichmäßig, aber es ist nicht klar, welches Bein betroffen ist.',
@@ -38,7 +38,7 @@ export default {
         verticalAgrees:
           'Auch die Auf- und Abbewegung des Kopfes weist auf {leg} hin, was den Befund deutlicher macht.',
         verticalOther:
-          'Die Auf- und Abbewegung des Kopfes weist eher auf {leg} hin: Nehmen Sie erneut auf, um zu sehen, was sich wiederholt.',
+          'Die Auf- und Abbewegung des Kopfes weist eher auf {leg} hin: Nimm erneut auf, um zu sehen, was sich wiederholt.',
         verticalOnly:
           'Es zeigt sich in der Auf- und Abbewegung des Kopfes, die auf {leg} hinweist; der Kopf-Widerrist-Winkel bleibt gleichmäßig.',
         verticalEven: 'Die Auf- und Abbewegung des Kopfes ist dagegen gleichmäßig.',
@@ -47,14 +47,14 @@ export default {
           moderate:
             'Das Becken bewegt sich etwas ungleichmäßiger, wenn {leg} am Boden ist. Das kann ein Zeichen für Beschwerden in diesem Bein sein, ist aber nicht sicher: Es lohnt sich, genauer hinzusehen.',
           severe:
-            'Das Becken bewegt sich deutlich ungleichmäßig, wenn {leg} am Boden ist. Das ist ein typisches Zeichen für Beschwerden in diesem Bein: Lassen Sie es abklären.',
+            'Das Becken bewegt sich deutlich ungleichmäßig, wenn {leg} am Boden ist. Das ist ein typisches Zeichen für Beschwerden in diesem Bein: Lass es abklären.',
         },
         hindValue: 'Links-rechts-Unterschied: {si} % der Auf- und Abbewegung des Beckens.',
         hindImpact: 'Der Unterschied zeigt sich, wenn der Hinterhuf aufsetzt.',
         hindPushOff: 'Der Unterschied zeigt sich, wenn sich der Hinterhuf abdrückt.',
         hindBoth: 'Der Unterschied zeigt sich sowohl beim Aufsetzen als auch beim Abdrücken des Hinterhufs.',
         hindConfirm:
-          'Befunde an den Hinterbeinen sind schwerer zu erkennen als an den Vorderbeinen: Beobachten Sie {name} im Trab auf gerader Linie, um es zu bestätigen.',
+          'Befunde an den Hinterbeinen sind schwerer zu erkennen als an den Vorderbeinen: Beobachte {name} im Trab auf gerader Linie, um es zu bestätigen.',
         hindWalk:
           'Im Schritt bewegt sich das Becken weniger als im Trab: Eine Aufnahme, in der {name} trabt, zeigt die Hinterbeine deutlicher.',
       },
@@ -73,23 +73,23 @@ export default {
           moderate:
             '{leg} greift weniger weit aus als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt vielleicht den Schritt auf dieser Seite, sicher ist es aber nicht: Es lohnt sich, genauer hinzusehen.',
           severe:
-            '{leg} greift deutlich weniger weit aus als {other} (etwa {diff}° weniger). Das Pferd verkürzt wahrscheinlich den Schritt auf dieser Seite: Lassen Sie es abklären.',
+            '{leg} greift deutlich weniger weit aus als {other} (etwa {diff}° weniger). Das Pferd verkürzt wahrscheinlich den Schritt auf dieser Seite: Lass es abklären.',
         },
         values: 'Mittlere Öffnung: links {leftValue}°, rechts {rightValue}°.',
         openingOther:
-          'Die Öffnung der Schritte weist eher auf {leg} hin (etwa {diff}° weniger): Nehmen Sie erneut auf, um zu sehen, was sich wiederholt.',
+          'Die Öffnung der Schritte weist eher auf {leg} hin (etwa {diff}° weniger): Nimm erneut auf, um zu sehen, was sich wiederholt.',
         swing: {
           front: {
             moderate:
               '{leg} schwingt etwas weniger weit zurück als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt vielleicht den Schritt auf dieser Seite, sicher ist es aber nicht: Es lohnt sich, genauer hinzusehen.',
             severe:
-              '{leg} schwingt deutlich weniger weit zurück als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt wahrscheinlich den Schritt auf dieser Seite: Lassen Sie es abklären.',
+              '{leg} schwingt deutlich weniger weit zurück als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt wahrscheinlich den Schritt auf dieser Seite: Lass es abklären.',
           },
           hind: {
             moderate:
               '{leg} schwingt etwas weniger weit nach vorn als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt vielleicht den Schritt auf dieser Seite, sicher ist es aber nicht: Es lohnt sich, genauer hinzusehen.',
             severe:
-              '{leg} schwingt deutlich weniger weit nach vorn als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt wahrscheinlich den Schritt auf dieser Seite: Lassen Sie es abklären.',
+              '{leg} schwingt deutlich weniger weit nach vorn als das gegenüberliegende Bein (etwa {diff}° weniger). Das Pferd verkürzt wahrscheinlich den Schritt auf dieser Seite: Lass es abklären.',
           },
           frontValues: 'Mittlerer Rückschwung: links {leftValue}°, rechts {rightValue}°.',
           hindValues: 'Mittlerer Vorschwung: links {leftValue}°, rechts {rightValue}°.',
@@ -120,7 +120,7 @@ export default {
         seenBefore:
           'Das ist mehr als die übliche Schwankung (etwa ±{range}°) und wurde bereits am {dates} beobachtet: Es wiederholt sich.',
         beyondUsual:
-          'Das ist mehr als die übliche Schwankung zwischen Aufnahmen (etwa ±{range}°): Nehmen Sie {name} erneut auf, um zu sehen, ob es sich wiederholt.',
+          'Das ist mehr als die übliche Schwankung zwischen Aufnahmen (etwa ±{range}°): Nimm {name} erneut auf, um zu sehen, ob es sich wiederholt.',
         subjects: {
           left: {
             Shoulder: 'die linke Schulter',
@@ -146,9 +146,9 @@ export default {
       },
       notes: {
         quality:
-          'Die Videoqualität ist eingeschränkt: Betrachten Sie diese Ergebnisse als Hinweis und nehmen Sie nach Möglichkeit unter besseren Bedingungen erneut auf.',
+          'Die Videoqualität ist eingeschränkt: Betrachte diese Ergebnisse als Hinweis und nimm nach Möglichkeit unter besseren Bedingungen erneut auf.',
         qualityFewStrides:
-          'Die Videoqualität ist eingeschränkt und nur wenige Schritte konnten gemessen werden: Betrachten Sie diese Ergebnisse als Hinweis und nehmen Sie mit mehr klaren Schritten erneut auf.',
+          'Die Videoqualität ist eingeschränkt und nur wenige Schritte konnten gemessen werden: Betrachte diese Ergebnisse als Hinweis und nimm mit mehr klaren Schritten erneut auf.',
         fewStrides:
           'Nur wenige Schritte konnten gemessen werden, daher sind die Ergebnisse weniger zuverlässig: Eine längere Aufnahme ergibt ein klareres Bild.',
         gait: {
@@ -157,7 +157,7 @@ export default {
             'Die Analyse ist für Schritt und Trab gemacht: Bei dieser Gangart sind die Ergebnisse weniger zuverlässig.',
         },
         oneDirection:
-          'Das Pferd wurde nur in einer Richtung gefilmt: Um die Gelenke beider Seiten zu vergleichen, nehmen Sie es auf, während es einmal in jede Richtung an der Kamera vorbeigeht.',
+          'Das Pferd wurde nur in einer Richtung gefilmt: Um die Gelenke beider Seiten zu vergleichen, nimm es auf, während es einmal in jede Richtung an der Kamera vorbeigeht.',
       },
       report: {
         headNone: 'Kopf und Becken bewegen sich gleichmäßig: kein Zeichen von Lahmheit in diesen Bewegungen.',
@@ -199,7 +199,7 @@ export default {
         headEvenOtherUneven:
           'In dieser Analyse bewegen sich Kopf und Becken gleichmäßig, aber andere Bereiche zeigen Unterschiede ({areas}): Es lohnt sich, auch diese anzusehen.',
         reachEvenHeadUneven:
-          'Die Beine greifen gleichmäßig aus, aber Kopf und Becken zeigen einen Unterschied: Sehen Sie sich auch diesen Bereich an.',
+          'Die Beine greifen gleichmäßig aus, aber Kopf und Becken zeigen einen Unterschied: Sieh dir auch diesen Bereich an.',
         reachUnevenHeadEven:
           'Kopf und Becken bewegen sich gleichmäßig, aber die Reichweite der Beine unterscheidet sich: Ein kürzerer Schritt kann sich zeigen, bevor Kopf oder Becken es tun.',
         otherUneven:
@@ -230,15 +230,15 @@ export default {
       nextSteps: {
         vet: 'Wir empfehlen, {name} tierärztlich untersuchen zu lassen und dabei diese Analyse zu zeigen.',
         vetTwo:
-          'Ein Tierarztbesuch ist eine gute Idee: Zeigen Sie diese Analyse, damit {name} gezielt untersucht werden kann.',
+          'Ein Tierarztbesuch ist eine gute Idee: Zeig diese Analyse, damit {name} gezielt untersucht werden kann.',
         vetThree:
-          'Vereinbaren Sie einen Tierarzttermin für {name} und nehmen Sie diese Analyse mit: Sie hilft, die Untersuchung gezielt auszurichten.',
+          'Vereinbare einen Tierarzttermin für {name} und nimm diese Analyse mit: Sie hilft, die Untersuchung gezielt auszurichten.',
         rescan:
-          'Nehmen Sie in einigen Tagen eine neue Analyse auf, um zu sehen, ob sich der Unterschied wiederholt.',
+          'Nimm in einigen Tagen eine neue Analyse auf, um zu sehen, ob sich der Unterschied wiederholt.',
         repeatFindings:
-          'Wenn Sie {name} wiederholt analysieren, zeigt sich mit der Zeit, ob sich diese Befunde verändern.',
+          'Wenn du {name} wiederholt analysierst, zeigt sich mit der Zeit, ob sich diese Befunde verändern.',
         repeatEven:
-          'Analysieren Sie {name} von Zeit zu Zeit erneut: Aufzeichnungen einer gleichmäßigen Bewegung helfen, Veränderungen früh zu bemerken.',
+          'Analysiere {name} von Zeit zu Zeit erneut: Aufzeichnungen einer gleichmäßigen Bewegung helfen, Veränderungen früh zu bemerken.',
         conditions: {
           alsoWarm:
             '{name} wurde kalt aufgenommen: Eine Aufnahme nach dem Aufwärmen zeigt, ob der Unterschied bestehen bleibt.',
@@ -249,16 +249,16 @@ export default {
           alsoSoft:
             'Auf hartem Boden aufgenommen: Eine Aufnahme auf weichem Boden zeigt, ob der Boden einen Unterschied macht.',
           afterBlock:
-            'Nach einer Leitungsanästhesie aufgenommen: Vergleichen Sie mit einer Aufnahme vor der Anästhesie, um zu sehen, was sich verändert hat.',
+            'Nach einer Leitungsanästhesie aufgenommen: Vergleiche mit einer Aufnahme vor der Anästhesie, um zu sehen, was sich verändert hat.',
           afterFlexion:
-            'Nach einer Beugeprobe aufgenommen: Vergleichen Sie mit einer Aufnahme vor der Probe, um zu sehen, was sich verändert hat.',
+            'Nach einer Beugeprobe aufgenommen: Vergleiche mit einer Aufnahme vor der Probe, um zu sehen, was sich verändert hat.',
           shoeingFresh:
             '{name} wurde frisch beschlagen: Eine neue Aufnahme in ein paar Wochen zeigt, ob sich die Bewegung einpendelt.',
           shoeingDue:
             '{name} muss neu beschlagen werden: Eine Aufnahme nach dem Beschlagen zeigt, ob sich die Bewegung verändert.',
           allGood:
-            '{name} bewegt sich gleichmäßig: Wenn Sie Boden und Aufwärmen zu dieser Analyse ergänzen, werden spätere Vergleiche einfacher.',
-          add: 'Ergänzen Sie die Aufnahmebedingungen (Boden und Aufwärmen) zu dieser Analyse: Sie helfen, die Unterschiede zu deuten und spätere Analysen zu vergleichen.',
+            '{name} bewegt sich gleichmäßig: Wenn du Boden und Aufwärmen zu dieser Analyse ergänzt, werden spätere Vergleiche einfacher.',
+          add: 'Ergänze die Aufnahmebedingungen (Boden und Aufwärmen) zu dieser Analyse: Sie helfen, die Unterschiede zu deuten und spätere Analysen zu vergleichen.',
         },
       },
     },

@@ -14,7 +14,7 @@ export default {
     pageTitle: 'Für später aufbewahrtes Video',
     pageDescription: '{name} · geprüft am {date}',
     notFound: 'Dieses Video ist nicht mehr auf diesem Telefon.',
-    notCounted: 'Dieses Video wurde noch nicht gesendet und zählt erst als Analyse, wenn Sie es analysieren.',
+    notCounted: 'Dieses Video wurde noch nicht gesendet und zählt erst als Analyse, wenn du es analysierst.',
     keepForLater: 'Für später aufbewahren',
     delete: 'Löschen',
     confirmDeleteTitle: 'Dieses Video löschen?',
@@ -24,7 +24,7 @@ export default {
   },
   videoEditor: {
     validation: {
-      warnings: 'Hinweis, bevor Sie fortfahren',
+      warnings: 'Hinweis, bevor du fortfährst',
       passed: 'Das Video sieht gut aus',
       allGood: 'Keine Probleme gefunden.',
     },

@@ -40,7 +40,7 @@ export default {
     viaLink: 'Hat den Link geöffnet · {date}',
     viaHorse: 'Pferd geteilt',
     anonymousViews: '{count}-mal ohne Konto geöffnet',
-    peopleNote: 'Sie sehen sie, weil das Pferd mit ihnen geteilt ist.',
+    peopleNote: 'Du siehst sie, weil das Pferd mit ihnen geteilt ist.',
     manageOnHorse: 'Auf der Pferdeseite verwalten',
   },
   analysis: {

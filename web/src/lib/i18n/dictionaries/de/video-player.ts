@@ -8,7 +8,7 @@ export default {
     download: 'Video herunterladen',
     preparingDownload: 'Video wird vorbereitet…',
     downloadReady: 'Video bereit',
-    downloadFailed: 'Das Video konnte nicht vorbereitet werden. Versuchen Sie es erneut.',
+    downloadFailed: 'Das Video konnte nicht vorbereitet werden. Versuche es erneut.',
     fullscreen: 'Vollbild',
     exitFullscreen: 'Vollbild beenden',
     closePreview: 'Vorschau schließen',

@@ -34,14 +34,14 @@ export default {
       placeholder: 'Wpisz imię i nazwisko właściciela',
     },
     placeholders: {
-      description: 'Charakter, nawyki, trening – wszystko, co warto wiedzieć o twoim koniu',
+      description: 'Charakter, nawyki, trening – wszystko, co warto wiedzieć o Twoim koniu',
     },
     horseOfTheWeek: {
       label: 'Koń tygodnia',
       yes: 'Tak, może zostać wybrany',
       no: 'Nie',
       infoButton: 'Co to oznacza?',
-      infoTitle: 'Co oznacza wybór twojego konia',
+      infoTitle: 'Co oznacza wybór Twojego konia',
       selection:
         'Co tydzień wybierany jest jeden koń spośród tych, których właściciele się zgodzili. Aby mógł zostać wybrany, koń musi mieć zdjęcie, datę urodzenia, maść i rasę.',
       week: 'Wybrany koń jest pokazywany przez tydzień, od poniedziałku do niedzieli, na stronie głównej aplikacji.',
@@ -161,7 +161,7 @@ export default {
       transferAccepting: 'Akceptowanie przekazania...',
       transferWait: 'Poczekaj, aż przetworzymy przekazanie...',
       transferSuccess: 'Przekazanie zaakceptowane!',
-      transferSuccessDesc: 'Koń został przeniesiony na twoje konto. Przekierowujemy do twoich koni...',
+      transferSuccessDesc: 'Koń został przeniesiony na Twoje konto. Przekierowujemy do Twoich koni...',
       goToHorses: 'Przejdź do moich koni',
       transferFailed: 'Przekazanie nie powiodło się',
       transferError: 'Podczas przetwarzania przekazania wystąpił błąd.',

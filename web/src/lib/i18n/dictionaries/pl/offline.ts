@@ -21,7 +21,7 @@ export default {
   sync: {
     failedTitle: 'Jeszcze nie wysłano.',
     discardedForbidden:
-      'Zmiana nie została zapisana, ponieważ to konto nie ma do niej uprawnień (koń może należeć do innego konta lub nie być już twój).',
+      'Zmiana nie została zapisana, ponieważ to konto nie ma do niej uprawnień (koń może należeć do innego konta lub nie być już Twój).',
     discardedGone: 'Zmiana nie została zapisana, ponieważ koń lub wpis już nie istnieje.',
     discardedInvalid: 'Nie udało się zapisać zmiany. Wprowadź ją ponownie.',
     serverUnavailable:
