@@ -73,12 +73,14 @@ export function removeAppData() {
   }
 }
 
-export function useApp() {
+export function useApp({ beforeLaunch }: { beforeLaunch?: () => void } = {}) {
   let app: App | undefined;
   before(async () => {
     // Each spec file starts from a fresh install: records, caches and page storage of the files
-    // before it would otherwise show up in its screens.
+    // before it would otherwise show up in its screens. `beforeLaunch` then leaves what an earlier
+    // run of the application would have left.
     removeAppData();
+    beforeLaunch?.();
     app = await launchApp();
   });
   afterEach(async (t: any) => {

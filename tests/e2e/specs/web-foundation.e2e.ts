@@ -13,8 +13,10 @@ const crashFile = join(paths.appData, 'pending-native-crash.json');
 const crash = { kind: 'native_panic', location: 'native/app/setup.cpp:42', timestampMs: 1700000000000 };
 const crashMessage = 'The native core crashed during an earlier run and was recovered after a restart.';
 // Left before the application starts, as a crashed earlier run would leave it.
-mkdirSync(paths.appData, { recursive: true });
-writeFileSync(crashFile, JSON.stringify(crash));
+const leaveCrashRecord = () => {
+  mkdirSync(paths.appData, { recursive: true });
+  writeFileSync(crashFile, JSON.stringify(crash));
+};
 
 const switcher = '[data-slot="language-switcher"]';
 
@@ -59,7 +61,7 @@ async function reportsWhere(test: (report: any) => boolean) {
 }
 
 describe('web foundation', () => {
-  const app = useApp();
+  const app = useApp({ beforeLaunch: leaveCrashRecord });
 
   test('a crash record of the previous run is reported once, and its file is gone', async () => {
     await pageReady(app.current());
