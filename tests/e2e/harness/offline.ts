@@ -1,7 +1,7 @@
 // The application's offline data seen from the specs: `offline.db` read through the SQL plug-in
 // and written through the offline transaction command, the files the offline services keep in the
 // data folder, and a hard stop of the application (as a crash or a power cut would stop it).
-import { mkdirSync, readdirSync, readFileSync, readlinkSync, realpathSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, readlinkSync, realpathSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { invoke, paths, type App } from './app.ts';
@@ -25,13 +25,6 @@ export const offlineInsert = (collection: string, record: { id: string; horseId:
     'INSERT INTO offline_items (collection, id, data, horse_id, created_at, sync_status, updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7)',
   values: [collection, record.id, JSON.stringify(record), record.horseId, record.createdAt, null, Date.now()],
 });
-
-/** Removes offline.db, the queues' folder and the cache folder; for a spec file to start clean. */
-export function removeOfflineData() {
-  const configDir = join(process.env.XDG_CONFIG_HOME!, process.env.PELMORA_E2E_IDENTIFIER!);
-  for (const suffix of ['', '-wal', '-shm']) rmSync(join(configDir, `offline.db${suffix}`), { force: true });
-  for (const folder of [join(paths.appData, 'offline-data'), offlineFiles.cache]) rmSync(folder, { recursive: true, force: true });
-}
 
 async function sql(app: App, command: string, args: Record<string, unknown>) {
   const answer = await invoke(app, command, args);

@@ -17,7 +17,7 @@ import {
   until,
 } from '../harness/backend.ts';
 import { startBlobProxy, type BlobProxy } from '../harness/blob-proxy.ts';
-import { killApplication, offlineFiles, offlineRecords, offlineWrite, readSyncQueue, removeOfflineData, writeHorseAndDiaryQueue } from '../harness/offline.ts';
+import { killApplication, offlineFiles, offlineRecords, offlineWrite, readSyncQueue, writeHorseAndDiaryQueue } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
 import { recordUpsert } from '../../../web/src/lib/services/offline-db/statements.ts';
 
@@ -27,8 +27,6 @@ import { recordUpsert } from '../../../web/src/lib/services/offline-db/statement
 const CHUNK = 256 * 1024;
 const SIZE = 2 * CHUNK + 90_112;
 const INTERRUPTED = 'Upload interrupted when the app stopped; recovered for retry.';
-
-removeOfflineData();
 
 describe('offline work killed half way', () => {
   const app = useApp();

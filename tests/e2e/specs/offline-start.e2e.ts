@@ -8,7 +8,7 @@ import { screenshot, useApp, type App } from '../harness/app.ts';
 import { api, backend, lastSeen, requestsSince, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import {
   offlineFiles,
-  removeOfflineData,
+ 
   offlineMetadata,
   offlineRecords,
   offlineWrite,
@@ -29,8 +29,6 @@ const SENT_TOAST = 'Video sent: the analysis has started';
 
 const textOnPage = (app: App, text: string) =>
   app.execute((text: string) => document.body.innerText.includes(text), text) as Promise<boolean>;
-
-removeOfflineData();
 
 describe('offline data at start', () => {
   const app = useApp();
