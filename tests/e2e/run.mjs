@@ -132,7 +132,7 @@ try {
   }
 
   const driverPort = await freePort();
-  start('webkitwebdriver', 'WebKitWebDriver', [`--port=${driverPort}`, '--host=127.0.0.1'], { env, logDir });
+  const driver = start('webkitwebdriver', 'WebKitWebDriver', [`--port=${driverPort}`, '--host=127.0.0.1'], { env, logDir });
   await waitForUrl(`http://127.0.0.1:${driverPort}/status`);
   // A driver holds one session at a time: the browser of harness/browser.ts has its own.
   const browserDriverPort = await freePort();
@@ -158,6 +158,7 @@ try {
         ...env,
         PELMORA_APP: app,
         PELMORA_E2E_DRIVER_PORT: String(driverPort),
+        PELMORA_E2E_DRIVER_PID: String(driver.pid),
         PELMORA_E2E_BROWSER_DRIVER_PORT: String(browserDriverPort),
         PELMORA_E2E_ROOT: root,
         PELMORA_E2E_OPENED_URLS: openedUrls,

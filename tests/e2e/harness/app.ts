@@ -1,6 +1,6 @@
 // The application under test: one WebDriver session is one run of the built binary (the driver
 // starts it with --automation and ends it with the session).
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, afterEach, before } from 'node:test';
@@ -37,8 +37,23 @@ export async function launchApp(binary = process.env.PELMORA_APP!): Promise<App>
   return app;
 }
 
+// Answers what `promise` resolves with, or undefined once `ms` have passed without it.
+function within<T>(ms: number, promise: Promise<T>): Promise<T | undefined> {
+  let timer: NodeJS.Timeout | undefined;
+  const late = new Promise<undefined>((resolve) => (timer = setTimeout(resolve, ms)));
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Ends the session and with it the application. A driver that waits on a window which no longer
+// draws (a screenshot is taken from the next picture) would keep the session, and the driver's
+// one session, for good: then the application is ended, which ends the session's pending
+// commands, and the session is closed again.
 export async function closeApp(app: App | undefined) {
-  if (app) await app.deleteSession().catch(() => {});
+  if (!app) return;
+  if (await within(20_000, app.deleteSession().then(() => true, () => true))) return;
+  console.log('e2e: the driver did not end its session; ending the application it started');
+  spawnSync('pkill', ['-KILL', '-P', process.env.PELMORA_E2E_DRIVER_PID!], { stdio: 'ignore' });
+  await within(20_000, app.deleteSession().catch(() => {}));
 }
 
 // Calls a command through the page's bridge; answers {ok, value} or {ok: false, rejection} (an "error" key would read as a WebDriver error).
@@ -58,7 +73,10 @@ export async function invoke(app: App, cmd: string, args: unknown = {}) {
 export async function screenshot(app: App | undefined, name: string) {
   if (!app) return;
   mkdirSync(screenshots, { recursive: true });
-  await app.saveScreenshot(join(screenshots, `${name.replace(/[^A-Za-z0-9_.-]+/g, '_')}.png`)).catch(() => {});
+  const file = join(screenshots, `${name.replace(/[^A-Za-z0-9_.-]+/g, '_')}.png`);
+  if ((await within(30_000, app.saveScreenshot(file).then(() => true, () => true))) === undefined) {
+    console.log(`e2e: no screenshot for "${name}": the window did not draw within 30 s`);
+  }
 }
 
 // One application for a spec file: started before its tests, its last screen kept after each

@@ -1,18 +1,20 @@
 // Child processes of the end-to-end run: started with their output in a log file, ended by
 // process group when the run ends.
 import { spawn } from 'node:child_process';
-import { createWriteStream } from 'node:fs';
+import { appendFileSync, closeSync, openSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 
 const children = [];
 
+// The child writes its output straight into its log file. A pipe read by this process would
+// fill up while the runner waits for the specs (spawnSync), and the driver's application, whose
+// output goes the same way, would then hang in its next write.
 export function start(name, command, args, { cwd, env, logDir }) {
-  const log = createWriteStream(join(logDir, `${name}.log`));
-  const child = spawn(command, args, { cwd, env, detached: true, stdio: ['ignore', 'pipe', 'pipe'] });
-  child.stdout.pipe(log);
-  child.stderr.pipe(log);
-  child.on('error', (error) => log.write(`failed to start: ${error.message}\n`));
+  const log = openSync(join(logDir, `${name}.log`), 'a');
+  const child = spawn(command, args, { cwd, env, detached: true, stdio: ['ignore', log, log] });
+  closeSync(log);
+  child.on('error', (error) => appendFileSync(join(logDir, `${name}.log`), `failed to start: ${error.message}\n`));
   children.push(child);
   return child;
 }

@@ -225,6 +225,9 @@ describe('the new-analysis wizard', () => {
   test('a kept video is sent: the upload shows at step 3, the analysis completes and its page opens', async () => {
     const page = app.current();
     await backendSettings({ chunkSizeBytes: 64 * 1024 });
+    // The small video is sent within a few polls on a quiet machine: the upload's completion
+    // waits a little, so that the sending step stays on screen long enough to be read.
+    await failNext({ method: 'POST', path: '/api/analyses/upload-sessions/*/complete', delayMs: 3000 });
     const kept = await keptVideo(page, 'kv_e2e_send', userId, auroraId);
     await openPage(page, `/app/analyses/new?kept=${kept.id}`);
     const sending = await wizardSays(page, /Sending the video… \d+%/);
