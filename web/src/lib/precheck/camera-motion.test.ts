@@ -98,6 +98,15 @@ describe('shift estimates', () => {
     expect(estimateShiftPyramid(flat, flat, mask, 96, 54)).toBeNull();
   });
 
+  it('keeps the first of equally good block offsets in search order, not the still one', () => {
+    // Vertical stripes 8 pixels apart match themselves at every multiple of 4 half-size pixels
+    // across and at every offset down; the first of those in the search (rows from the top left)
+    // is the farthest one up and left that still compares 40 % of the pixels. The stripes have no
+    // vertical texture, so the refinement fails and twice that offset is the answer.
+    const stripes = new Float32Array(96 * 54).map((_, i) => ((i % 96) % 8 < 4 ? 40 : 200));
+    expect(matchBlocks(stripes, stripes, mask, 96, 54)).toEqual({ dx: -24, dy: -24 });
+  });
+
   it('finds no block offset when nothing may be compared', () => {
     expect(matchBlocks(a, b, new Float32Array(96 * 54), 96, 54)).toBeNull();
   });

@@ -62,28 +62,58 @@ export function estimateShift(
   height: number,
   start: Shift = { dx: 0, dy: 0 },
 ): Shift | null {
+  // The gradients of `a` do not change between steps: the inner pixels that may be used, with
+  // their places and gradients, are gathered once.
+  const inner = Math.max(0, width - 2) * Math.max(0, height - 2);
+  const xs = new Int32Array(inner);
+  const ys = new Int32Array(inner);
+  const gxs = new Float64Array(inner);
+  const gys = new Float64Array(inner);
+  let used = 0;
+  for (let y = 1; y <= height - 2; y++) {
+    for (let x = 1; x <= width - 2; x++) {
+      const i = y * width + x;
+      if (mask[i]! < 1) continue;
+      xs[used] = x;
+      ys[used] = y;
+      gxs[used] = (a[i + 1]! - a[i - 1]!) / 2;
+      gys[used] = (a[i + width]! - a[i - width]!) / 2;
+      used++;
+    }
+  }
   let { dx, dy } = start;
   for (let step = 0; step < maxSteps; step++) {
+    // A shift that is not a number leaves no pixel with a sample.
+    if (!Number.isFinite(dx) || !Number.isFinite(dy)) return null;
+    // One shift for every pixel: the same whole-pixel offset and the same bilinear weights, and
+    // the sample exists where the offset pixel and its right and lower neighbours lie inside b.
+    const ox = Math.floor(dx);
+    const oy = Math.floor(dy);
+    const fx = dx - ox;
+    const fy = dy - oy;
+    const [minX, maxX, minY, maxY] = [-ox, width - 2 - ox, -oy, height - 2 - oy];
+    const offset = oy * width + ox;
     let sxx = 0;
     let sxy = 0;
     let syy = 0;
     let sxe = 0;
     let sye = 0;
-    for (let y = 1; y <= height - 2; y++) {
-      for (let x = 1; x <= width - 2; x++) {
-        const i = y * width + x;
-        if (mask[i]! < 1) continue;
-        const sample = sampleBilinear(b, width, height, x + dx, y + dy);
-        if (Number.isNaN(sample)) continue;
-        const gx = (a[i + 1]! - a[i - 1]!) / 2;
-        const gy = (a[i + width]! - a[i - width]!) / 2;
-        const e = sample - a[i]!;
-        sxx += gx * gx;
-        sxy += gx * gy;
-        syy += gy * gy;
-        sxe += gx * e;
-        sye += gy * e;
-      }
+    for (let k = 0; k < used; k++) {
+      const x = xs[k]!;
+      const y = ys[k]!;
+      if (x < minX || x > maxX || y < minY || y > maxY) continue;
+      const i = y * width + x;
+      const j = i + offset;
+      const top = b[j]! * (1 - fx) + b[j + 1]! * fx;
+      const bottom = b[j + width]! * (1 - fx) + b[j + width + 1]! * fx;
+      const e = top * (1 - fy) + bottom * fy - a[i]!;
+      const gx = gxs[k]!;
+      const gy = gys[k]!;
+      sxx += gx * gx;
+      sxy += gx * gy;
+      syy += gy * gy;
+      sxe += gx * e;
+      sye += gy * e;
     }
     const det = sxx * syy - sxy * sxy;
     if (det < minDeterminant || Math.min(sxx, syy) < minGradientEnergy) return null;
@@ -128,7 +158,9 @@ function zeroMean(image: Float32Array, mask: Float32Array): Float32Array {
     }
   }
   const mean = count ? sum / count : 0;
-  return image.map((v) => v - mean);
+  const out = new Float32Array(image.length);
+  for (let i = 0; i < image.length; i++) out[i] = image[i]! - mean;
+  return out;
 }
 
 /**
@@ -164,29 +196,41 @@ export function matchBlocks(
   const usable = usableIn(0, 0, w, h);
 
   const radius = Math.max(2, Math.round(w * 0.25));
-  let best: Shift | null = null;
-  let bestCost = Infinity;
+  // The mean difference at one offset; null when too few pixels take part, or when its sum passes
+  // `bound` (it only grows, so the comparison can stop there).
+  const costAt = (ox: number, oy: number, bound: number): number | null => {
+    // Only pixels whose partner lies inside the image take part.
+    const [x0, y0, x1, y1] = [Math.max(0, -ox), Math.max(0, -oy), Math.min(w, w - ox), Math.min(h, h - oy)];
+    const count = usableIn(x0, y0, x1, y1);
+    if (count < 0.4 * usable) return null;
+    const limit = bound * count;
+    const partner = oy * w + ox;
+    let sum = 0;
+    for (let y = y0; y < y1 && !(sum > limit); y++) {
+      for (let i = y * w + x0, end = y * w + x1; i < end; i++) {
+        if (m[i]! >= 1) sum += Math.abs(ha[i]! - hb[i + partner]!);
+      }
+    }
+    return sum > limit ? null : sum / count;
+  };
+  // The camera mostly stands still: the offset (0, 0) is measured first, so that its average
+  // bounds the others and most comparisons stop early. Of equal smallest averages the first in
+  // the search order (rows of offsets from the top left) is kept.
+  const orderOf = (ox: number, oy: number) => (oy + radius) * (2 * radius + 1) + ox + radius;
+  const still = usable > 0 ? costAt(0, 0, Infinity) : null;
+  let best: Shift | null = still === null ? null : { dx: 0, dy: 0 };
+  let bestCost = still ?? Infinity;
+  let bestOrder = orderOf(0, 0);
   for (let oy = -radius; oy <= radius; oy++) {
     for (let ox = -radius; ox <= radius; ox++) {
-      // Only pixels whose partner lies inside the image take part.
-      const [x0, y0, x1, y1] = [Math.max(0, -ox), Math.max(0, -oy), Math.min(w, w - ox), Math.min(h, h - oy)];
-      const count = usableIn(x0, y0, x1, y1);
-      if (count < 0.4 * usable) continue;
-      // The sum only grows: once it passes the best mean over this count (with a margin far above
-      // rounding), this offset cannot win and its comparison stops.
-      const bound = bestCost * count * (1 + 1e-9);
-      const partner = oy * w + ox;
-      let sum = 0;
-      for (let y = y0; y < y1 && !(sum > bound); y++) {
-        for (let i = y * w + x0, end = y * w + x1; i < end; i++) {
-          if (m[i]! >= 1) sum += Math.abs(ha[i]! - hb[i + partner]!);
-        }
-      }
-      if (sum > bound) continue;
-      const cost = sum / count;
-      if (cost < bestCost) {
+      if (ox === 0 && oy === 0) continue;
+      // The margin, far above rounding, keeps an equal average from being cut off.
+      const cost = costAt(ox, oy, bestCost * (1 + 1e-9));
+      if (cost === null) continue;
+      if (cost < bestCost || (cost === bestCost && orderOf(ox, oy) < bestOrder)) {
         bestCost = cost;
         best = { dx: ox, dy: oy };
+        bestOrder = orderOf(ox, oy);
       }
     }
   }
