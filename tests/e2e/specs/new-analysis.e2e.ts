@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, rmSync, statSync, truncateSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +19,7 @@ import { pathOf, splashGone, textOf, toastSays } from '../harness/screen.ts';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const CLIP_720P = resolve(here, '../../../fixtures/precheck/clips/two-pass-720p.mp4');
+const CLIP_PASSES = resolve(here, '../../../fixtures/precheck/clips/left-right.mp4');
 const WIZARD = '[data-slot="new-analysis"]';
 const GUIDE = '[data-slot="recording-guide"]';
 const keptDir = join(paths.appData, 'kept-videos');
@@ -157,6 +159,8 @@ describe('the new-analysis wizard', () => {
     await screenshot(page, 'new-analysis-prepared');
 
     await backendSettings({ chunkSizeBytes: 64 * 1024 });
+    // As with the kept video below: the completion waits a little, so that the sending step can be read.
+    await failNext({ method: 'POST', path: '/api/analyses/upload-sessions/*/complete', delayMs: 3000 });
     await press(page, 'Analyze Video', '[data-slot="video-editor"]');
     await wizardSays(page, /Sending the video… \d+%/);
     await screenshot(page, 'new-analysis-sending');
@@ -193,6 +197,45 @@ describe('the new-analysis wizard', () => {
     await clickOn(page, '[data-slot="kept-videos-list"] a[data-testid="kept-item"]');
     await until('the kept page', async () => ((await pathOf(page)) === `/app/analyses/kept/${kept.id}` ? true : undefined));
     await offlineWrite(page, [{ query: "DELETE FROM offline_items WHERE collection = 'kept_videos'" }]);
+  });
+
+  test('a video this web view cannot play is re-encoded once, then prepared from the copy', async () => {
+    const page = app.current();
+    // Ut Video in AVI: ffmpeg decodes it, the web view's media engine has no decoder for it.
+    const avi = join(paths.root, 'e2e-utvideo.avi');
+    const made = spawnSync('ffmpeg', ['-v', 'error', '-y', '-i', CLIP_PASSES, '-an', '-c:v', 'utvideo', avi]);
+    assert.equal(made.status, 0, String(made.stderr));
+    try {
+      await openPage(page, `/app/analyses/new?horse=${auroraId}`);
+      await wizardSays(page, /Click to upload a video/);
+      await splashGone(page);
+      // The re-encoding overlay can be brief: a watcher in the page notes that it was shown.
+      await page.execute(() => {
+        const w = window as any;
+        w.__e2eProcessing = false;
+        setInterval(() => {
+          const text = (document.querySelector('[data-slot="video-editor"]') as HTMLElement | null)?.innerText ?? '';
+          if (text.includes('Processing video...')) w.__e2eProcessing = true;
+        }, 10);
+      });
+      await chooseFileInOpenDialog(avi, () => press(page, 'Click to upload a video', WIZARD));
+      const prepared = await wizardSays(page, /Selected part: \d+:\d\d\.\d – \d+:\d\d\.\d/, 180_000);
+      assert.equal(await page.execute(() => (window as any).__e2eProcessing), true);
+      assert.match(prepared, /320 × 180/);
+      // The editor plays and checks its compatible copy, kept in the application's data folder.
+      const copies = readdirSync(paths.appData).filter((name) => /^video_compat_\d+\.mp4$/.test(name));
+      assert.equal(copies.length, 1);
+      const streams = spawnSync('ffprobe', ['-v', 'error', '-show_entries', 'stream=codec_name,pix_fmt', '-of', 'csv=p=0', join(paths.appData, copies[0]!)]);
+      assert.equal(String(streams.stdout).trim(), 'h264,yuv420p');
+      await screenshot(page, 'new-analysis-reencoded');
+      // The small clip is below the resolution the analysis needs. Choosing another video drops
+      // the copy, and the source itself then plays without one.
+      await chooseFileInOpenDialog(CLIP_PASSES, () => press(page, 'Choose another video', '[data-slot="video-editor"]'));
+      await wizardSays(page, /Selected part:/, 180_000);
+      assert.deepEqual(readdirSync(paths.appData).filter((name) => name.startsWith('video_compat_')), []);
+    } finally {
+      rmSync(avi, { force: true });
+    }
   });
 
   test('a video over 500 MB is refused before it is read', async () => {
