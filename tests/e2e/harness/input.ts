@@ -3,6 +3,7 @@
 import { execFileSync } from 'node:child_process';
 
 import type { App } from './app.ts';
+import { until } from './backend.ts';
 
 const xdotool = (...args: string[]) => execFileSync('xdotool', args, { stdio: 'ignore' });
 
@@ -47,4 +48,18 @@ export function typeText(text: string): void {
 /** Presses one key (an X keysym name such as "Escape" or "ctrl+b") on whatever has the focus. */
 export function pressKey(key: string): void {
   xdotool('key', key);
+}
+
+// Types into a field as a person does: a click into it, everything selected, the new text.
+// The keys go only once the click has focused the field (a busy web view handles the click after
+// keys sent right behind it), and the call returns only once the keys have landed: typing may
+// change the page (errors cleared, fields moved).
+export async function fillIn(app: App, selector: string, text: string): Promise<void> {
+  await clickOn(app, selector);
+  const focused = () => app.execute((s: string) => document.activeElement === document.querySelector(s), selector);
+  await until(`${selector} to take the focus`, async () => ((await focused()) ? true : undefined), 10_000);
+  pressKey('ctrl+a');
+  typeText(text);
+  const value = () => app.execute((s: string) => (document.querySelector(s) as HTMLInputElement | null)?.value, selector);
+  await until(`${selector} to hold what was typed`, async () => ((await value()) === text ? true : undefined), 10_000);
 }

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 const children = [];
 
 // The child writes its output straight into its log file. A pipe read by this process would
-// fill up while the runner waits for the specs (spawnSync), and the driver's application, whose
+// fill up while the runner waits for the test files (spawnSync), and the driver's application, whose
 // output goes the same way, would then hang in its next write.
 export function start(name, command, args, { cwd, env, logDir }) {
   const log = openSync(join(logDir, `${name}.log`), 'a');

@@ -6,7 +6,7 @@ import { before, describe, test } from 'node:test';
 
 import { type App, paths, screenshot, useApp } from '../harness/app.ts';
 import { backend, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
-import { clickOn, pressKey, typeText } from '../harness/input.ts';
+import { clickOn, fillIn, pressKey, typeText } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
 
 // The result page of an analysis in the real window against the stand-in's seeded analyses: the
@@ -136,15 +136,7 @@ describe('analysis result page', () => {
     const a = app.current();
     await a.execute(() => (document.querySelector('[data-testid="note-edit"]') as HTMLButtonElement).click());
     await shown(a, '[data-testid="note-input"]');
-    await clickOn(a, '[data-testid="note-input"]');
-    pressKey('ctrl+a');
-    typeText('Slightly short on the left hind after the hack.');
-    await until('the typed note', async () =>
-      (await a.execute(() => (document.querySelector('[data-testid="note-input"]') as HTMLTextAreaElement).value)) ===
-      'Slightly short on the left hind after the hack.'
-        ? true
-        : undefined,
-    );
+    await fillIn(a, '[data-testid="note-input"]', 'Slightly short on the left hind after the hack.');
     await a.execute(() => (document.querySelector('[data-testid="note-save"]') as HTMLButtonElement).click());
     await shown(a, '[data-testid="note-text"]');
     assert.equal(await text(a, '[data-testid="note-text"]'), 'Slightly short on the left hind after the hack.');

@@ -4,7 +4,7 @@ import { describe, test } from 'node:test';
 import { type App, invoke, launchAgain, screenshot, useApp } from '../harness/app.ts';
 import { backend, resetBackend, until } from '../harness/backend.ts';
 import { browserText, closeBrowser, nextOpenedUrl, openedUrls, openInBrowser } from '../harness/browser.ts';
-import { clickOn, pressKey, typeText } from '../harness/input.ts';
+import { clickOn, fillIn } from '../harness/input.ts';
 
 // Signing in and the account pages around it, in the real window against the stand-in: password
 // and user-name sign-in, the resend button of an unverified account, registration with its
@@ -50,26 +50,12 @@ async function shows(app: App, selector: string, expected: RegExp | string) {
   });
 }
 
-// Types into a field as a person does: a click into it, everything selected, the new text.
-// The keys go only once the click has focused the field (a busy web view handles the click after
-// keys sent right behind it), and the next field is found only once the keys have landed: typing
-// clears errors, which moves the fields below.
-async function fill(app: App, selector: string, text: string) {
-  await clickOn(app, selector);
-  const focused = () => app.execute((s: string) => document.activeElement === document.querySelector(s), selector);
-  await until(`${selector} to take the focus`, async () => ((await focused()) ? true : undefined), 10_000);
-  pressKey('ctrl+a');
-  typeText(text);
-  const value = () => app.execute((s: string) => (document.querySelector(s) as HTMLInputElement | null)?.value, selector);
-  await until(`${selector} to hold what was typed`, async () => ((await value()) === text ? true : undefined), 10_000);
-}
-
 async function signInWith(app: App, identifier: string, password: string) {
   await until('the sign-in form', async () =>
     (await app.execute(() => document.querySelector('[data-slot="sign-in-submit"]:not([disabled])') !== null)) ? true : undefined,
   );
-  await fill(app, '#identifier', identifier);
-  await fill(app, '#password', password);
+  await fillIn(app, '#identifier', identifier);
+  await fillIn(app, '#password', password);
   await clickOn(app, '[data-slot="sign-in-submit"]');
 }
 
@@ -115,7 +101,7 @@ describe('sign-in and account pages', () => {
     await screenshot(app.current(), 'sign-in-wrong-password');
     await settlesOn(app.current(), '/', '[data-slot="sign-in-submit"]:not([disabled])');
 
-    await fill(app.current(), '#password', demo.password);
+    await fillIn(app.current(), '#password', demo.password);
     await clickOn(app.current(), '[data-slot="sign-in-submit"]');
     await settlesOn(app.current(), '/app');
   });
@@ -149,12 +135,12 @@ describe('sign-in and account pages', () => {
     await shows(app.current(), '[data-slot="sign-up-form"]', 'You must accept the Terms of Service and Privacy Policy to continue');
     await screenshot(app.current(), 'sign-up-errors');
 
-    await fill(app.current(), '#first-name', 'Nora');
-    await fill(app.current(), '#last-name', 'Field');
-    await fill(app.current(), '#username', 'nora');
-    await fill(app.current(), '#email', 'nora@pelmora.test');
-    await fill(app.current(), '#password', 'Gallop#2024');
-    await fill(app.current(), '#confirm-password', 'Gallop#2024');
+    await fillIn(app.current(), '#first-name', 'Nora');
+    await fillIn(app.current(), '#last-name', 'Field');
+    await fillIn(app.current(), '#username', 'nora');
+    await fillIn(app.current(), '#email', 'nora@pelmora.test');
+    await fillIn(app.current(), '#password', 'Gallop#2024');
+    await fillIn(app.current(), '#confirm-password', 'Gallop#2024');
     await clickOn(app.current(), '#terms');
     await screenshot(app.current(), 'sign-up-filled');
     await clickOn(app.current(), '[data-slot="sign-up-submit"]');
@@ -184,7 +170,7 @@ describe('sign-in and account pages', () => {
     await openPage(app.current(), '/resetpassword');
     await settlesOn(app.current(), '/resetpassword', '[data-slot="reset-request-form"]');
     await screenshot(app.current(), 'reset-request');
-    await fill(app.current(), '#email', 'nora@pelmora.test');
+    await fillIn(app.current(), '#email', 'nora@pelmora.test');
     await clickOn(app.current(), '[data-slot="reset-request-submit"]');
     await shows(app.current(), '[data-slot="reset-sent"]', "We've sent a password reset link to nora@pelmora.test");
     await screenshot(app.current(), 'reset-sent');
@@ -194,8 +180,8 @@ describe('sign-in and account pages', () => {
       (await app.current().execute(() => document.querySelector('[data-slot="reset-confirm-form"]') !== null)) ? true : undefined,
     );
     assert.match(await where(app.current()), /^\/resetpassword\/confirm\?token=/);
-    await fill(app.current(), '#new-password', 'Trot&Canter9');
-    await fill(app.current(), '#confirm-password', 'Trot&Canter9');
+    await fillIn(app.current(), '#new-password', 'Trot&Canter9');
+    await fillIn(app.current(), '#confirm-password', 'Trot&Canter9');
     await screenshot(app.current(), 'reset-confirm');
     await clickOn(app.current(), '[data-slot="reset-confirm-submit"]');
     await settlesOn(app.current(), '/', '[data-slot="sign-in-form"]');
@@ -263,7 +249,7 @@ describe('sign-in and account pages', () => {
     assert.match(url, /\/providers\/google\/o\/oauth2\/v2\/auth\?.*code_challenge_method=S256/);
     await settlesOn(app.current(), '/set-username', '[data-slot="set-username-form"]');
     await screenshot(app.current(), 'set-username');
-    await fill(app.current(), '#username', 'NewRider');
+    await fillIn(app.current(), '#username', 'NewRider');
     await clickOn(app.current(), '[data-slot="set-username-submit"]');
     await settlesOn(app.current(), '/app');
     const [login] = await until('the external sign-in', async () => {

@@ -62,9 +62,10 @@ function smooth(bytes: Uint8Array, width: number, height: number): Float32Array 
   const rows = new Int32Array(width * height);
   for (let y = 0; y < height; y++) {
     const row = y * width;
-    for (let x = 0; x < width; x++) rows[row + x] = bytes[row + x]!;
-    for (let x = 0; x < width - 1; x++) rows[row + x] += bytes[row + x + 1]!;
-    for (let x = 1; x < width; x++) rows[row + x] += bytes[row + x - 1]!;
+    for (let x = 0; x < width; x++) {
+      const i = row + x;
+      rows[i] = bytes[i]! + (x > 0 ? bytes[i - 1]! : 0) + (x < width - 1 ? bytes[i + 1]! : 0);
+    }
   }
   const out = new Float32Array(width * height);
   for (let y = 0; y < height; y++) {
