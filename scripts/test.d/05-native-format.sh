@@ -16,8 +16,8 @@ done < <(git ls-files '*.cpp' '*.hpp' '*.h' '*.cc')
 if ((${#unformatted[@]})); then
   printf 'not formatted (clang-format -i fixes it):\n'
   printf '  %s\n' "${unformatted[@]}"
-  printf '%s\n' "${unformatted[@]}" | python3 scripts/junit-case.py "$results/native-format.xml" "native format" format --failure "not formatted"
+  printf '%s\n' "${unformatted[@]}" | python3 scripts/junit-case.py "$results/native-format.xml" native "native format" format --failure "not formatted"
   exit 1
 fi
 echo "native format: clean"
-python3 scripts/junit-case.py "$results/native-format.xml" "native format" format
+python3 scripts/junit-case.py "$results/native-format.xml" native "native format" format

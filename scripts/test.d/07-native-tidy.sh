@@ -47,8 +47,8 @@ if [[ -s "$log/failed" ]]; then
   done >"$log/report"
   printf 'clang-tidy findings in %d file(s):\n' "${#failed[@]}"
   cat "$log/report"
-  python3 scripts/junit-case.py "$results/native-tidy.xml" "native tidy" tidy --failure "clang-tidy findings" <"$log/report"
+  python3 scripts/junit-case.py "$results/native-tidy.xml" native "native tidy" tidy --failure "clang-tidy findings" <"$log/report"
   exit 1
 fi
 echo "native tidy: clean (${#units[@]} files)"
-python3 scripts/junit-case.py "$results/native-tidy.xml" "native tidy" tidy
+python3 scripts/junit-case.py "$results/native-tidy.xml" native "native tidy" tidy

@@ -23,15 +23,7 @@ lint_status=0
 
 if ((lint_status)); then
   cat "$lint_log"
-  python3 - "$results/web-lint.xml" "$lint_log" <<'PY'
-import sys
-from xml.sax.saxutils import escape
-out, log = sys.argv[1], open(sys.argv[2], encoding="utf-8", errors="replace").read()
-with open(out, "w", encoding="utf-8") as f:
-    f.write('<?xml version="1.0" encoding="UTF-8"?>\n<testsuites><testsuite name="web lint" tests="1" failures="1">'
-            '<testcase classname="web" name="lint"><failure message="lint failed">%s</failure></testcase>'
-            '</testsuite></testsuites>\n' % escape(log[-20000:]))
-PY
+  tail -c 20000 "$lint_log" | python3 "$top/scripts/junit-case.py" "$results/web-lint.xml" web "web lint" lint --failure "lint failed"
 else
   echo "web lint: clean"
   rm -f "$results/web-lint.xml"

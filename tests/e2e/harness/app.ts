@@ -79,9 +79,6 @@ export async function screenshot(app: App | undefined, name: string) {
   }
 }
 
-// One application for a spec file: started before its tests, its last screen kept after each
-// test under tests/e2e/screenshots/, ended after the file. `current()` answers the running app
-// (a test may restart it with `restart()`).
 // Removes what the application keeps between runs (its data folder with the web view's storage, its
 // configuration folder with offline.db, its cache folder), so the next start is a fresh install.
 export function removeAppData() {
@@ -91,6 +88,9 @@ export function removeAppData() {
   }
 }
 
+// One application for a spec file: started before its tests, its last screen kept after each
+// test under tests/e2e/screenshots/, ended after the file. `current()` answers the running app
+// (a test may restart it with `restart()`).
 export function useApp({ beforeLaunch }: { beforeLaunch?: () => void } = {}) {
   let app: App | undefined;
   before(async () => {

@@ -8,7 +8,6 @@ import { screenshot, useApp, type App } from '../harness/app.ts';
 import { api, backend, lastSeen, requestsSince, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import {
   offlineFiles,
- 
   offlineMetadata,
   offlineRecords,
   offlineWrite,

@@ -57,28 +57,23 @@ interface DecodedProbe {
 
 /** Each pixel the mean of itself and those of its eight neighbours that lie inside the image. */
 function smooth(bytes: Uint8Array, width: number, height: number): Float32Array {
-  // Sums of three along each row, then of three such sums down each column: whole numbers, so the
-  // order of the additions does not matter.
-  const rows = new Int32Array(width * height);
+  // Sums of three along each row, then of three such sums down each column.
+  const rows = new Float64Array(width * height);
   for (let y = 0; y < height; y++) {
     const row = y * width;
     for (let x = 0; x < width; x++) {
-      const i = row + x;
-      rows[i] = bytes[i]! + (x > 0 ? bytes[i - 1]! : 0) + (x < width - 1 ? bytes[i + 1]! : 0);
+      rows[row + x] =
+        bytes[row + x]! + (x > 0 ? bytes[row + x - 1]! : 0) + (x < width - 1 ? bytes[row + x + 1]! : 0);
     }
   }
   const out = new Float32Array(width * height);
   for (let y = 0; y < height; y++) {
     const across = (y > 0 ? 1 : 0) + 1 + (y < height - 1 ? 1 : 0);
-    const row = y * width;
-    const above = y > 0 ? row - width : -1;
-    const below = y < height - 1 ? row + width : -1;
     for (let x = 0; x < width; x++) {
+      const i = y * width + x;
       const along = (x > 0 ? 1 : 0) + 1 + (x < width - 1 ? 1 : 0);
-      let sum = rows[row + x]!;
-      if (above >= 0) sum += rows[above + x]!;
-      if (below >= 0) sum += rows[below + x]!;
-      out[row + x] = sum / (across * along);
+      const sum = rows[i]! + (y > 0 ? rows[i - width]! : 0) + (y < height - 1 ? rows[i + width]! : 0);
+      out[i] = sum / (across * along);
     }
   }
   return out;
