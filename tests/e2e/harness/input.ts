@@ -26,17 +26,37 @@ async function viewportOrigin(app: App): Promise<{ x: number; y: number }> {
   }
 }
 
-/** Clicks the centre of the first element that matches `selector`, as a person would. */
+/**
+ * Clicks the centre of the first element that matches `selector`, as a person would. The click goes
+ * out once the element holds still (a video's size arriving or a banner coming in moves what lies
+ * below) and once nothing lies over its centre, or after a short wait for an element that stays
+ * covered.
+ */
 export async function clickOn(app: App, selector: string): Promise<void> {
-  const centre = (await app.execute((s: string) => {
-    const element = document.querySelector(s);
-    if (!element) return null;
-    element.scrollIntoView({ block: 'center', inline: 'center' });
-    const rect = element.getBoundingClientRect();
-    return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2 };
-  }, selector)) as { x: number; y: number } | null;
-  if (!centre) throw new Error(`nothing matches ${selector}`);
+  const place = () =>
+    app.execute((s: string) => {
+      const element = document.querySelector(s);
+      if (!element) return null;
+      element.scrollIntoView({ block: 'center', inline: 'center' });
+      const rect = element.getBoundingClientRect();
+      const x = rect.left + rect.width / 2;
+      const y = rect.top + rect.height / 2;
+      const top = document.elementFromPoint(x, y);
+      return { x, y, open: top !== null && (element === top || element.contains(top)) };
+    }, selector) as Promise<{ x: number; y: number; open: boolean } | null>;
   const origin = await viewportOrigin(app);
+  const deadline = Date.now() + 3000;
+  const missing = () => new Error(`nothing matches ${selector}`);
+  let centre = await place();
+  if (!centre) throw missing();
+  for (;;) {
+    await new Promise((r) => setTimeout(r, 100));
+    const again = await place();
+    if (!again) throw missing();
+    const settled = again.open && again.x === centre.x && again.y === centre.y;
+    centre = again;
+    if (settled || Date.now() > deadline) break;
+  }
   xdotool('mousemove', String(Math.round(origin.x + centre.x)), String(Math.round(origin.y + centre.y)), 'click', '1');
 }
 

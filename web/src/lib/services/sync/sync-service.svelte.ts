@@ -40,6 +40,8 @@ export class SyncService {
 
   #videoItems: VideoUploadItem[] = [];
   #timer: ReturnType<typeof setTimeout> | null = null;
+  #flush: Promise<void> | null = null;
+  #forcedFlush: Promise<void> | null = null;
   #subscriptions: (() => void)[] = [];
   // Until the first flush, waiting work is sent 2000 ms after it becomes known: the queues load
   // and the upload queue is activated for the user in no fixed order.
@@ -162,8 +164,26 @@ export class SyncService {
     }
   }
 
-  async triggerSync(force = false): Promise<void> {
-    if (!connectivity().isOnline || this.#flushing) return;
+  /**
+   * Flushes the queues. A flush asked for while one runs is dropped, except a forced one ("Try
+   * sending now"): it runs once the running flush ends, so that the videos waiting for a retry are
+   * still sent at once.
+   */
+  triggerSync(force = false): Promise<void> {
+    if (!connectivity().isOnline) return Promise.resolve();
+    if (this.#flush) {
+      if (!force) return Promise.resolve();
+      this.#forcedFlush ??= this.#flush.then(() => {
+        this.#forcedFlush = null;
+        return this.triggerSync(true);
+      });
+      return this.#forcedFlush;
+    }
+    this.#flush = this.#runFlush(force).finally(() => (this.#flush = null));
+    return this.#flush;
+  }
+
+  async #runFlush(force: boolean): Promise<void> {
     this.#startFlushPending = false;
     this.#syncErrors = [];
     this.#flushing = true;

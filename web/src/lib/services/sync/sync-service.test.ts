@@ -98,6 +98,28 @@ describe('syncService', () => {
     await vi.waitFor(() => expect(uploads()).toHaveLength(1));
   });
 
+  it('runs a forced flush asked for during a flush once that one ends, retry waits skipped', async () => {
+    await queueVideo('vq_1', { status: 'retry_wait', nextAttemptAt: 20_000_000 + 3_600_000 });
+    await s.videoQueue.activateForUser('user-1');
+    await s.syncService.init();
+    serverHorses = [{ horseId: 'h1' }];
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    api = async () => {
+      await held;
+      return [];
+    };
+    const running = s.syncService.triggerSync();
+    await vi.waitFor(() => expect(device.called('native_api_request')).toHaveLength(1));
+    const forced = s.syncService.triggerSync(true);
+    expect(s.syncService.triggerSync(true)).toBe(forced);
+    expect(uploads()).toHaveLength(0);
+    release();
+    await Promise.all([running, forced]);
+    expect(uploads()).toHaveLength(1);
+    expect(toast.success).toHaveBeenCalledWith('Video sent: the analysis has started');
+  });
+
   it('does nothing offline', async () => {
     await queueVideo('vq_1');
     await s.videoQueue.activateForUser('user-1');
