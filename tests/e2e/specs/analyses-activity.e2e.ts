@@ -111,8 +111,15 @@ describe('unsent and kept videos on the analyses page', () => {
     );
 
     // Sending now, once the backend takes uploads again, sends the upload under its own id.
+    // The button is disabled while an automatic retry runs; one that falls due now sends it itself.
     await removeRule(refuse);
-    await clickOn(page, `${UNSENT} header button`);
+    const button = await until('"Try sending now" to be enabled', async () =>
+      (await page.execute((s: string) => {
+        const found = document.querySelector(s);
+        return found ? (found.hasAttribute('disabled') ? undefined : 'enabled') : 'sent';
+      }, `${UNSENT} header button`)) ?? undefined,
+    );
+    if (button === 'enabled') await clickOn(page, `${UNSENT} header button`);
     await toastSays(page, 'Video sent: the analysis has started');
     await gone(page, UNSENT);
     const sessions = await receivedRequests('/api/analyses/upload-sessions');
