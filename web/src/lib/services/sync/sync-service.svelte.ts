@@ -173,10 +173,11 @@ export class SyncService {
     if (!connectivity().isOnline) return Promise.resolve();
     if (this.#flush) {
       if (!force) return Promise.resolve();
-      this.#forcedFlush ??= this.#flush.then(() => {
+      const again = () => {
         this.#forcedFlush = null;
         return this.triggerSync(true);
-      });
+      };
+      this.#forcedFlush ??= this.#flush.then(again, again);
       return this.#forcedFlush;
     }
     this.#flush = this.#runFlush(force).finally(() => (this.#flush = null));
