@@ -12,7 +12,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import servers from './servers.mjs';
-import { freePort, start, stopAll, waitForUrl } from './harness/processes.mjs';
+import { freePort, reportEndedProcesses, start, stopAll, waitForUrl } from './harness/processes.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const app = resolve(process.env.PELMORA_APP ?? join(here, '../../build/native/app/pelmora'));
@@ -168,7 +168,10 @@ try {
     },
   );
   status = run.status ?? 1;
-  if (status !== 0) console.log(`e2e: logs of the run's processes are in ${logDir} (PELMORA_E2E_KEEP=1 keeps them)`);
+  if (status !== 0) {
+    console.log(`e2e: logs of the run's processes are in ${logDir} (PELMORA_E2E_KEEP=1 keeps them)`);
+    reportEndedProcesses(logDir);
+  }
 } catch (error) {
   console.error(`e2e: ${error.stack ?? error}`);
 } finally {

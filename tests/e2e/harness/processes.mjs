@@ -1,7 +1,7 @@
 // Child processes of the end-to-end run: started with their output in a log file, ended by
 // process group when the run ends.
 import { spawn } from 'node:child_process';
-import { appendFileSync, closeSync, openSync } from 'node:fs';
+import { appendFileSync, closeSync, openSync, readdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { join } from 'node:path';
 
@@ -17,6 +17,16 @@ export function start(name, command, args, { cwd, env, logDir }) {
   child.on('error', (error) => appendFileSync(join(logDir, `${name}.log`), `failed to start: ${error.message}\n`));
   children.push(child);
   return child;
+}
+
+// After a failed run: the lines of the logs that tell of a process that ended on its own (the
+// application's web process, a crash), which the run's output would otherwise not show.
+export function reportEndedProcesses(logDir) {
+  const ended = /Web process ended|crash|segmentation fault|aborted|core dumped/i;
+  for (const name of readdirSync(logDir)) {
+    const lines = readFileSync(join(logDir, name), 'utf8').split('\n').filter((line) => ended.test(line));
+    for (const line of lines.slice(-20)) console.log(`e2e: ${name}: ${line.slice(0, 400)}`);
+  }
 }
 
 export function stopAll() {
