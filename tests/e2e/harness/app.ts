@@ -74,13 +74,9 @@ export async function screenshot(app: App | undefined, name: string) {
   if (!app) return;
   mkdirSync(screenshots, { recursive: true });
   const file = join(screenshots, `${name.replace(/[^A-Za-z0-9_.-]+/g, '_')}.png`);
-  // The picture is the window's last drawn one: the page's latest changes are drawn first (two
-  // frames; a page that draws no frames, hidden or busy, is not waited for long).
-  const drawn = app.executeAsync((done: () => void) => {
-    const timer = setTimeout(done, 1000);
-    requestAnimationFrame(() => requestAnimationFrame(() => (clearTimeout(timer), done())));
-  });
-  await within(5_000, drawn.catch(() => {}));
+  // The picture is the window's last drawn one: the page's latest changes get time to be drawn.
+  // (Waiting for animation frames in the page instead lost the page now and then in whole runs.)
+  await new Promise((r) => setTimeout(r, 500));
   if ((await within(30_000, app.saveScreenshot(file).then(() => true, () => true))) === undefined) {
     console.log(`e2e: no screenshot for "${name}": the window did not draw within 30 s`);
   }
