@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { nativeFailure } from './testing';
+import { nativeFailure } from '../native/testing/fake-native';
 import { clearMocks, mockIpc } from '$lib/native/core';
 import { getAppHeaders, getDeviceInfo, resetDeviceInfoForTests } from './device';
 

@@ -8,7 +8,7 @@ import {
   nativeUploadAnalysisVideo,
   toNativeCommandError,
 } from './native-request';
-import { fakeNative, nativeFailure } from './testing';
+import { fakeNative, nativeFailure } from '../native/testing/fake-native';
 
 afterEach(() => clearMocks());
 

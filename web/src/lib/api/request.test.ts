@@ -3,7 +3,7 @@ import { clearMocks } from '$lib/native/core';
 import { beginAccountSwitch, completeAccountSwitch } from './account-generation';
 import { AccountChangedError, ApiClientError } from './errors';
 import { apiRequest, apiRequestWithMeta } from './request';
-import { fakeNative, type FakeAnswer, type SentRequest, nativeFailure } from './testing';
+import { fakeNative, type FakeAnswer, type SentRequest, nativeFailure } from '../native/testing/fake-native';
 
 const session = vi.hoisted(() => ({
   getValidAuthToken: vi.fn<() => Promise<string | null>>(),

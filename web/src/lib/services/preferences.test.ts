@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeNative, nativeFailure } from '$lib/api/testing';
+import { fakeNative, nativeFailure } from '$lib/native/testing/fake-native';
 import { clearMocks } from '$lib/native/core';
 import { loadPreferences, resetPreferences, savePreferences } from './preferences';
 

@@ -2,7 +2,7 @@
 // connectivity monitor the test controls.
 
 import { vi } from 'vitest';
-import { fakeToken, tokenExpiringIn } from '$lib/api/testing';
+import { fakeToken, tokenExpiringIn } from '$lib/native/testing/fake-native';
 import type { FakeDevice } from '$lib/native/testing';
 import { currentUser } from './auth/state';
 import type { ConnectivityMonitor, ConnectivityProblem } from './connectivity-link.svelte';
@@ -45,8 +45,8 @@ export async function freshOfflineServices(device: FakeDevice) {
       import('./offline-db'),
       import('./sync'),
       import('./horses'),
-      import('./analyses'),
-      import('$lib/stores/core-data.svelte'),
+      import('./analysis'),
+      import('$lib/services/core-data/core-data.svelte'),
       import('./cache'),
       import('./video-queue'),
       import('./auth/state'),

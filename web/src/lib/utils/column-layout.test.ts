@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { computeColumnLayout, type ColumnProfile, type ColumnSpec } from './column-layout';
-import { analysesTableColumns, sampleDateTexts } from './column-profiles';
+import { analysesTableColumns, sampleDateTexts } from '../components/horses-table/column-profiles';
 
 const col = (id: string, minimum: number, extra: Partial<ColumnSpec> = {}): ColumnSpec => ({
   id,

@@ -31,7 +31,7 @@ vi.mock('$lib/services/video-queue', () => ({
   },
 }));
 vi.mock('$lib/services/sync', () => ({ syncService: { isUploadingVideos: false } }));
-vi.mock('$lib/stores/core-data.svelte', () => ({ coreDataStore: { horses: [] } }));
+vi.mock('$lib/services/core-data/core-data.svelte', () => ({ coreDataStore: { horses: [] } }));
 
 describe('the unsent list', () => {
   it('shows unsent uploads, says which is being sent and keeps it from being deleted', () => {

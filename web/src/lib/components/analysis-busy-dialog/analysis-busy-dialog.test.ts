@@ -1,7 +1,7 @@
 import { render, screen } from '@testing-library/svelte';
 import { flushSync } from 'svelte';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { analysisBusyDialog, type AnalysisBusyState } from '$lib/services/analysis-activity';
+import { analysisBusyDialog, type AnalysisBusyState } from '$lib/services/analysis/submit/analysis-activity';
 import AnalysisBusyDialog from './analysis-busy-dialog.svelte';
 
 vi.mock('$app/navigation', () => ({ goto: vi.fn() }));

@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor } from '@testing-library/svelte';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
 const calls = vi.hoisted(() => ({ updateAnalysisDetails: vi.fn(), toastError: vi.fn() }));
-vi.mock('$lib/services/analyses', () => ({ updateAnalysisDetails: calls.updateAnalysisDetails }));
+vi.mock('$lib/services/analysis', () => ({ updateAnalysisDetails: calls.updateAnalysisDetails }));
 vi.mock('svelte-sonner', () => ({ toast: { error: calls.toastError } }));
 
 const { default: AnalysisConditions } = await import('./analysis-conditions.svelte');

@@ -1,7 +1,7 @@
 // The recording conditions of an analysis: which options each field offers, what the stored value
 // means on screen, and which change a choice sends to the backend.
 
-import type { AnalysisDetails } from '$lib/services/analyses';
+import type { AnalysisDetails } from '$lib/services/analysis';
 
 export type ConditionField = 'surface' | 'warmUp' | 'shoeing' | 'nerveBlock' | 'flexionTest';
 

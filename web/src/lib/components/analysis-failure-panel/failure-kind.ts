@@ -1,7 +1,7 @@
 // Whether an analysis failed because of its video (the user must film differently) or because of
 // the service (the same video can simply run again), read from the failure text.
 
-import { extractAnalysisErrorCode } from '$lib/services/analysis-errors';
+import { extractAnalysisErrorCode } from '$lib/services/analysis/listing/errors';
 
 export const VIDEO_FAULT_CODES = [
   'E_FRAMING',

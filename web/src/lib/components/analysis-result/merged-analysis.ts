@@ -2,7 +2,7 @@
 // with its result document, with the status derived from both.
 
 import { hasMissingSide, hasTooFewSteps, stepCounts } from '$lib/gait/steps';
-import type { Foot } from '$lib/services/analyses';
+import type { Foot } from '$lib/services/analysis';
 
 export type AnalysisRecord = Record<string, unknown> & {
   analysisId: string;

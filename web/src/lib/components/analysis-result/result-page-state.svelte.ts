@@ -3,7 +3,7 @@
 // while the page still shows its analysis, may show its record, record the view or send the user
 // away, so a slow load of one analysis never lands on the page of another.
 
-import { getAnalysis, fetchAnalysisResult, markAnalysisViewed } from '$lib/services/analyses';
+import { getAnalysis, fetchAnalysisResult, markAnalysisViewed } from '$lib/services/analysis';
 import { getCurrentUserId } from '$lib/services/auth';
 import { getHorse, type Horse } from '$lib/services/horses';
 import {

@@ -7,7 +7,7 @@ const services = vi.hoisted(() => ({
   getHorse: vi.fn(),
   getCurrentUserId: vi.fn(() => 'me'),
 }));
-vi.mock('$lib/services/analyses', () => ({
+vi.mock('$lib/services/analysis', () => ({
   getAnalysis: services.getAnalysis,
   fetchAnalysisResult: services.fetchAnalysisResult,
   markAnalysisViewed: services.markAnalysisViewed,

@@ -3,7 +3,7 @@
 // The video is held as an object URL, released when it is replaced or the page lets it go.
 
 import type { PoseOverlay } from '$lib/pose';
-import { analysisVideoKey, getAnalysisVideoUrl, getCleanVideoUrl } from '$lib/services/analyses';
+import { analysisVideoKey, getAnalysisVideoUrl, getCleanVideoUrl } from '$lib/services/analysis';
 
 export const VIDEO_TRIES = 3;
 export const VIDEO_RETRY_STEP_MS = 2000;
@@ -19,8 +19,8 @@ const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, 
 
 async function caches() {
   const [{ videoCacheService }, { analysisResultCacheService }] = await Promise.all([
-    import('$lib/services/analyses/caches/video-cache'),
-    import('$lib/services/analyses/caches/result-cache'),
+    import('$lib/services/analysis/listing/caches/video-cache'),
+    import('$lib/services/analysis/listing/caches/result-cache'),
   ]);
   return { videoCacheService, analysisResultCacheService };
 }

@@ -5,13 +5,13 @@ const caches = vi.hoisted(() => ({
   clearMemory: vi.fn(),
   getPoseOverlay: vi.fn(),
 }));
-vi.mock('$lib/services/analyses/caches/video-cache', () => ({
+vi.mock('$lib/services/analysis/listing/caches/video-cache', () => ({
   videoCacheService: { getVideo: caches.getVideo, clearMemory: caches.clearMemory },
 }));
-vi.mock('$lib/services/analyses/caches/result-cache', () => ({
+vi.mock('$lib/services/analysis/listing/caches/result-cache', () => ({
   analysisResultCacheService: { getPoseOverlay: caches.getPoseOverlay },
 }));
-vi.mock('$lib/services/analyses', () => ({
+vi.mock('$lib/services/analysis', () => ({
   analysisVideoKey: (id: string, version = 0) => (version > 0 ? `${id}-v${version}` : id),
   getAnalysisVideoUrl: vi.fn(),
   getCleanVideoUrl: vi.fn(),

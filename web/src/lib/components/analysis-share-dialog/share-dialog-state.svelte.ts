@@ -10,7 +10,7 @@ import {
   type ActiveAnalysisShare,
   type AnalysisShareLink,
   type AnalysisShareViewers,
-} from '$lib/services/analysis-sharing';
+} from '$lib/services/analysis/sharing';
 import { getHorseShares } from '$lib/services/horses';
 import type { HorseShare } from '$lib/services/horses/types';
 import { SvelteSet } from 'svelte/reactivity';

@@ -8,7 +8,7 @@ const calls = vi.hoisted(() => ({
   getHorseShares: vi.fn(),
   shareText: vi.fn(),
 }));
-vi.mock('$lib/services/analysis-sharing', () => calls);
+vi.mock('$lib/services/analysis/sharing', () => calls);
 vi.mock('$lib/services/horses', () => ({ getHorseShares: calls.getHorseShares }));
 vi.mock('$lib/utils/site-links', () => ({
   shareText: calls.shareText,

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { Analysis } from '$lib/services/analyses';
+import type { Analysis } from '$lib/services/analysis';
 import type { Horse } from '$lib/services/horses';
 import { horseInEvidence, instant, lastAnalysis, lastAnalysisText, usableAnalyses } from './home-view';
 

@@ -2,7 +2,7 @@
 // last of them, the horse in evidence and the line that tells when the last analysis ran.
 
 import type { TranslateFn } from '$lib/i18n';
-import type { Analysis } from '$lib/services/analyses';
+import type { Analysis } from '$lib/services/analysis';
 import type { Horse } from '$lib/services/horses';
 
 const USABLE = new Set(['completed', 'warning']);

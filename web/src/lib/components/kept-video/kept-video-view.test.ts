@@ -14,7 +14,7 @@ vi.mock('svelte-sonner', async (original) => ({
 }));
 vi.mock('$app/navigation', () => ({ goto: vi.fn() }));
 const horses = vi.hoisted((): { list: { horseId: string; name: string }[] } => ({ list: [] }));
-vi.mock('$lib/stores/core-data.svelte', () => ({
+vi.mock('$lib/services/core-data/core-data.svelte', () => ({
   coreDataStore: {
     get horses() {
       return horses.list;

@@ -9,7 +9,7 @@ vi.mock('$lib/services/preferences', () => ({
   loadPreferences: () => Promise.resolve({ hasSeenGuide: false, hasSeenVideoGuide: false }),
   savePreferences: () => Promise.resolve(),
 }));
-vi.mock('$lib/services/analysis-funnel-loader', () => ({
+vi.mock('$lib/services/analysis/telemetry/loader', () => ({
   loadAnalysisFunnel: () =>
     Promise.resolve({
       recordAnalysisQuizResult: (_user: string, result: unknown) => world.quizResults.push(result),

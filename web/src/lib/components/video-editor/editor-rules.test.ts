@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { timelineTime, warningCodes, shakeText } from './clip-texts';
 import { nearestStandardRate, rateFromFrameTimes } from './frame-rate';
-import { clipQuality } from './quality';
+import { clipQuality } from '../../precheck/clip-quality';
 import { keptSeconds, middleCut, moveHandle, playbackPosition, type TrimRange } from './timeline-range';
 
 describe('the quality rule', () => {

@@ -14,14 +14,14 @@ import { blockingIssues, coversWholeVideo, suggestSegment } from '$lib/precheck/
 import type { PrecheckWarning, Segment, ValidationReport } from '$lib/precheck/types';
 import { validateVideo } from '$lib/precheck/validate-video';
 import { adjustDisplayedWarnings } from '$lib/precheck/warnings';
-import { trackAnalysisFunnel, type FunnelData } from '$lib/services/analysis-funnel';
-import { notePreCheckProblem } from '$lib/services/analysis-workflow';
+import { trackAnalysisFunnel, type FunnelData } from '$lib/services/analysis/telemetry';
+import { notePreCheckProblem } from '$lib/services/analysis/workflow/analysis-workflow';
 import { reportClientError } from '$lib/services/error-reporter';
 import { shakeText, warningCodes } from './clip-texts';
 import { newEditorFile, printDiagnosticLog, removeQuietly } from './editor-files';
 import { DEFAULT_FPS, knownFrameRate, measureFrameRate } from './frame-rate';
 import { withProgressGuard } from './progress-guard';
-import { clipQuality, type ClipMeta, type ClipQuality } from './quality';
+import { clipQuality, type ClipMeta, type ClipQuality } from '../../precheck/clip-quality';
 import { joinScan, joinedBarPercent, stepBar } from './running-scans';
 import {
   keptSeconds,

@@ -1,2 +1,2 @@
 export { default as VideoEditor } from './video-editor.svelte';
-export { clipQuality, qualityLimits, type ClipMeta, type ClipQuality } from './quality';
+export { clipQuality, qualityLimits, type ClipMeta, type ClipQuality } from '../../precheck/clip-quality';

@@ -8,7 +8,7 @@ import Database from 'better-sqlite3';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { nativeFailure, type FakeCommand } from '$lib/api/testing';
+import { nativeFailure, type FakeCommand } from '$lib/native/testing/fake-native';
 
 export const OFFLINE_DB_ERRORS = {
   scheme: 'Offline DB path must use the sqlite: scheme',

@@ -1,7 +1,7 @@
 import { get } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks } from '$lib/native/core';
-import { tokenExpiringIn } from '$lib/api/testing';
+import { tokenExpiringIn } from '$lib/native/testing/fake-native';
 import { fakeSessionNative, freshSession, record, userRecord } from './testing';
 
 let logs: { info: string[]; warn: string[] };

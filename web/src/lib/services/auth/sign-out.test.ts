@@ -1,6 +1,6 @@
 import { get } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { tokenExpiringIn } from '$lib/api/testing';
+import { tokenExpiringIn } from '$lib/native/testing/fake-native';
 import { clearMocks } from '$lib/native/core';
 import { fakeSessionNative, freshSession, record, userRecord } from './testing';
 

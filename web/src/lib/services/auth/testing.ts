@@ -3,7 +3,7 @@
 
 import { vi } from 'vitest';
 import type { AuthTokenData } from '$lib/native/auth-tokens';
-import { fakeNative, nativeFailure, type FakeCommand, type FakeHttp } from '$lib/api/testing';
+import { fakeNative, nativeFailure, type FakeCommand, type FakeHttp } from '$lib/native/testing/fake-native';
 
 export interface FakeStoreOptions {
   record?: AuthTokenData | null;

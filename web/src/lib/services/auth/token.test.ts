@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeToken } from '$lib/api/testing';
+import { fakeToken } from '$lib/native/testing/fake-native';
 import { AuthSessionExpiredError, isSessionExpiredFailure } from './errors';
 import { isTokenExpired, userIdFromToken } from './token';
 

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { FAKE_API_BASE, tokenExpiringIn, type SentRequest } from '$lib/api/testing';
+import { FAKE_API_BASE, tokenExpiringIn, type SentRequest } from '$lib/native/testing/fake-native';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
 import { currentUser } from '$lib/services/auth/state';
 import { MIB } from './budgets';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeNative, nativeFailure, type FakeAnswer, type SentRequest } from '$lib/api/testing';
+import { fakeNative, nativeFailure, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
 import { clearMocks } from '$lib/native/core';
 
 beforeEach(() => vi.resetModules());

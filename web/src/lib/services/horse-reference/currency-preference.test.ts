@@ -1,6 +1,6 @@
 import { writable } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeNative, nativeFailure, type FakeAnswer, type SentRequest } from '$lib/api/testing';
+import { fakeNative, nativeFailure, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
 import type { LanguageCode } from '$lib/i18n';
 import { clearMocks } from '$lib/native/core';
 import { COMMON_CURRENCIES, regionOfLocale, SUPPORTED_CURRENCIES } from './currencies';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeNative, type FakeAnswer, type SentRequest } from '$lib/api/testing';
+import { fakeNative, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
 import { clearMocks } from '$lib/native/core';
 import { advancedCache } from '$lib/services/cache';
 import { getHorseOfTheWeek, selectHorseOfTheWeek } from './horse-of-the-week';

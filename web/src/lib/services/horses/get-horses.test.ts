@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { nativeFailure, type FakeAnswer, type SentRequest } from '$lib/api/testing';
+import { nativeFailure, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
 import { fakeDevice, type FakeDevice } from '$lib/native/testing';
 import { horseCreate, horseDelete, horseUpdate } from '../sync/testing';
 import { freshOfflineServices } from '../testing';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { FakeAnswer, SentRequest } from '$lib/api/testing';
+import type { FakeAnswer, SentRequest } from '$lib/native/testing/fake-native';
 import { fakeDevice, type FakeDevice } from '$lib/native/testing';
 import type { ResourceSignal } from '$lib/utils/resource-signals';
 import { freshOfflineServices } from '../testing';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { FakeAnswer, SentRequest } from '$lib/api/testing';
+import type { FakeAnswer, SentRequest } from '$lib/native/testing/fake-native';
 import { clearMocks } from '$lib/native/core';
 import { mockFileServerBase } from '$lib/native/mock';
 import { DATA_DIR, fakeFolder, fakePictureNative, type FakeFolder } from './testing';

@@ -2,7 +2,7 @@
 // clock, served through the fake native side together with a fake backend.
 
 import { base64ToBytes } from '$lib/native/bytes';
-import { fakeNative, nativeFailure, type FakeHttp, type FakeNative } from '$lib/api/testing';
+import { fakeNative, nativeFailure, type FakeHttp, type FakeNative } from '$lib/native/testing/fake-native';
 
 export const DATA_DIR = '/data/pelmora';
 

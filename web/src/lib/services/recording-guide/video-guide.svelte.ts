@@ -4,7 +4,7 @@
 
 import { getAccountGeneration, isAccountGenerationCurrent } from '$lib/api/account-generation';
 import { getCurrentUserId } from '$lib/services/auth';
-import { loadAnalysisFunnel } from '$lib/services/analysis-funnel-loader';
+import { loadAnalysisFunnel } from '$lib/services/analysis/telemetry/loader';
 import { markVideoGuideSeen, wasVideoGuideSeen } from './guide-seen';
 import { ANALYSIS_QUIZ_QUESTIONS, scoreAnalysisQuiz, type QuizAnswer } from './quiz';
 import { hasCompletedAnalysisQuiz, markAnalysisQuizCompleted } from './quiz-flags';

@@ -20,7 +20,7 @@ vi.mock('$lib/services/preferences', () => ({
     return Promise.resolve();
   },
 }));
-vi.mock('$lib/services/analysis-funnel-loader', () => ({
+vi.mock('$lib/services/analysis/telemetry/loader', () => ({
   loadAnalysisFunnel: () =>
     Promise.resolve({ recordAnalysisQuizResult: (...args: unknown[]) => world.quizResults.push(args) }),
 }));

@@ -3,14 +3,14 @@
 
 import { syncUserLocale } from '$lib/i18n';
 import { navigateToActionUrl } from '$lib/services/action-url';
-import { loadAnalysisFunnel } from '$lib/services/analysis-funnel-loader';
+import { loadAnalysisFunnel } from '$lib/services/analysis/telemetry/loader';
 import {
   notificationStore,
   startPushRegistration,
   stopPushRegistration,
 } from '$lib/services/notifications.svelte';
-import { dismissAppSplash } from '$lib/splash';
-import { coreDataStore } from '$lib/stores/core-data.svelte';
+import { dismissAppSplash } from '$lib/services/startup/splash';
+import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
 
 declare global {
   interface Window {

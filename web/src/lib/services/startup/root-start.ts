@@ -10,7 +10,7 @@ import { connectivity, isSilentApiError } from '$lib/services/connectivity';
 import { bindConnectivity } from '$lib/services/connectivity-link.svelte';
 import { installErrorReporter } from '$lib/services/error-reporter';
 import { syncService } from '$lib/services/sync';
-import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/splash';
+import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/services/startup/splash';
 import { releaseStaleScrollLock } from '$lib/utils/scroll-lock';
 import { noticeWebProcessEnded } from '$lib/services/startup/web-process-notice';
 

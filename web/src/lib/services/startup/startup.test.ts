@@ -10,7 +10,7 @@ const step = vi.hoisted(() => (name: string, answer: unknown = undefined) => (..
 const reconnect = vi.hoisted(() => ({ listener: null as null | (() => unknown) }));
 
 vi.mock('$lib/gait/joint-calibration-loader', () => ({ loadJointCalibration: step('loadJointCalibration') }));
-vi.mock('$lib/splash', () => ({
+vi.mock('$lib/services/startup/splash', () => ({
   startSplashWatchdog: step('startSplashWatchdog'),
   probeSlowStart: step('probeSlowStart', Promise.resolve()),
   dismissAppSplash: step('dismissAppSplash'),
@@ -32,7 +32,7 @@ vi.mock('$lib/services/connectivity', () => ({
 vi.mock('$lib/services/cache/coordinator', () => ({
   appCacheCoordinator: { start: step('cacheCoordinator.start', step('cacheCoordinator.stop')) },
 }));
-vi.mock('$lib/stores/core-data.svelte', () => ({
+vi.mock('$lib/services/core-data/core-data.svelte', () => ({
   coreDataStore: { start: step('coreDataStore.start', step('coreDataStore.stop')) },
 }));
 vi.mock('$lib/utils/scroll-lock', () => ({
@@ -61,7 +61,7 @@ vi.mock('$lib/i18n', () => ({
   t: { subscribe: (run: (value: unknown) => void) => (run((key: string) => key), () => {}) },
   syncUserLocale: step('syncUserLocale', Promise.resolve()),
 }));
-vi.mock('$lib/services/analysis-funnel-loader', () => ({
+vi.mock('$lib/services/analysis/telemetry/loader', () => ({
   loadAnalysisFunnel: () =>
     Promise.resolve({
       flushAnalysisFlows: step('flushAnalysisFlows', Promise.resolve()),

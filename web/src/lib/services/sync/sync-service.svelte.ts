@@ -11,7 +11,7 @@ import { advancedCache, CacheKeys } from '$lib/services/cache';
 import { connectivity } from '$lib/services/connectivity-link.svelte';
 import { offlineDb } from '$lib/services/offline-db';
 import { videoQueue, type VideoUploadItem } from '$lib/services/video-queue';
-import { coreDataStore } from '$lib/stores/core-data.svelte';
+import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
 import { errorMessage } from './sync-errors';
 import { syncQueue } from './sync-queue';
 import type { QueuedChange, SyncResult } from './types';

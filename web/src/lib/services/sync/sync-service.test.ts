@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { nativeFailure } from '$lib/api/testing';
+import { nativeFailure } from '$lib/native/testing/fake-native';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
 import { freshOfflineServices } from '../testing';
 import { horseUpdate } from './testing';

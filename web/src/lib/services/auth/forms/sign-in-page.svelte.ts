@@ -6,7 +6,7 @@ import { get } from 'svelte/store';
 import { t } from '$lib/i18n';
 import { getCurrent, onOpenUrl } from '$lib/native/deepLink';
 import type { UnlistenFn } from '$lib/native/core';
-import { dismissAppSplash } from '$lib/splash';
+import { dismissAppSplash } from '$lib/services/startup/splash';
 import { loginUser } from '../calls';
 import { BrowserSignIn, type Provider } from '../external/browser-sign-in.svelte';
 import { ensureAuthenticated, initializeAuth } from '../restore';

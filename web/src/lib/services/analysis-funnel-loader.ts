@@ -1,2 +1,0 @@
-// The funnel telemetry is rarely needed at once, so it is loaded on first use.
-export const loadAnalysisFunnel = () => import('./analysis-funnel');
