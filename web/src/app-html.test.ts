@@ -4,7 +4,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import artwork from '$lib/components/shell/pelmora-logo/artwork.json';
-import { stubMatchMedia } from '$lib/components/ui/testing/dom';
+import { stubMatchMedia } from '$lib/utils/testing/dom';
 
 const page = new DOMParser().parseFromString(
   readFileSync(join(import.meta.dirname, 'app.html'), 'utf8'),

@@ -13,7 +13,7 @@ const SERVICE = `
 export * from '$lib/services/horses';
 export { syncQueue } from '$lib/services/sync/sync-queue';
 export { offlineDb } from '$lib/services/offline-db';
-export { bindConnectivity } from '$lib/services/connectivity-link.svelte';
+export { connectivity } from '$lib/services/connectivity';
 export { currentUser } from '$lib/services/auth/state';
 export { nativeApiRequest } from '$lib/api/native-request';
 export { getHorseOfTheWeek } from '$lib/services/horse-reference/horse-of-the-week';
@@ -77,9 +77,10 @@ describe('horses service', () => {
     await loadIntoPage(app.current(), '__e2eHorses', SERVICE);
     await app.current().execute((session: any) => {
       const service = (window as any).__e2eHorses;
-      const monitor = { isOnline: true, problem: null, isChecking: false, checkConnection: () => Promise.resolve(), onReconnect: () => () => {} };
+      // The bundle's own monitor answers what the test sets, whatever its checks found.
+      const monitor = { isOnline: true };
       (window as any).__e2eNet = monitor;
-      service.bindConnectivity({ connectivity: monitor });
+      Object.defineProperty(service.connectivity, 'isOnline', { get: () => monitor.isOnline });
       service.currentUser.set({ token: session.token, refreshToken: session.refreshToken, username: 'demo', email: session.email, isEmailVerified: true });
     }, session);
   });

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from '$lib/native';
+import { clearMocks, mockIpc } from '$lib/native/mock';
 import type { LoginResult } from '$lib/services/auth/calls';
 
 const visited: string[] = [];

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { stubMatchMedia } from '$lib/components/ui/testing/dom';
+import { stubMatchMedia } from '$lib/utils/testing/dom';
 import { isFullyVisible, reveal } from './reveal';
 
 const windowBox = { top: 0, left: 0, bottom: 768, right: 1024 };

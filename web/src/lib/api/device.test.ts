@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { nativeFailure } from '../native/testing/fake-native';
-import { clearMocks, mockIpc } from '$lib/native/core';
+import { clearMocks, mockIpc } from '$lib/native/mock';
 import { getAppHeaders, getDeviceInfo, resetDeviceInfoForTests } from './device';
 
 beforeEach(() => resetDeviceInfoForTests());

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { beginAccountSwitch, completeAccountSwitch } from './account-generation';
 import { AccountChangedError } from './errors';
 import {

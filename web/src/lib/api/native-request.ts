@@ -67,6 +67,8 @@ export interface NativeApiRequestOptions {
   method?: string;
   body?: unknown;
   requiresAuth?: boolean;
+  /** Makes a repeat of the same change land once (the backend answers it with its first answer). */
+  idempotencyKey?: string;
 }
 
 /** A backend call made by the native side with the stored token; answers the backend's JSON. */
@@ -85,6 +87,7 @@ export async function nativeApiRequest<T = unknown>(
       method: options.method ?? 'GET',
       body: options.body ?? null,
       requiresAuth,
+      ...(options.idempotencyKey === undefined ? {} : { idempotencyKey: options.idempotencyKey }),
     });
   } catch (failure) {
     throw toNativeCommandError(failure);

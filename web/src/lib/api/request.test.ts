@@ -1,27 +1,36 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { beginAccountSwitch, completeAccountSwitch } from './account-generation';
+import { unwireBackendDoor, wireBackendDoor } from './backend-wiring';
 import { AccountChangedError, ApiClientError } from './errors';
 import { apiRequest, apiRequestWithMeta } from './request';
 import { fakeNative, type FakeAnswer, type SentRequest, nativeFailure } from '../native/testing/fake-native';
 
-const session = vi.hoisted(() => ({
+const session = {
   getValidAuthToken: vi.fn<() => Promise<string | null>>(),
   refreshCurrentSession: vi.fn<() => Promise<string | null>>(),
-}));
-vi.mock('$lib/services/auth/refresh', () => session);
-
-const reporter = vi.hoisted(() => ({ reportClientError: vi.fn(() => Promise.resolve()) }));
-vi.mock('$lib/services/error-reporter', () => reporter);
+};
+const reporter = { reportClientError: vi.fn(() => Promise.resolve()) };
 
 beforeEach(() => {
+  wireBackendDoor({
+    tokens: {
+      valid: session.getValidAuthToken,
+      held: () => null,
+      refresh: session.refreshCurrentSession,
+    },
+    reportFailure: reporter.reportClientError,
+  });
   session.getValidAuthToken.mockResolvedValue('token-1');
   session.refreshCurrentSession.mockResolvedValue(null);
   vi.spyOn(console, 'debug').mockImplementation(() => {});
   vi.spyOn(console, 'error').mockImplementation(() => {});
   vi.spyOn(console, 'warn').mockImplementation(() => {});
 });
-afterEach(() => clearMocks());
+afterEach(() => {
+  clearMocks();
+  unwireBackendDoor();
+});
 
 function serve(answer: FakeAnswer | ((request: SentRequest) => FakeAnswer | Promise<FakeAnswer>)) {
   return fakeNative({ http: typeof answer === 'function' ? answer : () => answer });

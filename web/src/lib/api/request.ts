@@ -1,14 +1,11 @@
-// The one road from the interface to the backend REST service. Requests go through the HTTP
-// plug-in's fetch (executed natively), carry the application headers and, when signed in, the
-// current access token; a refused token is refreshed once and the call repeated.
+// The one road from the interface to the backend REST service. Requests go through the backend
+// door with the application headers, a correlation id and, when signed in, the current access
+// token; a refused token is refreshed once and the call repeated.
 
-import { API_BASE_URL } from '$lib/config';
-import { fetch } from '$lib/native/http';
-import { getValidAuthToken, refreshCurrentSession } from '$lib/services/auth/refresh';
-import { reportClientError } from '$lib/services/error-reporter';
 import { assertAccountGeneration, getAccountGeneration } from './account-generation';
+import { sendToBackend } from './backend';
+import { backendWiring } from './backend-wiring';
 import { createCorrelationId } from './correlation';
-import { getAppHeaders } from './device';
 import {
   API_FALLBACK_MESSAGE,
   createApiClientError,
@@ -36,8 +33,6 @@ export interface ApiResult<T = unknown> {
   headers: Headers;
   notModified: boolean;
 }
-
-export const AUTHENTICATION_REQUIRED = 'Authentication required';
 
 const successWords = ['success', 'updated', 'complete', 'done'];
 
@@ -92,17 +87,10 @@ export async function apiRequestWithMeta<T = unknown>(
   const correlationId = options.correlationId ?? createCorrelationId();
   const isForm = typeof FormData !== 'undefined' && options.body instanceof FormData;
 
-  const headers = new Headers(await getAppHeaders());
-  for (const [name, value] of Object.entries(options.headers ?? {})) headers.set(name, value);
-  headers.set('X-Correlation-ID', correlationId);
+  const headers = new Headers(options.headers);
   if (!isForm) {
     headers.set('Content-Type', 'application/json');
     headers.set('Accept', 'application/json');
-  }
-  if (requiresAuth) {
-    const token = await getValidAuthToken();
-    if (!token) throw new Error(AUTHENTICATION_REQUIRED);
-    headers.set('Authorization', `Bearer ${token}`);
   }
 
   let body: BodyInit | undefined;
@@ -110,12 +98,18 @@ export async function apiRequestWithMeta<T = unknown>(
     body = isForm ? (options.body as FormData) : JSON.stringify(options.body);
   }
 
-  checkGeneration();
-  const response = await fetch(`${API_BASE_URL}${path}`, { method, headers, body });
+  const response = await sendToBackend(path, {
+    signing: requiresAuth ? 'session' : 'none',
+    method,
+    headers,
+    body,
+    correlationId,
+    generation: requiresAuth ? generation : undefined,
+  });
   checkGeneration();
 
   if (response.status === 401 && requiresAuth && !options.authRetryAttempted) {
-    const token = await refreshCurrentSession();
+    const token = await backendWiring().tokens.refresh();
     checkGeneration();
     if (token) return apiRequestWithMeta<T>(path, { ...options, authRetryAttempted: true, correlationId });
   }
@@ -139,7 +133,7 @@ export async function apiRequestWithMeta<T = unknown>(
     if (expected) console.debug(`API request returned ${status} (${path}, code ${code})`);
     else console.error(`API request failed (${status}, correlation ${failureId}, code ${code})`);
     if (status >= 500 || !expected) {
-      void reportClientError(error.message, {
+      void backendWiring().reportFailure(error.message, {
         endpoint: `${method} ${path}`,
         level: status >= 500 ? 'error' : 'warning',
         correlationId: failureId,

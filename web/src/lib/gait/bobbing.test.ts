@@ -54,6 +54,41 @@ describe('headBobbing', () => {
     expect(headBobbing(analysis)).toBeNull();
   });
 
+  it.each([
+    { frames: 10, measured: true },
+    { frames: 9, measured: false },
+  ])('measures a pass with $frames frames of data: $measured', ({ frames, measured }) => {
+    // Two steps per foot, each seen in two frames (rest before the impact, the dip after it), three
+    // frames apart so that the smoothing leaves them as they are; the rest of the pass is sparse.
+    const starts = { Leftfrontfoot: [10, 30], Rightfrontfoot: [20, 40] };
+    const seen = [10, 20, 30, 40].flatMap((t0) => [
+      { frame: t0 - 2, head: 10 },
+      { frame: t0 + 1, head: 6 },
+    ]);
+    const rest = [60, 63].map((frame) => ({ frame, head: 10 })).slice(0, frames - seen.length);
+    const analysis: GaitAnalysis = {
+      gait: 'walk',
+      passes: [{ startFrame: 0, endFrame: 99, direction: 'left_to_right' }],
+      chartData: { '0': { headBobbingY: [...seen, ...rest] } },
+      stepPositions: Object.fromEntries(
+        Object.entries(starts).map(([foot, t0s]) => [foot, t0s.map((t0) => [t0, t0 + 2, t0 + 4])]),
+      ),
+    };
+    expect(headBobbing(analysis) !== null).toBe(measured);
+  });
+
+  it.each([
+    { range: 1.31, accepted: false },
+    { range: 1.33, accepted: true },
+    { range: 12, accepted: true },
+    { range: 12.1, accepted: false },
+  ])('takes a step of range $range against the typical 4: $accepted', ({ range, accepted }) => {
+    // The accepted range runs from a third (1.32) to three times (12) the median range.
+    const left = [...at(LEFT, 4), { start: 170, depth: range }];
+    const result = headBobbing(bobbingAnalysis('head', left, at(RIGHT, 3), { frames: 300 }));
+    expect(result?.leftSteps).toHaveLength(accepted ? 5 : 4);
+  });
+
   it('leaves out steps whose range is far from the typical one, and steps without a range', () => {
     const left: Step[] = [
       ...at(LEFT, 4),
@@ -123,6 +158,23 @@ describe('stepWindow', () => {
   ])('gives as push-off peak %s', (_, otherStarts, peak) => {
     expect(stepWindow(series, [10, 15, 16], otherStarts)?.peakAfter).toBe(peak);
   });
+
+  // Rest at 10 with one dip to 0: the low is the dip only when the dip lies in the impact window,
+  // from 4 frames before the start to 40 % of the inner mark's distance after it (at least 2).
+  it.each([
+    { mark: 30, dipAt: 16, inside: true },
+    { mark: 30, dipAt: 15, inside: false },
+    { mark: 30, dipAt: 24, inside: true },
+    { mark: 30, dipAt: 25, inside: false },
+    { mark: 22, dipAt: 22, inside: true },
+    { mark: 22, dipAt: 23, inside: false },
+  ])(
+    'sees a dip at $dipAt around the impact of a step from 20 marked at $mark: $inside',
+    ({ mark, dipAt, inside }) => {
+      const dipped = new Map(Array.from({ length: 31 }, (_, i) => [10 + i, 10 + i === dipAt ? 0 : 10]));
+      expect(stepWindow(dipped, [20, mark, 40], [])?.low).toBe(inside ? 0 : 10);
+    },
+  );
 
   it('skips placeholder and too short steps, and steps without data around impact', () => {
     expect(stepWindow(series, [0, 0, 9], [])).toBeNull();

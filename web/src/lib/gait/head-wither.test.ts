@@ -107,6 +107,47 @@ describe('footLowFrames', () => {
     expect(footLowFrames(Array.from({ length: 9 }, (_, i) => ({ x: i, y: i * 10 })))).toEqual(new Set());
   });
 
+  it.each([
+    { length: 9, low: [] },
+    { length: 10, low: [0, 1, 2, 3] },
+  ])('needs 10 entries to find low ones: a rising track of $length', ({ length, low }) => {
+    expect([...footLowFrames(Array.from({ length }, (_, i) => ({ x: i, y: i * 10 })))]).toEqual(low);
+  });
+
+  // Rest at 50 with a shallow stance at 40 around entry 30 and a deep one at 0 further on. The
+  // shallow stance is low only while the deep one stays outside the local window of entry 30: half
+  // of max(30, a quarter of the track) on either side. The deep stance's smoothed edge reaches 30
+  // one entry before it starts.
+  it.each([
+    { length: 100, deepFrom: 47, low: true },
+    { length: 100, deepFrom: 46, low: false },
+    { length: 200, deepFrom: 57, low: true },
+    { length: 200, deepFrom: 56, low: false },
+  ])(
+    'judges a shallow stance against its local range: $length entries, deep stance from $deepFrom',
+    ({ length, deepFrom, low }) => {
+      const y = (i: number) => (i >= 25 && i < 35 ? 40 : i >= deepFrom && i < deepFrom + 10 ? 0 : 50);
+      const track = Array.from({ length }, (_, i) => ({ x: i, y: y(i) }));
+      expect(footLowFrames(track).has(30)).toBe(low);
+    },
+  );
+
+  // A trough at 0 near a level stretch in a track resting at `rest`: the stretch is low when it lies
+  // in the lowest 35 % of the local range, and nothing is low when that range is below 1.
+  it.each([
+    { rest: 100, level: 35, low: true },
+    { rest: 100, level: 36, low: false },
+    { rest: 1, level: 0.35, low: true },
+    { rest: 0.9, level: 0.3, low: false },
+  ])(
+    'marks a level of $level between a trough at 0 and rest at $rest as low: $low',
+    ({ rest, level, low }) => {
+      const y = (i: number) => (i >= 10 && i < 20 ? 0 : i >= 25 && i < 35 ? level : rest);
+      const track = Array.from({ length: 40 }, (_, i) => ({ x: i, y: y(i) }));
+      expect(footLowFrames(track).has(29)).toBe(low);
+    },
+  );
+
   it('stands in for missing stance phases', () => {
     const track = Array.from({ length: 40 }, (_, i) => ({ x: i, y: i >= 20 && i < 30 ? 0 : 50 }));
     const { left, right } = frontStanceFrames({

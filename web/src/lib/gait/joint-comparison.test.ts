@@ -58,6 +58,15 @@ describe('robustMean', () => {
     expect(robustMean([10, 10, 10, 13])?.mean).toBe(10.75);
     expect(robustMean([10, 10, 10, 13.1])?.mean).toBe(10);
   });
+
+  it.each([
+    { outlier: 18.89, kept: true },
+    { outlier: 18.9, kept: false },
+  ])('scales the deviation by 1.4826: $outlier is kept: $kept', ({ outlier, kept }) => {
+    // Median 10, median absolute deviation 2: the limit is 3 × 1.4826 × 2 = 8.8956.
+    const values = [8, 8, 10, 10, 12, 12, outlier];
+    expect(robustMean(values)?.mean).toBeCloseTo(kept ? (60 + outlier) / 7 : 10, 9);
+  });
 });
 
 describe('compareMetric', () => {

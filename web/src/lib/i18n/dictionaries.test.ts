@@ -1,5 +1,6 @@
 // Checks over every area file of every language, present and future: each English text exists in
-// the ten other languages with the same placeholders, and no two area files define the same text.
+// the ten other languages with the same placeholders, every language has the same area files, each
+// holding the one top-level family it is named after, and no two area files define the same text.
 
 import { describe, expect, it } from 'vitest';
 import { leaves, mergeAreas, type Dictionary } from './dictionary';
@@ -35,6 +36,24 @@ describe('dictionary files', () => {
       SUPPORTED_LANGUAGES.map((language) => `./dictionaries/${language.code}/index.ts`).sort(),
     );
   });
+
+  it.each(others)('%s has the same area files as English', (code) => {
+    expect(Object.keys(areasOf(code)).sort()).toEqual(Object.keys(areasOf('en')).sort());
+  });
+
+  it.each(SUPPORTED_LANGUAGES.map((language) => language.code))(
+    '%s: each area file holds one top-level family, named after it',
+    (code) => {
+      const misnamed = Object.entries(areasOf(code)).filter(([file, area]) => {
+        const members = Object.keys(area);
+        const family = file
+          .replace(/\.ts$/, '')
+          .replace(/-(\w)/g, (_, letter: string) => letter.toUpperCase());
+        return members.length > 1 || (members.length === 1 && members[0] !== family);
+      });
+      expect(misnamed.map(([file, area]) => `${file}: ${Object.keys(area).join(', ')}`)).toEqual([]);
+    },
+  );
 
   it.each(SUPPORTED_LANGUAGES.map((language) => language.code))(
     '%s: no text is defined by two area files',

@@ -11,10 +11,10 @@ export {
 } from './languages';
 export {
   LANGUAGE_STORAGE_KEY,
-  LOCALE_SYNCED_KEY,
+  browserLanguage,
   currentLanguage,
   englishDictionary,
-  syncUserLocale,
+  storedLanguage,
   t,
   translations,
   type CurrentLanguage,

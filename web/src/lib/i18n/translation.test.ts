@@ -47,43 +47,18 @@ describe('the initial language', () => {
 });
 
 describe('choosing a language', () => {
-  it('applies only the last of two quick choices, and reports it', async () => {
+  it('applies only the last of two quick choices', async () => {
     vi.spyOn(navigator, 'language', 'get').mockReturnValue('en-US');
     const i18n = await load();
-    await Promise.all([i18n.currentLanguage.set('it'), i18n.currentLanguage.set('de')]);
+    const applied = await Promise.all([i18n.currentLanguage.set('it'), i18n.currentLanguage.set('de')]);
+    expect(applied).toEqual([false, true]);
     expect(get(i18n.currentLanguage)).toBe('de');
     expect(get(i18n.t)('language')).toBe('Sprache auswählen');
     expect(localStorage.getItem('pelmora-language')).toBe('de');
-    expect(api.apiRequest).toHaveBeenCalledTimes(1);
-    expect(api.apiRequest).toHaveBeenCalledWith('/users/me/locale', {
-      method: 'PATCH',
-      body: { language: 'de', timeZone: expect.any(String) as string },
-    });
 
     await i18n.currentLanguage.reset();
     expect(get(i18n.currentLanguage)).toBe('en');
     expect(localStorage.getItem('pelmora-language')).toBeNull();
-    expect(api.apiRequest).toHaveBeenCalledTimes(1);
-  });
-
-  it('reports the locale once per session unless forced', async () => {
-    vi.spyOn(navigator, 'language', 'get').mockReturnValue('nl-BE');
-    const i18n = await load();
-    await Promise.all([i18n.syncUserLocale(), i18n.syncUserLocale()]);
-    await i18n.syncUserLocale();
-    expect(api.apiRequest).toHaveBeenCalledTimes(1);
-    expect(api.apiRequest.mock.calls[0]?.[1]).toMatchObject({ body: { language: 'nl-BE' } });
-    expect(sessionStorage.getItem('pelmora_locale_synced')).toBe('1');
-
-    await i18n.currentLanguage.set('sv');
-    expect(api.apiRequest).toHaveBeenCalledTimes(2);
-  });
-
-  it('tries again next time when the report fails, and never throws', async () => {
-    api.apiRequest.mockRejectedValueOnce(new Error('Authentication required'));
-    const i18n = await load();
-    await expect(i18n.syncUserLocale()).resolves.toBeUndefined();
-    expect(sessionStorage.getItem('pelmora_locale_synced')).toBeNull();
   });
 });
 

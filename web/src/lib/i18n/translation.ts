@@ -1,9 +1,8 @@
 // The current language and its dictionary. English is built in and shown until another language
 // has loaded; the other languages are separate chunks, loaded when chosen. A choice is kept in
-// local storage and reported to the backend so that its e-mails use the same language.
+// local storage; reporting it to the backend is the work of services/locale-report.
 
 import { derived, writable, type Readable } from 'svelte/store';
-import { apiRequest } from '$lib/api/request';
 import {
   fillPlaceholders,
   lookup,
@@ -17,7 +16,6 @@ import { isLanguageCode, type LanguageCode } from './languages';
 export { englishDictionary };
 
 export const LANGUAGE_STORAGE_KEY = 'pelmora-language';
-export const LOCALE_SYNCED_KEY = 'pelmora_locale_synced';
 
 type DictionaryModule = { default?: Dictionary } & Dictionary;
 
@@ -26,16 +24,18 @@ const otherLanguages = import.meta.glob<DictionaryModule>([
   '!./dictionaries/en/index.ts',
 ]);
 
-function storage(kind: 'local' | 'session'): Storage | null {
+function storage(): Storage | null {
   try {
-    return kind === 'local' ? localStorage : sessionStorage;
+    return localStorage;
   } catch {
     return null;
   }
 }
 
-const storedLanguage = (): string | null => storage('local')?.getItem(LANGUAGE_STORAGE_KEY) ?? null;
-const browserLanguage = (): string | undefined =>
+/** The language chosen on this device, as stored: possibly not one of ours. */
+export const storedLanguage = (): string | null => storage()?.getItem(LANGUAGE_STORAGE_KEY) ?? null;
+/** The system's language tag (`nl-BE`), when the page knows it. */
+export const browserLanguage = (): string | undefined =>
   typeof navigator === 'undefined' ? undefined : navigator.language || undefined;
 
 function initialLanguage(): LanguageCode {
@@ -66,28 +66,31 @@ async function buildDictionary(code: LanguageCode): Promise<Dictionary> {
 }
 
 // The language and its texts change together once the dictionary is there; a later choice made
-// while an earlier one was loading wins.
-async function loadLanguage(code: LanguageCode, report: boolean): Promise<void> {
+// while an earlier one was loading wins. Answers whether this language is the one now shown.
+async function loadLanguage(code: LanguageCode): Promise<boolean> {
   const ticket = ++loads;
   let dictionary: Dictionary;
   try {
     dictionary = await buildDictionary(code);
   } catch (error) {
-    if (ticket !== loads) return;
+    if (ticket !== loads) return false;
     console.error(`Failed to load language '${code}', using English`, error);
     translations.set(englishDictionary);
     language.set('en');
-    return;
+    return false;
   }
-  if (ticket !== loads) return;
+  if (ticket !== loads) return false;
   translations.set(dictionary);
   language.set(code);
-  if (report) await syncUserLocale(true);
+  return true;
 }
 
 export interface CurrentLanguage extends Readable<LanguageCode> {
-  /** Keeps the choice and switches to it once its dictionary has loaded; reports it to the backend. */
-  set(code: LanguageCode): Promise<void>;
+  /**
+   * Keeps the choice and switches to it once its dictionary has loaded. Answers false when the
+   * dictionary could not load (English is shown) or a later choice overtook this one.
+   */
+  set(code: LanguageCode): Promise<boolean>;
   /** Forgets the choice and goes back to English. */
   reset(): Promise<void>;
 }
@@ -95,12 +98,12 @@ export interface CurrentLanguage extends Readable<LanguageCode> {
 export const currentLanguage: CurrentLanguage = {
   subscribe: language.subscribe,
   async set(code) {
-    storage('local')?.setItem(LANGUAGE_STORAGE_KEY, code);
-    await loadLanguage(code, true);
+    storage()?.setItem(LANGUAGE_STORAGE_KEY, code);
+    return loadLanguage(code);
   },
   async reset() {
-    storage('local')?.removeItem(LANGUAGE_STORAGE_KEY);
-    await loadLanguage('en', false);
+    storage()?.removeItem(LANGUAGE_STORAGE_KEY);
+    await loadLanguage('en');
   },
 };
 
@@ -125,26 +128,5 @@ export function translate(dictionary: Dictionary, key: string, params?: Translat
   return params ? fillPlaceholders(text, params) : text;
 }
 
-let syncing: Promise<void> | null = null;
-
-async function sendLocale(): Promise<void> {
-  try {
-    const timeZone = Intl.DateTimeFormat().resolvedOptions().timeZone || 'UTC';
-    const chosen = storedLanguage() || browserLanguage() || 'en';
-    await apiRequest('/users/me/locale', { method: 'PATCH', body: { language: chosen, timeZone } });
-    storage('session')?.setItem(LOCALE_SYNCED_KEY, '1');
-  } catch {
-    // Tried again at the next start of the signed-in layout.
-  }
-}
-
-/** Reports the language and time zone once per session, or at once when forced; never fails. */
-export function syncUserLocale(force = false): Promise<void> {
-  if (force) return sendLocale();
-  if (storage('session')?.getItem(LOCALE_SYNCED_KEY)) return Promise.resolve();
-  syncing ??= sendLocale().finally(() => (syncing = null));
-  return syncing;
-}
-
 // A language other than English chosen earlier (or the system's) loads while English is shown.
-if (initial !== 'en') void loadLanguage(initial, false);
+if (initial !== 'en') void loadLanguage(initial);

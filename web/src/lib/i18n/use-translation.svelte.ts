@@ -5,10 +5,14 @@ import { translations, translate, type TranslateFn } from './translation';
 import type { Dictionary } from './dictionary';
 
 class TranslationState {
-  dictionary = $state.raw<Dictionary>({});
+  #dictionary = $state.raw<Dictionary>({});
 
   constructor() {
-    translations.subscribe((dictionary) => (this.dictionary = dictionary));
+    translations.subscribe((dictionary) => (this.#dictionary = dictionary));
+  }
+
+  get dictionary(): Dictionary {
+    return this.#dictionary;
   }
 }
 

@@ -1,6 +1,6 @@
 import { afterEach, expect, it, vi } from 'vitest';
 import * as app from './app';
-import { clearMocks, mockIpc } from './core';
+import { clearMocks, mockIpc } from './mock';
 
 afterEach(() => clearMocks());
 

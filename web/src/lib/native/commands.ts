@@ -37,6 +37,8 @@ export interface NativeApiRequest {
   method: string;
   body?: unknown;
   requiresAuth?: boolean | null;
+  /** Sent as `Idempotency-Key`: a repeated key gets the answer to its first use. */
+  idempotencyKey?: string | null;
 }
 
 export interface UploadAnalysisVideoRequest {
@@ -72,6 +74,8 @@ export interface Commands {
   stop_auth_refresh_scheduler: { args: NoArgs; result: null };
   clear_auth_tokens: { args: NoArgs; result: null };
   offline_db_transaction: { args: { dbPath: string; statements: OfflineSqlStatement[] }; result: null };
+  /** Moves `offline.db` and its log files aside; answers the new file name, or null when nothing moved. */
+  offline_db_set_aside: { args: { unlessRegularFile?: boolean }; result: string | null };
   /** The backend's JSON answer; `{}` for an empty body, `{ message }` for a text body. */
   native_api_request: { args: { request: NativeApiRequest }; result: unknown };
   /** The backend's answer to the completed upload, or `{ analysisId, status: 'in_queue' }`. */

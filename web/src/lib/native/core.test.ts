@@ -2,17 +2,16 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import {
   bridgeMissingMessage,
   Channel,
-  clearMocks,
   convertFileSrc,
   emit,
   invoke,
   invokePlugin,
   IpcError,
   listen,
-  mockIpc,
   once,
   type NativeEvent,
 } from './core';
+import { clearMocks, mockIpc } from './mock';
 
 afterEach(() => clearMocks());
 

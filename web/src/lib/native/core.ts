@@ -6,7 +6,6 @@ import type { EventPayload } from './events';
 
 export type { CommandArgs, CommandName, CommandResult, Commands } from './commands';
 export type { EventPayload, NativeEvents } from './events';
-export { clearMocks, mockIpc, type MockIpc, type MockIpcHandler } from './mock';
 
 /** Arguments of one call: a JSON object, or raw bytes that cross as the whole body. */
 export type InvokeArgs = object | Uint8Array | ArrayBuffer;

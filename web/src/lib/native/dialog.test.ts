@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, IpcError, mockIpc } from './core';
+import { IpcError } from './core';
+import { clearMocks, mockIpc } from './mock';
 import { ask, confirm, message, open, save } from './dialog';
 
 afterEach(() => clearMocks());

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from './core';
+import { clearMocks, mockIpc } from './mock';
 import * as fs from './fs';
 
 afterEach(() => clearMocks());

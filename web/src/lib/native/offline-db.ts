@@ -17,3 +17,13 @@ export async function offlineDbTransaction(
 ): Promise<void> {
   await invoke('offline_db_transaction', { dbPath, statements });
 }
+
+/**
+ * Moves a damaged `offline.db` with its log files aside in the configuration folder (kept for
+ * support), so that the next load starts a fresh database. With `unlessRegularFile` only something
+ * that cannot be a database file (a folder, a pipe) is moved. Answers the new file name, or null
+ * when nothing was moved.
+ */
+export function setOfflineDbAside(options: { unlessRegularFile?: boolean } = {}): Promise<string | null> {
+  return invoke('offline_db_set_aside', options);
+}

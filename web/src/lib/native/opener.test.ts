@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from './core';
+import { clearMocks, mockIpc } from './mock';
 import { openPath, openUrl, revealItemInDir } from './opener';
 import { relaunch } from './process';
 import { open } from './shell';

@@ -1,5 +1,5 @@
 import { afterEach, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from './core';
+import { clearMocks, mockIpc } from './mock';
 import { savePdfToDownloads } from './pdf';
 
 afterEach(() => clearMocks());

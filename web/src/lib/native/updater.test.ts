@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { clearMocks, mockIpc, type InvokeArgs } from './core';
+import type { InvokeArgs } from './core';
+import { clearMocks, mockIpc } from './mock';
 import { check, type DownloadEvent } from './updater';
 
 afterEach(() => clearMocks());

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import de from '$lib/i18n/dictionaries/de/pose';
-import en from '$lib/i18n/dictionaries/en/pose';
+import de from '$lib/i18n/dictionaries/de/analysis-components';
+import en from '$lib/i18n/dictionaries/en/analysis-components';
 import { bodyPartLabel, type Translate } from './bodyPartLabel';
 
 // A lookup over one area file that answers the key itself when it has no text, as the translation

@@ -107,6 +107,15 @@ describe('shift estimates', () => {
     expect(matchBlocks(stripes, stripes, mask, 96, 54)).toEqual({ dx: -24, dy: -24 });
   });
 
+  it('compares an offset only when at least 40 % of the usable pixels take part', () => {
+    // At half size (30 × 13, 390 usable pixels) no offset of the row −8 compares enough: (0, −8)
+    // compares 150, 38 %. In the row −7, (−4, −7) compares 26 × 6 = 156, exactly 40 %, and is the
+    // first that counts; (0, −7) compares 46 %.
+    const stripes = new Float32Array(60 * 26).map((_, i) => ((i % 60) % 8 < 4 ? 40 : 200));
+    const full = new Float32Array(60 * 26).fill(1);
+    expect(matchBlocks(stripes, stripes, full, 60, 26)).toEqual({ dx: -8, dy: -14 });
+  });
+
   it('finds no block offset when nothing may be compared', () => {
     expect(matchBlocks(a, b, new Float32Array(96 * 54), 96, 54)).toBeNull();
   });

@@ -1,8 +1,14 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import type { Rgb } from '../native/video';
 import { assessAppearance, contrastSettings, summarizeContrast, type TimedAssessment } from './contrast';
 import { deltaE, rgbToLab } from './lab-colour';
 import { grid, horseGrid } from './test-support';
+
+// The conversion passes through unless a test gives cells that stand for L*a*b* values directly.
+vi.mock('./lab-colour', async (actual) => {
+  const module = await actual<typeof import('./lab-colour')>();
+  return { ...module, rgbToLab: vi.fn(module.rgbToLab) };
+});
 
 const bay: Rgb = [120, 72, 40];
 const sidebox = { cx: 0.5, cy: 0.5, w: 0.3, h: 0.3 };
@@ -102,6 +108,38 @@ describe('assessAppearance', () => {
     const { regions, status } = assessAppearance(noRightSide, sidebox);
     expect(regions).toMatchObject({ rightBody: null, rightLegs: null, leftBody: 1 });
     expect(status).toBe('low_contrast');
+  });
+
+  it.each([
+    {
+      name: 'a background 18 from the coat colour is alike',
+      coat: [50, 50],
+      background: 68,
+      status: 'low_contrast',
+    },
+    {
+      name: 'a background 18.1 from the coat colour is not',
+      coat: [50, 50],
+      background: 68.1,
+      status: 'clear',
+    },
+    {
+      name: 'coat cells 18 from their median are coherent',
+      coat: [50, 86],
+      background: 68,
+      status: 'low_contrast',
+    },
+  ])('$name', ({ coat, background, status }) => {
+    // Cells stand for their L*a*b* values, so that colours lie exactly 18 apart.
+    vi.mocked(rgbToLab).mockImplementation((l, a, b) => [l, a, b]);
+    let next = 0;
+    const cells = grid((x, y) => {
+      const [left, top, right, bottom] = contrastSettings.regions.coat;
+      return x >= left && x <= right && y >= top && y <= bottom
+        ? [coat[next++ % 2]!, 0, 0]
+        : [background, 0, 0];
+    });
+    expect(assessAppearance(cells, sidebox)).toMatchObject({ status, coatCoherence: 1 });
   });
 
   // Eight coat cells: greys near one colour, and saturated colours far from it.

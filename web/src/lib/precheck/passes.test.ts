@@ -92,6 +92,14 @@ describe('longestStillSeconds', () => {
     expect(longestStillSeconds(points([0.1, 0.3, 0.31, 0.33, 0.335, 0.5]), 0.75)).toBeCloseTo(1.5);
   });
 
+  // 0 and 0.04 are exactly 0.04 apart in binary as well: a span of 0.04 is no longer still.
+  it.each([
+    { span: 0.03, xs: [0.3, 0.3, 0.3, 0.33, 0.33, 0.33], seconds: 2.5 },
+    { span: 0.04, xs: [0, 0, 0, 0.04, 0.04, 0.04], seconds: 1 },
+  ])('finds $seconds s still where the points span $span', ({ xs, seconds }) => {
+    expect(longestStillSeconds(points(xs), 0.75)).toBeCloseTo(seconds);
+  });
+
   it('starts afresh after a time gap', () => {
     const times = [0, 0.5, 1, 3, 3.5];
     expect(longestStillSeconds(points([0.3, 0.3, 0.3, 0.3, 0.3], times), 0.75)).toBeCloseTo(1);
@@ -157,6 +165,18 @@ describe('detectPasses', () => {
     const x = [0.02, 0.2, 0.3, 0.4, 0.5, 0.6, 0.98];
     const [crossing] = detectPasses(x, constant(0.5, 7), constant(0.3, 7), [], 100).passes;
     expect(crossing!.speedCv).toBeCloseTo(0);
+  });
+
+  it('measures the unsteadiness as the population deviation of the steps over their mean', () => {
+    // Steps 0.1, 0.2, 0.1, 0.2: mean 0.15, deviation 0.05 over all four (0.058 for a sample).
+    const [crossing] = detectPasses(
+      [0.2, 0.3, 0.5, 0.6, 0.8],
+      constant(0.5, 5),
+      constant(0.3, 5),
+      [],
+      100,
+    ).passes;
+    expect(crossing!.speedCv).toBeCloseTo(1 / 3, 6);
   });
 
   it('finds a stop inside a pass', () => {

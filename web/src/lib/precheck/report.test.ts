@@ -84,6 +84,20 @@ describe('buildValidationReport', () => {
     });
   });
 
+  // The horse spans 0.25 to 0.75 down the frame; each person is tall enough to overlap it by more
+  // than 0.1, so only the height of the person's centre decides.
+  it.each([
+    { where: 'in the upper half of the horse', cy: 0.4, mounted: true },
+    { where: 'on the top edge of the horse', cy: 0.25, mounted: true },
+    { where: 'above the top edge of the horse', cy: 0.2, mounted: false },
+    { where: 'level with the centre of the horse', cy: 0.5, mounted: false },
+  ])('counts a person whose centre lies $where as mounted: $mounted', ({ cy, mounted }) => {
+    const report = build(
+      answer(1, () => ({ horses: [box(0.5, 0.5, 0.5, 0.5)], persons: [box(0.5, cy, 0.2, 0.5)] })),
+    );
+    expect(report.mountingFramesTotal).toBe(mounted ? 1 : 0);
+  });
+
   it('ends the list of a mounted horse filmed by a drifting camera with the moving camera', () => {
     const horse = box(0.5, 0.5, 0.3, 0.3);
     const rider = box(0.5, 0.4, 0.1, 0.3);
@@ -149,6 +163,28 @@ describe('buildValidationReport', () => {
       const result = report(probes);
       expect(result.cameraShake).toBeDefined();
       expect(result.warnings.filter((w) => w.code.startsWith('camera'))).toEqual(warning ? [warning] : []);
+    });
+
+    // Each view moved by a share of the frame's 96-pixel width from the first probe's view; one far
+    // view alone is no moved camera.
+    const movedBy = (share: number) => (t: number) => texturedProbe([96 * share, 96 * share, 96 * share], t);
+    it.each([
+      {
+        drifts: [0.02, 0.09, 0.05],
+        probes: { 6: still, 9: movedBy(0.02), 12: movedBy(0.09), 15: movedBy(0.05) },
+        drift: 0.05,
+        moved: false,
+      },
+      {
+        drifts: [0.07, 0.09],
+        probes: { 6: still, 9: movedBy(0.07), 12: movedBy(0.09), 29: still },
+        drift: 0.07,
+        moved: true,
+      },
+    ])('takes the second largest of the drifts $drifts', ({ probes, drift, moved }) => {
+      const result = report(probes);
+      expect(result.cameraShake!.drift).toBeCloseTo(drift, 2);
+      expect(codes(result).includes('cameraMoved')).toBe(moved);
     });
 
     it('takes the probes near the ends into the shake', () => {

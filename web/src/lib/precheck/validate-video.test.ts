@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, IpcError, mockIpc, type MockIpc } from '../native/core';
+import { IpcError } from '../native/core';
+import { clearMocks, mockIpc, type MockIpc } from '../native/mock';
 import { answer, box } from './test-support';
 import { validateVideo } from './validate-video';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import english from '../i18n/dictionaries/en/precheck';
+import english from '../i18n/dictionaries/en/video-editor';
 import type { PrecheckWarning } from './types';
 import { warningText, type Translate } from './warning-text';
 

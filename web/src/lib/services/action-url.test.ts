@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { mockIpc } from '$lib/native';
+import { mockIpc } from '$lib/native/mock';
 import { navigateToActionUrl } from './action-url';
 
 const goto = vi.hoisted(() => vi.fn(() => Promise.resolve()));

@@ -5,6 +5,7 @@
 
 import { goto } from '$app/navigation';
 import { openUrl } from '$lib/native/opener';
+import { outsidePath } from '$lib/routes';
 import { isMakerDomainHost } from '$lib/utils/site-links';
 
 const WEB_ADDRESS = /^https?:\/\//i;
@@ -42,7 +43,5 @@ export async function navigateToActionUrl(url: string): Promise<void> {
     console.warn('Refused to open an address that is not a page of the application:', url);
     return;
   }
-  // The target was checked above to be a path of the interface.
-  // eslint-disable-next-line svelte/no-navigation-without-resolve
-  await goto(url);
+  await goto(outsidePath(url));
 }

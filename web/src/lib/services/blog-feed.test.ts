@@ -80,6 +80,20 @@ describe('cached loading', () => {
   });
 
   it.each([
+    { after: 'a good answer', answer: () => feed(good), waitMs: 3_600_000 },
+    { after: 'a failure', answer: () => feed(good, 500), waitMs: 60_000 },
+  ])('asks the feed again $waitMs ms after $after', async ({ answer, waitMs }) => {
+    http.fetch.mockImplementation(answer);
+    await loadBlogPreview('en');
+    vi.advanceTimersByTime(waitMs - 1);
+    await loadBlogPreview('en');
+    expect(http.fetch).toHaveBeenCalledTimes(1);
+    vi.advanceTimersByTime(1);
+    await loadBlogPreview('en');
+    expect(http.fetch).toHaveBeenCalledTimes(2);
+  });
+
+  it.each([
     ['a failure status', () => feed(good, 500)],
     ['a redirect', () => Promise.resolve(new Response(null, { status: 302 }))],
     ['a body without articles', () => Promise.resolve(new Response('{"items":[]}'))],

@@ -1,13 +1,16 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fakeNative, nativeFailure } from '$lib/native/testing/fake-native';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { loadPreferences, resetPreferences, savePreferences } from './preferences';
 
 let files: Record<string, string>;
 let error: ReturnType<typeof vi.spyOn>;
+// When set, a write stores half of its text and then fails, as a full disk does.
+let diskFull: boolean;
 
 beforeEach(() => {
   files = {};
+  diskFull = false;
   error = vi.spyOn(console, 'error').mockImplementation(() => {});
   fakeNative({
     commands: {
@@ -20,7 +23,18 @@ beforeEach(() => {
       },
       'plugin:fs|write_text_file': (args) => {
         expect(args.baseDir).toBe('AppData');
-        files[String(args.path)] = String(args.data);
+        const text = String(args.data);
+        files[String(args.path)] = diskFull ? text.slice(0, text.length / 2) : text;
+        return diskFull ? nativeFailure('No space left on device (os error 28)') : null;
+      },
+      'plugin:fs|rename': (args) => {
+        expect([args.oldPathBaseDir, args.newPathBaseDir]).toEqual(['AppData', 'AppData']);
+        files[String(args.newPath)] = files[String(args.oldPath)] ?? nativeFailure('No such file');
+        delete files[String(args.oldPath)];
+        return null;
+      },
+      'plugin:fs|remove': (args) => {
+        delete files[String(args.path)];
         return null;
       },
     },
@@ -50,6 +64,16 @@ describe('preferences', () => {
       await expect(loadPreferences()).resolves.toEqual({ hasSeenGuide: false, hasSeenVideoGuide: false });
     }
     expect(error).toHaveBeenCalledWith('Failed to read preferences:', expect.anything());
+  });
+
+  it('leaves the previous file whole, and no other file, when a write fails halfway', async () => {
+    files['app-preferences.json'] = '{"currency":"CHF"}';
+    diskFull = true;
+    await savePreferences({ hasSeenGuide: true });
+    await resetPreferences();
+    expect(files).toEqual({ 'app-preferences.json': '{"currency":"CHF"}' });
+    expect(error).toHaveBeenCalledWith('Failed to save preferences:', expect.anything());
+    expect(error).toHaveBeenCalledWith('Failed to reset preferences:', expect.anything());
   });
 
   it('keeps both keys of two saves made at once', async () => {

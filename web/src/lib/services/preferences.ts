@@ -1,7 +1,9 @@
 // The preferences file `app-preferences.json` in the application data directory. Reading and
-// writing never fail for the caller: the defaults stand in for a file that cannot be read.
+// writing never fail for the caller: the defaults stand in for a file that cannot be read. A write
+// replaces the whole file at once, so that a failed one leaves the previous preferences readable.
 
-import { BaseDirectory, exists, readTextFile, writeTextFile } from '$lib/native/fs';
+import { BaseDirectory, exists, readTextFile } from '$lib/native/fs';
+import { writeTextAtomically } from '$lib/utils/atomic-write';
 
 export const PREFERENCES_FILE = 'app-preferences.json';
 
@@ -26,7 +28,7 @@ async function readFile(): Promise<AppPreferences> {
 }
 
 const writeFile = (preferences: AppPreferences): Promise<void> =>
-  writeTextFile(PREFERENCES_FILE, JSON.stringify(preferences, null, 2), location);
+  writeTextAtomically(PREFERENCES_FILE, JSON.stringify(preferences, null, 2), location);
 
 export async function loadPreferences(): Promise<AppPreferences> {
   try {

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from '$lib/native/core';
+import { clearMocks, mockIpc } from '$lib/native/mock';
 import { installBlobReading } from '$lib/video-player/testing/fake-media';
 import { OBJECT_URL_LIFETIME_MS, saveVideoFile } from './save-video-file';
 

@@ -5,11 +5,16 @@ import { vi } from 'vitest';
 import { fakeToken, tokenExpiringIn } from '$lib/native/testing/fake-native';
 import type { FakeDevice } from '$lib/native/testing';
 import { currentUser } from './auth/state';
-import type { ConnectivityMonitor, ConnectivityProblem } from './connectivity-link.svelte';
+import type { ConnectionProblem, ConnectivityMonitor } from './connectivity';
 
-export class FakeConnectivity implements ConnectivityMonitor {
+type MonitorState = Pick<
+  ConnectivityMonitor,
+  'isOnline' | 'problem' | 'isChecking' | 'checkConnection' | 'onReconnect'
+>;
+
+export class FakeConnectivity implements MonitorState {
   isOnline = true;
-  problem: ConnectivityProblem | null = null;
+  problem: ConnectionProblem | null = null;
   isChecking = false;
   checkConnection = vi.fn(() => Promise.resolve());
   #listeners = new Set<() => unknown>();
@@ -26,6 +31,12 @@ export class FakeConnectivity implements ConnectivityMonitor {
   }
 }
 
+/** Wires the backend door as the start hook does, over the modules loaded since the last reset. */
+export async function wireBackendAsAtStart(): Promise<void> {
+  const { wireBackend } = await import('./startup/backend-wiring');
+  wireBackend();
+}
+
 // The session's token, as the native token store answers it, so that backend calls carry it.
 const SESSION_TOKEN = tokenExpiringIn(3600, { sub: 'user-1' });
 
@@ -39,9 +50,16 @@ export async function freshOfflineServices(device: FakeDevice) {
     apiBaseUrl: null,
   });
   vi.resetModules();
-  const [link, offline, sync, horses, analyses, core, cache, videoQueue, state, generation, resets] =
+  // The services read the one connectivity monitor; here it is the one the test controls.
+  const connectivity = new FakeConnectivity();
+  vi.doMock('$lib/services/connectivity', async (original) => ({
+    ...(await original<typeof import('./connectivity')>()),
+    connectivity,
+  }));
+  // Loaded before the services, which would otherwise race the mock's own loading.
+  const connectivityModule = await import('./connectivity');
+  const [offline, sync, horses, analyses, core, cache, videoQueue, state, generation, resets] =
     await Promise.all([
-      import('./connectivity-link.svelte'),
       import('./offline-db'),
       import('./sync'),
       import('./horses'),
@@ -53,8 +71,7 @@ export async function freshOfflineServices(device: FakeDevice) {
       import('$lib/api/account-generation'),
       import('./auth/account-reset'),
     ]);
-  const connectivity = new FakeConnectivity();
-  link.bindConnectivity({ connectivity });
+  await wireBackendAsAtStart();
   state.currentUser.set({
     token: SESSION_TOKEN,
     refreshToken: 'r',
@@ -73,7 +90,7 @@ export async function freshOfflineServices(device: FakeDevice) {
     ...generation,
     ...resets,
     currentUser: state.currentUser,
-    isSilentApiError: link.isSilentApiError,
+    isSilentApiError: connectivityModule.isSilentApiError,
     connectivity,
   };
 }

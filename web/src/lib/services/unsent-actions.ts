@@ -3,16 +3,17 @@
 import { get } from 'svelte/store';
 import { toast } from 'svelte-sonner';
 import { t } from '$lib/i18n';
-import { connectivity } from '$lib/services/connectivity-link.svelte';
+import { connectivity } from '$lib/services/connectivity';
+import { notifyFailure } from '$lib/services/failure-report';
 import { syncService } from '$lib/services/sync';
-import { revalidateResources } from '$lib/utils/resource-signals';
+import { revalidateResources } from '$lib/utils/change-signals.svelte';
 
 /**
  * "Try sending now": the connection is checked first, so that a stale offline state does not keep
  * the queue from being sent, then the upload queue is sent at once, retry waits included.
  */
 export async function sendUnsentNow(): Promise<void> {
-  await connectivity().checkConnection();
+  await connectivity.checkConnection();
   await syncService.triggerSync(true);
 }
 
@@ -24,8 +25,10 @@ export async function deleteUnsentWithNotice(discard: () => Promise<void>): Prom
     toast.success(get(t)('analysisBusy.deleted'));
     return true;
   } catch (error) {
-    console.error('Failed to delete the unsent video:', error);
-    toast.error(get(t)('deleteAnalysisDialog.error'));
+    notifyFailure(get(t)('deleteAnalysisDialog.error'), {
+      log: 'Failed to delete the unsent video:',
+      cause: error,
+    });
     return false;
   }
 }

@@ -1,13 +1,15 @@
 import { get } from 'svelte/store';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { bumpRefreshTrigger, refreshTrigger } from '$lib/stores/refresh-trigger';
-import { shouldNotifyOnce } from './notify-once';
 import {
+  bumpRefreshTrigger,
+  changeSignals,
   invalidateResources,
   onResourceInvalidation,
+  refreshTrigger,
   revalidateResources,
   type ResourceSignal,
-} from './resource-signals';
+} from './change-signals.svelte';
+import { shouldNotifyOnce } from './notify-once';
 import { getTableState, saveTableState } from './table-state';
 
 afterEach(() => vi.useRealTimers());
@@ -58,5 +60,48 @@ describe('resource signals and the refresh counter', () => {
     const before = get(refreshTrigger);
     bumpRefreshTrigger();
     expect(get(refreshTrigger)).toBe(before + 1);
+  });
+});
+
+describe('change signals', () => {
+  it('stamps each named key later than every stamp before, also within one millisecond', () => {
+    vi.useFakeTimers({ now: 5000 });
+    changeSignals.track('horsePicture', 'a');
+    changeSignals.track('horsePicture', 'b');
+    changeSignals.raise('horsePicture', undefined, ['a']);
+    changeSignals.raise('horsePicture', undefined, ['a', 'c']);
+    changeSignals.track('horsePicture', 'a');
+    const [a, b, c] = ['a', 'b', 'c'].map((key) => changeSignals.stamp('horsePicture', key));
+    expect([b, a! > 5000, a === c]).toEqual([0, true, true]);
+    expect(changeSignals.keys('horsePicture')).toEqual(['a', 'b', 'c']);
+    expect(changeSignals.stamp('userPicture', 'a')).toBe(0);
+
+    changeSignals.forget('horsePicture');
+    expect([changeSignals.keys('horsePicture'), changeSignals.stamp('horsePicture', 'a')]).toEqual([[], 0]);
+  });
+
+  it('reaches only the listeners of its kind, and removes a listener added twice once per remover', () => {
+    const heard: string[] = [];
+    const listener = () => heard.push('lists');
+    const stopFirst = changeSignals.listen('lists', listener);
+    const stopSecond = changeSignals.listen('lists', listener);
+    const stopResources = onResourceInvalidation(() => heard.push('resources'));
+    bumpRefreshTrigger();
+    stopFirst();
+    bumpRefreshTrigger();
+    stopSecond();
+    stopResources();
+    bumpRefreshTrigger();
+    expect(heard).toEqual(['lists', 'lists', 'lists']);
+  });
+
+  it('moves the refresh counter for its subscribers, starting from the count so far', () => {
+    const seen: number[] = [];
+    const start = get(refreshTrigger);
+    const stop = refreshTrigger.subscribe((count) => seen.push(count - start));
+    bumpRefreshTrigger();
+    stop();
+    bumpRefreshTrigger();
+    expect(seen).toEqual([0, 1]);
   });
 });

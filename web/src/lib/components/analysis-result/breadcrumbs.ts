@@ -3,7 +3,7 @@
 
 import type { BreadcrumbEntry } from '$lib/components/shell/app-topbar';
 import type { TranslateFn } from '$lib/i18n';
-import { routes } from '$lib/routes';
+import { query, routes } from '$lib/routes';
 
 export interface TrailInput {
   analysisId: string;
@@ -15,7 +15,7 @@ export interface TrailInput {
 }
 
 export function resultTrail(input: TrailInput, t: TranslateFn): BreadcrumbEntry[] {
-  const last = { label: input.dateLabel, href: `${routes.analysis(input.analysisId)}${input.search}` };
+  const last = { label: input.dateLabel, href: routes.analysis(input.analysisId, input.search) };
   const home = { label: t('sidebar.home'), href: routes.home() };
   const horseId = input.horseFromQuery;
   if (!horseId) return [home, { label: t('sidebar.analyses'), href: routes.analyses() }, last];
@@ -23,7 +23,7 @@ export function resultTrail(input: TrailInput, t: TranslateFn): BreadcrumbEntry[
     home,
     { label: t('sidebar.horses'), href: routes.horses() },
     { label: input.horseName ?? '...', href: routes.horse(horseId) },
-    { label: t('sidebar.analyses'), href: `${routes.horse(horseId)}?tab=analyses` },
+    { label: t('sidebar.analyses'), href: routes.horse(horseId, query({ tab: 'analyses' })) },
     last,
   ];
 }

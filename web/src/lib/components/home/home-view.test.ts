@@ -1,4 +1,4 @@
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Analysis } from '$lib/services/analysis';
 import type { Horse } from '$lib/services/horses';
 import { horseInEvidence, instant, lastAnalysis, lastAnalysisText, usableAnalyses } from './home-view';
@@ -38,6 +38,30 @@ describe('usable analyses', () => {
     expect(lastAnalysis(usable)?.analysisId).toBe('late');
     expect(instant('2026-01-01T09:00:00')).toBe(Date.UTC(2026, 0, 1, 9));
   });
+});
+
+describe('backend times', () => {
+  const zone = process.env.TZ;
+  afterEach(() => {
+    if (zone === undefined) delete process.env.TZ;
+    else process.env.TZ = zone;
+  });
+
+  // A time without a designator would read as local time, which these machines keep at UTC: the
+  // reading is checked in zones on either side of it.
+  it.each(['America/New_York', 'Asia/Kathmandu', 'Pacific/Kiritimati'])(
+    'reads a time without a zone as UTC, and one with a zone in it, where the local zone is %s',
+    (local) => {
+      process.env.TZ = local;
+      expect(instant('2026-01-01T09:00:00')).toBe(Date.UTC(2026, 0, 1, 9));
+      expect(instant('2026-01-01T09:00:00+02:00')).toBe(Date.UTC(2026, 0, 1, 7));
+      const usable = [
+        analysis('early', 'a', 'completed', '2026-01-01T10:30:00+02:00'),
+        analysis('late', 'a', 'completed', '2026-01-01T09:00:00'),
+      ];
+      expect(lastAnalysis(usable)?.analysisId).toBe('late');
+    },
+  );
 });
 
 describe('horse in evidence', () => {

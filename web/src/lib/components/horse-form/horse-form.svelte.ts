@@ -8,10 +8,11 @@ import type { TranslateFn } from '$lib/i18n';
 import { open } from '$lib/native/dialog';
 import { readFile } from '$lib/native/fs';
 import { currentUser } from '$lib/services/auth/state';
+import { notifyFailure } from '$lib/services/failure-report';
 import { createHorse, updateHorse, type Horse } from '$lib/services/horses';
 import { uploadHorseImage } from '$lib/services/images/horse-images';
 import { getUserProfile } from '$lib/services/user-profile';
-import { horseImageRefresh } from '$lib/stores/horse-image-refresh.svelte';
+import { horseImageRefresh } from '$lib/services/images/horse-image-refresh';
 import {
   emptyHorseForm,
   formFromHorse,
@@ -87,9 +88,11 @@ export class HorseFormState {
       this.cropping = true;
       this.imageChanged = true;
     } catch (error) {
-      console.error('Failed to read the chosen picture:', error);
       this.discardPicture();
-      toast.error(this.t('editHorseDialog.toasts.imageLoadFailed'));
+      notifyFailure(this.t('editHorseDialog.toasts.imageLoadFailed'), {
+        log: 'Failed to read the chosen picture:',
+        cause: error,
+      });
     }
   }
 
@@ -151,7 +154,7 @@ export class HorseFormState {
           horsePayload(this.values, this.user, { editing: false, shared: false }),
         ));
       } catch (error) {
-        toast.error(this.t('editHorseDialog.toasts.createFailed'));
+        notifyFailure(this.t('editHorseDialog.toasts.createFailed'));
         throw error;
       }
       onHorsesChange([created, ...horses]);
@@ -159,8 +162,7 @@ export class HorseFormState {
       toast.success(this.t('editHorseDialog.toasts.added'));
       return true;
     } catch (error) {
-      console.error('Failed to save horse:', error);
-      toast.error(this.t('editHorseDialog.toasts.failed'));
+      notifyFailure(this.t('editHorseDialog.toasts.failed'), { log: 'Failed to save horse:', cause: error });
       return false;
     } finally {
       this.saving = false;
@@ -176,8 +178,10 @@ export class HorseFormState {
       horseImageRefresh.triggerRefresh(horseId);
       toast.success(this.t('editHorseDialog.toasts.createdWithImage'));
     } catch (error) {
-      console.error('Failed to upload the new horse picture:', error);
-      toast.error(this.t('editHorseDialog.toasts.imageUploadFailed'));
+      notifyFailure(this.t('editHorseDialog.toasts.imageUploadFailed'), {
+        log: 'Failed to upload the new horse picture:',
+        cause: error,
+      });
     }
   }
 }

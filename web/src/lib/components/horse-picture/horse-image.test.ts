@@ -2,8 +2,8 @@ import { render, screen, waitFor } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { englishDictionary, translate } from '$lib/i18n/translation';
 import { sessionRestored } from '$lib/services/auth/state';
-import { horseImageRefresh } from '$lib/stores/horse-image-refresh.svelte';
-import { stubObservers } from '$lib/components/ui/testing/dom';
+import { horseImageRefresh } from '$lib/services/images/horse-image-refresh';
+import { stubObservers } from '$lib/utils/testing/dom';
 import HorseImage from './horse-image.svelte';
 
 const images = vi.hoisted(() => ({

@@ -1,3 +1,3 @@
 export { default as HorseImage } from './horse-image.svelte';
-export { horseImageRefresh } from '$lib/stores/horse-image-refresh.svelte';
+export { horseImageRefresh } from '$lib/services/images/horse-image-refresh';
 export { cropToPng, SAVED_PICTURE_SIZE } from './crop-png';

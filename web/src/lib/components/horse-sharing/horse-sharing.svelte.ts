@@ -6,6 +6,7 @@ import { get } from 'svelte/store';
 import { isApiClientError, isPlainObject } from '$lib/api/errors';
 import type { TranslateFn } from '$lib/i18n';
 import { currentUser } from '$lib/services/auth/state';
+import { notifyFailure } from '$lib/services/failure-report';
 import {
   cancelHorseTransfer,
   DEFAULT_SHARE_ACCESS,
@@ -77,10 +78,10 @@ export class HorseSharingState {
     } catch (error) {
       const status = statusOf(error);
       // A refusal names the user themselves only when they typed their own address or name.
-      if (status === 404) toast.error(this.t('horses.sharing.errorUserNotFound'));
+      if (status === 404) notifyFailure(this.t('horses.sharing.errorUserNotFound'));
       else if (status === 400 && isOwnIdentity(identity, get(currentUser)))
-        toast.error(this.t('horses.sharing.errorSelfShare'));
-      else toast.error(this.t('notices.shareFailed'));
+        notifyFailure(this.t('horses.sharing.errorSelfShare'));
+      else notifyFailure(this.t('notices.shareFailed'));
     } finally {
       this.sharing = false;
     }
@@ -104,8 +105,10 @@ export class HorseSharingState {
       this.editing = null;
       toast.success(this.t('horses.sharing.permissionUpdated'));
     } catch (error) {
-      console.error('Error updating access:', error);
-      toast.error(this.t('horses.sharing.errorPermissionUpdate'));
+      notifyFailure(this.t('horses.sharing.errorPermissionUpdate'), {
+        log: 'Error updating access:',
+        cause: error,
+      });
     } finally {
       this.saving = false;
     }
@@ -118,8 +121,7 @@ export class HorseSharingState {
       this.shares = this.shares.filter((item) => item.shareId !== share.shareId);
       toast.success(this.t('horses.sharing.revokeSuccess'));
     } catch (error) {
-      console.error('Error revoking share:', error);
-      toast.error(this.t('notices.revokeFailed'));
+      notifyFailure(this.t('notices.revokeFailed'), { log: 'Error revoking share:', cause: error });
     } finally {
       this.revoking = null;
     }
@@ -153,7 +155,7 @@ export class HorseSharingState {
         return;
       }
     }
-    toast.error((status === 400 && bodyError(error)) || this.t('notices.transferFailed'));
+    notifyFailure((status === 400 && bodyError(error)) || this.t('notices.transferFailed'));
   }
 
   async cancelTransfer(): Promise<void> {
@@ -163,8 +165,10 @@ export class HorseSharingState {
       this.transfer = null;
       toast.success(this.t('horses.sharing.transferCancelled'));
     } catch (error) {
-      console.error('Error cancelling transfer:', error);
-      toast.error(this.t('notices.cancelTransferFailed'));
+      notifyFailure(this.t('notices.cancelTransferFailed'), {
+        log: 'Error cancelling transfer:',
+        cause: error,
+      });
     } finally {
       this.cancelling = false;
     }

@@ -5,7 +5,9 @@ import { goto } from '$app/navigation';
 import { get } from 'svelte/store';
 import { toast } from 'svelte-sonner';
 import { t } from '$lib/i18n';
-import { routes } from '$lib/routes';
+import type { ResolvedPathname } from '$app/types';
+import { query, routes } from '$lib/routes';
+import { notifyFailure } from '$lib/services/failure-report';
 import { keptVideos, type KeptVideo } from '$lib/services/kept-videos';
 import { localVideoSource, type LocalVideoSource } from '$lib/services/local-video';
 
@@ -60,8 +62,10 @@ export class KeptVideoState {
       this.deleteOpen = false;
       await this.#services.goto(routes.analyses());
     } catch (error) {
-      console.error('[kept] Could not delete the kept video:', error);
-      toast.error(get(t)('deleteAnalysisDialog.error'));
+      notifyFailure(get(t)('deleteAnalysisDialog.error'), {
+        log: '[kept] Could not delete the kept video:',
+        cause: error,
+      });
     } finally {
       this.deleting = false;
     }
@@ -69,5 +73,4 @@ export class KeptVideoState {
 }
 
 /** The wizard takes a kept video up from this address. */
-export const analyzeKeptVideoHref = (id: string): string =>
-  `${routes.newAnalysis()}?kept=${encodeURIComponent(id)}`;
+export const analyzeKeptVideoHref = (id: string): ResolvedPathname => routes.newAnalysis(query({ kept: id }));

@@ -1,7 +1,7 @@
 // Which of the four bottom banners show, and with which text, for a state of the connectivity
 // monitor and the sync service.
 
-import type { ConnectivityProblem } from '$lib/services/connectivity-link.svelte';
+import type { ConnectionProblem as ConnectivityProblem } from '$lib/services/connectivity';
 
 export interface BannerInput {
   isOnline: boolean;

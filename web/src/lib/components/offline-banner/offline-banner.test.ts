@@ -1,16 +1,21 @@
 import { fireEvent, render, screen } from '@testing-library/svelte';
 import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { stubAnimations, stubObservers } from '$lib/components/ui/testing/dom';
-import { bindConnectivity, unbindConnectivityForTests } from '$lib/services/connectivity-link.svelte';
+import { stubAnimations, stubObservers } from '$lib/utils/testing/dom';
 import { chooseBanners, syncErrorMessageKey, type BannerInput } from './banners';
 import OfflineBanner from './offline-banner.svelte';
 import { FakeMonitor, FakeSyncState } from './testing.svelte';
 
-const state = vi.hoisted((): { sync: unknown } => ({ sync: null }));
+const state = vi.hoisted((): { sync: unknown; monitor: unknown } => ({ sync: null, monitor: null }));
 vi.mock('$lib/services/sync', () => ({
   get syncService() {
     return state.sync;
+  },
+}));
+vi.mock('$lib/services/connectivity', async (original) => ({
+  ...(await original<typeof import('$lib/services/connectivity')>()),
+  get connectivity() {
+    return state.monitor;
   },
 }));
 
@@ -109,14 +114,13 @@ describe('offline-banner', () => {
     sync = new FakeSyncState();
     state.sync = sync;
     monitor = new FakeMonitor();
-    bindConnectivity({ connectivity: monitor });
+    state.monitor = monitor;
     stubObservers();
     stubAnimations();
     vi.spyOn(console, 'warn').mockImplementation(() => {});
   });
   afterEach(() => {
     vi.unstubAllGlobals();
-    unbindConnectivityForTests();
     document.body.innerHTML = '';
   });
 

@@ -2,7 +2,7 @@
 // the banner as the real ones do.
 
 import { vi } from 'vitest';
-import type { ConnectivityMonitor, ConnectivityProblem } from '$lib/services/connectivity-link.svelte';
+import type { ConnectionProblem, ConnectivityMonitor } from '$lib/services/connectivity';
 
 export class FakeSyncState {
   totalPendingCount = $state(0);
@@ -23,9 +23,9 @@ export class FakeSyncState {
   }
 }
 
-export class FakeMonitor implements ConnectivityMonitor {
+export class FakeMonitor implements Pick<ConnectivityMonitor, 'isOnline' | 'problem' | 'isChecking'> {
   isOnline = $state(true);
-  problem = $state<ConnectivityProblem | null>(null);
+  problem = $state<ConnectionProblem | null>(null);
   isChecking = $state(false);
   checkConnection = vi.fn(() => Promise.resolve());
   onReconnect = () => () => {};

@@ -1,6 +1,6 @@
 import { render, screen } from '@testing-library/svelte';
 import { describe, expect, it } from 'vitest';
-import en from '$lib/i18n/dictionaries/en/pose';
+import en from '$lib/i18n/dictionaries/en/analysis-components';
 import LegColorSwatch from './leg-color-swatch.svelte';
 import WatchTag from './watch-tag.svelte';
 

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { timelineTime, warningCodes, shakeText } from './clip-texts';
-import { nearestStandardRate, rateFromFrameTimes } from './frame-rate';
+import { nearestStandardRate, rateFromFrameTimes } from '$lib/services/video-editor/frame-rate';
+import { shakeText, warningCodes } from '$lib/services/video-editor/funnel';
+import { timelineTime } from './clip-texts';
 import { clipQuality } from '../../precheck/clip-quality';
 import { keptSeconds, middleCut, moveHandle, playbackPosition, type TrimRange } from './timeline-range';
 

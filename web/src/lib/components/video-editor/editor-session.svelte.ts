@@ -1,28 +1,41 @@
-// What one open video editor holds and does: loading the video (through a compatibility copy when
-// the web view cannot decode it), the automatic preparation, manual trimming, and handing the clip
-// over. The component shows it; every file it makes is removed again unless it is handed over.
+// What one open video editor shows and how it answers the user: the video and its timeline, the
+// automatic preparation's bar, manual trimming, the checked clip, and handing it over. The work
+// behind it (opening, compatibility copies, the pre-check, trimming, the funnel) is the video-editor
+// service's; every file made for this editor is removed again unless it is handed over.
 
 import { get } from 'svelte/store';
 import { toast } from 'svelte-sonner';
 import { t } from '$lib/i18n';
-import { convertFileSrc } from '$lib/native/core';
-import { readFile, stat } from '$lib/native/fs';
-import { platform } from '$lib/native/os';
-import { transcodeVideoForCompatibility, trimVideo } from '$lib/native/video';
-import { oneDecimal } from '$lib/precheck/numbers';
+import { clipQuality, type ClipMeta, type ClipQuality } from '$lib/precheck/clip-quality';
 import { blockingIssues, coversWholeVideo, suggestSegment } from '$lib/precheck/segment';
 import type { PrecheckWarning, Segment, ValidationReport } from '$lib/precheck/types';
-import { validateVideo } from '$lib/precheck/validate-video';
 import { adjustDisplayedWarnings } from '$lib/precheck/warnings';
-import { trackAnalysisFunnel, type FunnelData } from '$lib/services/analysis/telemetry';
-import { notePreCheckProblem } from '$lib/services/analysis/workflow/analysis-workflow';
-import { reportClientError } from '$lib/services/error-reporter';
-import { shakeText, warningCodes } from './clip-texts';
-import { newEditorFile, printDiagnosticLog, removeQuietly } from './editor-files';
-import { DEFAULT_FPS, knownFrameRate, measureFrameRate } from './frame-rate';
-import { withProgressGuard } from './progress-guard';
-import { clipQuality, type ClipMeta, type ClipQuality } from '../../precheck/clip-quality';
-import { joinScan, joinedBarPercent, stepBar } from './running-scans';
+import { notifyFailure } from '$lib/services/failure-report';
+import {
+  canMakeCompatibilityCopy,
+  DEFAULT_FPS,
+  joinedBarPercent,
+  knownFrameRate,
+  makeCompatibilityCopy,
+  measureFrameRate,
+  openVideo,
+  removeEditorFiles,
+  reportPreparationFailure,
+  scanWholeVideo,
+  stepBar,
+  takeClipAsFile,
+  trackBackToAutomatic,
+  trackManualChecked,
+  trackManualOpened,
+  trackNoTwoPasses,
+  trackPreparation,
+  trackPreparationTrimFailed,
+  trackPreparedClip,
+  trackVideoUnsupported,
+  trimAndCheckClip,
+  type ManualOutcome,
+  type ManualReason,
+} from '$lib/services/video-editor';
 import {
   keptSeconds,
   middleCut,
@@ -32,15 +45,8 @@ import {
   type Handle,
   type TrimRange,
 } from './timeline-range';
-import { trimAndCheck, trimArguments } from './trim-check';
 
-export const MAX_VIDEO_BYTES = 500 * 1048576;
-/** Frames the scan of the whole video looks at, at most. */
-export const SCAN_MAX_FRAMES = 180;
 const BAR_COMPLETE_WAIT_MS = 600;
-const PHONES = new Set(['android', 'ios']);
-
-export type ManualReason = 'user' | 'no_video_path' | 'model_unavailable' | 'auto_trim_failed';
 
 export interface EditorCallbacks {
   onVideoProcessed: (file: File, meta: ClipMeta) => void | Promise<void>;
@@ -62,9 +68,6 @@ interface AutomaticState {
 }
 
 const text = (key: string, params?: Record<string, string>) => get(t)(key, params);
-const extensionOf = (path: string) => (/\.([^./\\]+)$/.exec(path)?.[1] ?? '').toLowerCase();
-const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
-const seconds = (ms: number) => Number(oneDecimal(ms / 1000));
 
 export class EditorSession {
   duration = $state(0);
@@ -144,25 +147,14 @@ export class EditorSession {
   async load(path: string): Promise<void> {
     this.loadedPath = path;
     this.#knownFps ??= await knownFrameRate(path);
-    try {
-      const { size } = await stat(path);
-      if (size > MAX_VIDEO_BYTES) {
-        trackAnalysisFunnel('video_too_large', { sizeMB: Math.round(size / 1048576) });
-        this.#failLoading('videoEditor.tooLarge');
-        return;
-      }
-      // The shell's local-file server streams the file with range requests; the bytes never
-      // cross the bridge, so a large video cannot exhaust the web process.
-      this.source = convertFileSrc(path);
-    } catch (error) {
-      trackAnalysisFunnel('video_load_failed', { error: message(error) });
-      this.#failLoading('videoEditor.loadFailed');
-    }
+    const opened = await openVideo(path);
+    if ('source' in opened) this.source = opened.source;
+    else this.#failLoading(opened.failure);
   }
 
   #failLoading(key: string): void {
     this.loadError = key;
-    toast.error(text(key));
+    notifyFailure(text(key));
   }
 
   async onMetadata(): Promise<void> {
@@ -207,47 +199,37 @@ export class EditorSession {
   }
 
   async reencode(): Promise<void> {
-    const onPhone = PHONES.has(await platform().catch(() => 'linux'));
-    if (this.#reencoded || !this.loadedPath || onPhone) {
+    const possible = await canMakeCompatibilityCopy();
+    if (this.#reencoded || !this.loadedPath || !possible) {
       this.#markUnsupported();
       return;
     }
     this.#reencoded = true;
     this.reencoding = true;
-    const output = await newEditorFile('video_compat_');
+    let output: string;
     try {
-      await transcodeVideoForCompatibility(this.loadedPath, output);
-      await removeQuietly(this.#compatPath);
-      this.#compatPath = output;
-      this.reencoding = false;
-      if (this.#closed) return;
-      await this.load(output);
+      output = await makeCompatibilityCopy(this.loadedPath);
     } catch (error) {
       console.error('[Pelmora validation] Re-encoding failed:', error);
-      await removeQuietly(output);
       this.reencoding = false;
       this.#markUnsupported();
+      return;
     }
+    await removeEditorFiles([this.#compatPath]);
+    this.#compatPath = output;
+    this.reencoding = false;
+    if (this.#closed) return;
+    await this.load(output);
   }
 
   #markUnsupported(): void {
     this.unsupported = true;
     if (this.#unsupportedSent) return;
     this.#unsupportedSent = true;
-    trackAnalysisFunnel('video_unsupported', { file: extensionOf(this.loadedPath) });
+    trackVideoUnsupported(this.loadedPath);
   }
 
-  // ---- The pre-check ---------------------------------------------------------------------------
-
-  #check(path: string, maxFrames: number | undefined, onPercent: (percent: number) => void) {
-    return withProgressGuard(
-      async (onProgress) => {
-        const phone = PHONES.has(await platform().catch(() => 'linux'));
-        return validateVideo(path, { maxFrames, samplesPerSecond: phone ? 2 : undefined, onProgress });
-      },
-      (fraction) => onPercent(fraction * 100),
-    );
-  }
+  // ---- The automatic preparation ---------------------------------------------------------------
 
   #animateBar(): void {
     cancelAnimationFrame(this.#barFrame);
@@ -263,31 +245,13 @@ export class EditorSession {
     while (this.bar < 100 && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 16));
   }
 
-  #shake(report: ValidationReport | null) {
-    return shakeText(report?.cameraShake);
-  }
-
-  #preanalysis(outcome: string, report: ValidationReport | null, extra: FunnelData = {}): void {
-    const warned = report?.warnings.some((w) => w.severity === 'error') ?? false;
-    if (outcome === 'no_two_passes' || warned) notePreCheckProblem();
-    const base: FunnelData = report
-      ? {
-          videoS: seconds(report.durationMs),
-          frames: report.framesSampled,
-          passes: report.passes.length,
-          inferenceS: seconds(report.inferenceMsTotal),
-        }
-      : {};
-    trackAnalysisFunnel('preanalysis_result', { outcome, ...base, ...extra });
-  }
-
   /** The automatic preparation: once, when the video is loaded, playable and has a duration. */
   async prepare(): Promise<void> {
     if (this.#prepStarted || this.unsupported || this.reencoding || !this.duration || this.#closed) return;
     this.#prepStarted = true;
     const path = this.loadedPath;
     if (!path) {
-      this.#preanalysis('no_video_path', null);
+      trackPreparation('no_video_path', null);
       this.openManual('no_video_path');
       return;
     }
@@ -297,21 +261,16 @@ export class EditorSession {
     this.#animateBar();
 
     let joinedAt = 0;
-    const scan = joinScan(
+    const scan = scanWholeVideo(
       path,
       (percent) => (this.#barTarget = Math.max(this.#barTarget, joinedBarPercent(percent, joinedAt))),
-      (onPercent) => this.#check(path, SCAN_MAX_FRAMES, onPercent),
     );
     joinedAt = scan.joinedAt;
     let report: ValidationReport;
     try {
       report = await scan.promise;
     } catch (error) {
-      void reportClientError(`Automatic video preparation failed: ${message(error)}`, {
-        level: 'warning',
-        source: 'video-editor',
-      });
-      this.#preanalysis('model_failed', null, { error: message(error) });
+      reportPreparationFailure(error);
       this.preparing = false;
       this.openManual('model_unavailable');
       return;
@@ -323,10 +282,7 @@ export class EditorSession {
     const segment = suggestSegment(report);
     if (!segment) {
       this.blocking = blockingIssues(report);
-      this.#preanalysis('no_two_passes', report, {
-        issues: warningCodes(report.warnings),
-        shake: this.#shake(report),
-      });
+      trackNoTwoPasses(report);
       this.preparing = false;
       this.prepared = true;
       return;
@@ -340,14 +296,9 @@ export class EditorSession {
     if (result.ok) {
       this.#barTarget = 100;
       await this.#barReaches100();
-      this.#preanalysis('ready', this.report ?? report, {
-        clipS: Number(oneDecimal(keptSeconds(this.range))),
-        checks: warningCodes(this.report?.warnings ?? []),
-        shake: this.#shake(this.report ?? report),
-        recutFromPasses: result.recutFromPasses,
-      });
+      trackPreparedClip(report, this.report, keptSeconds(this.range), result.recutFromPasses);
     } else {
-      this.#preanalysis('trim_failed', report, { shake: this.#shake(report) });
+      trackPreparationTrimFailed(report);
     }
     this.preparing = false;
     this.prepared = true;
@@ -368,42 +319,28 @@ export class EditorSession {
   async #trimAndCheck(given: ValidationReport | undefined, automatic: boolean) {
     if (!automatic) this.#video?.pause();
     if (!automatic) this.trimPercent = 15;
-    const started = Date.now();
-    const result = await trimAndCheck(
-      {
-        newClipPath: () => newEditorFile('trim_'),
-        trim: (inputPath, outputPath, segment) =>
-          trimVideo({ inputPath, outputPath, ...trimArguments(segment) }),
-        check: async (clipPath) => {
-          this.trimPercent = null;
-          if (!automatic) this.checkPercent = 0;
-          try {
-            return await this.#check(clipPath, undefined, (percent) => {
-              if (automatic) this.#barTarget = Math.max(this.#barTarget, 60 + 0.4 * percent);
-              else this.checkPercent = Math.round(percent);
-            });
-          } finally {
-            await printDiagnosticLog(clipPath, started);
-          }
-        },
-        remove: removeQuietly,
-        onRecut: (segment) => {
-          this.range = segmentToRange(segment, this.duration);
-          if (automatic) this.autoSegment = segment;
-        },
+    const result = await trimAndCheckClip(this.loadedPath, rangeToSegment(this.range), given, {
+      onCheckStart: () => {
+        this.trimPercent = null;
+        if (!automatic) this.checkPercent = 0;
       },
-      this.loadedPath,
-      rangeToSegment(this.range),
-      given,
-    );
+      onCheckPercent: (percent) => {
+        if (automatic) this.#barTarget = Math.max(this.#barTarget, 60 + 0.4 * percent);
+        else this.checkPercent = Math.round(percent);
+      },
+      onRecut: (segment: Segment) => {
+        this.range = segmentToRange(segment, this.duration);
+        if (automatic) this.autoSegment = segment;
+      },
+    });
     this.trimPercent = null;
     this.checkPercent = null;
     if (!result.ok) {
-      toast.error(text('videoEditor.processFailed'));
+      notifyFailure(text('videoEditor.processFailed'));
       return result;
     }
     if (this.#closed) {
-      await removeQuietly(result.clipPath);
+      await removeEditorFiles([result.clipPath]);
       return result;
     }
     const meta: ClipMeta = {
@@ -423,7 +360,7 @@ export class EditorSession {
   // ---- Manual trimming -------------------------------------------------------------------------
 
   openManual(reason: ManualReason): void {
-    trackAnalysisFunnel('manual_cut_opened', { reason });
+    trackManualOpened(reason);
     this.automaticUnavailable = reason === 'no_video_path' || reason === 'model_unavailable';
     if (reason === 'user' && this.clipPath) {
       this.#saved = {
@@ -436,7 +373,7 @@ export class EditorSession {
       };
       this.hasSavedAutomatic = true;
     } else {
-      void removeQuietly(this.clipPath);
+      void removeEditorFiles([this.clipPath]);
     }
     this.#clearClip();
     this.blocking = [];
@@ -447,7 +384,7 @@ export class EditorSession {
   backToAutomatic(): void {
     const saved = this.#saved;
     if (!saved) return;
-    if (this.clipPath !== saved.trimPath) void removeQuietly(this.clipPath);
+    if (this.clipPath !== saved.trimPath) void removeEditorFiles([this.clipPath]);
     this.clipPath = saved.trimPath;
     this.clipMeta = saved.meta;
     this.report = saved.report;
@@ -457,7 +394,7 @@ export class EditorSession {
     this.#saved = null;
     this.hasSavedAutomatic = false;
     this.manualMode = false;
-    trackAnalysisFunnel('back_to_auto');
+    trackBackToAutomatic();
     this.#playPreview();
   }
 
@@ -473,7 +410,7 @@ export class EditorSession {
 
   async confirmManual(): Promise<void> {
     if (!this.source || !this.duration) {
-      toast.error(text('videoEditor.noVideo'));
+      notifyFailure(text('videoEditor.noVideo'));
       return;
     }
     if (keptSeconds(this.range) < 2) {
@@ -481,26 +418,25 @@ export class EditorSession {
       return;
     }
     if (!this.loadedPath) {
-      toast.error(text('videoEditor.processFailed'));
+      notifyFailure(text('videoEditor.processFailed'));
       return;
     }
     const result = await this.#trimAndCheck(undefined, false);
-    let outcome = 'ok';
+    let outcome: ManualOutcome = 'ok';
     if (!result.ok) outcome = 'trim_failed';
     else if (this.checkError) outcome = 'check_failed';
     else if (this.failed) outcome = 'errors';
     else if (this.displayedWarnings.some((w) => w.severity === 'warning')) outcome = 'warnings';
-    trackAnalysisFunnel('manual_cut_checked', {
-      outcome,
-      clipS: Number(oneDecimal(keptSeconds(this.range))),
-      checks: this.report ? warningCodes(this.report.warnings, true) : undefined,
-      error: this.checkError ?? undefined,
+    trackManualChecked(outcome, {
+      seconds: keptSeconds(this.range),
+      report: this.report,
+      checkError: this.checkError,
       recutFromPasses: result.ok ? result.recutFromPasses : undefined,
     });
   }
 
   editAgain(): void {
-    void removeQuietly(this.clipPath);
+    void removeEditorFiles([this.clipPath]);
     this.#clearClip();
   }
 
@@ -520,7 +456,7 @@ export class EditorSession {
     if (!path || !meta || this.handingOver) return;
     this.handingOver = true;
     try {
-      if (this.#saved && this.#saved.trimPath !== path) await removeQuietly(this.#saved.trimPath);
+      if (this.#saved && this.#saved.trimPath !== path) await removeEditorFiles([this.#saved.trimPath]);
       this.#saved = null;
       this.hasSavedAutomatic = false;
       this.#clearClip();
@@ -530,13 +466,12 @@ export class EditorSession {
         await byPath(path, meta);
         return;
       }
-      const bytes = await readFile(path);
-      const file = new File([bytes], path.split(/[/\\]/).pop() ?? 'clip.mp4', { type: 'video/mp4' });
-      await removeQuietly(path);
-      await this.#callbacks.onVideoProcessed(file, meta);
+      await this.#callbacks.onVideoProcessed(await takeClipAsFile(path), meta);
     } catch (error) {
-      console.error('[Pelmora validation] Handing the clip over failed:', error);
-      toast.error(text('videoEditor.processFailed'));
+      notifyFailure(text('videoEditor.processFailed'), {
+        log: '[Pelmora validation] Handing the clip over failed:',
+        cause: error,
+      });
     } finally {
       this.handingOver = false;
     }
@@ -551,8 +486,10 @@ export class EditorSession {
     try {
       await keep(path, meta, this.displayedWarnings);
     } catch (error) {
-      console.error('[kept] Could not keep the video:', error);
-      toast.error(text('videoEditor.keepFailed'));
+      notifyFailure(text('videoEditor.keepFailed'), {
+        log: '[kept] Could not keep the video:',
+        cause: error,
+      });
       this.keeping = false;
       return;
     }
@@ -577,7 +514,7 @@ export class EditorSession {
     this.hasSavedAutomatic = false;
     this.#compatPath = null;
     this.#clearClip();
-    await Promise.all(paths.map((path) => removeQuietly(path)));
+    await removeEditorFiles(paths);
   }
 
   #stopPlayback(): void {

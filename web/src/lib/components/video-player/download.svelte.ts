@@ -2,6 +2,7 @@
 
 import { toast } from 'svelte-sonner';
 import type { TranslateFn } from '$lib/i18n';
+import { notifyFailure } from '$lib/services/failure-report';
 import { saveVideoFile } from '$lib/services/save-video-file';
 import { downloadFileName } from '$lib/video-player/file-name';
 import { prepareDownload, type DownloadChoice } from '$lib/video-player/prepare-download';
@@ -52,8 +53,7 @@ export class PlayerDownload {
         toast.dismiss(id);
         return;
       }
-      console.error('Download failed', error);
-      toast.error(t('videoPlayer.downloadFailed'), { id });
+      notifyFailure(t('videoPlayer.downloadFailed'), { log: 'Download failed', cause: error, toast: { id } });
     } finally {
       this.#running = false;
       this.#controller = null;

@@ -1,6 +1,6 @@
 import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from '$lib/native/core';
+import { clearMocks, mockIpc } from '$lib/native/mock';
 import { VIDEO_OPACITY_KEY } from '$lib/video-player/opacity';
 import { FakeMediaRecorder, installBlobReading } from '$lib/video-player/testing/fake-media';
 import { installPlayerEnvironment, overlay, renderPlayer, type PlayerProps } from './testing';

@@ -7,10 +7,13 @@ type Tree = { [key: string]: string | Tree };
 
 const LANGUAGES = ['en', 'it', 'de', 'fr', 'es', 'nl', 'pt', 'sv', 'pl', 'no', 'da'];
 
-const areaFiles = import.meta.glob<Tree>('/src/lib/i18n/dictionaries/*/insights.ts', {
-  eager: true,
-  import: 'default',
-});
+const areaFiles = import.meta.glob<{ analysisDetails: Tree }>(
+  '/src/lib/i18n/dictionaries/*/analysis-details.ts',
+  {
+    eager: true,
+    import: 'default',
+  },
+);
 
 function leaves(tree: Tree, prefix = ''): Map<string, string> {
   const found = new Map<string, string>();
@@ -23,7 +26,10 @@ function leaves(tree: Tree, prefix = ''): Map<string, string> {
 }
 
 const dictionaries = new Map(
-  Object.entries(areaFiles).map(([path, tree]) => [path.split('/').at(-2)!, leaves(tree)]),
+  Object.entries(areaFiles).map(([path, tree]) => [
+    path.split('/').at(-2)!,
+    leaves({ analysisDetails: { insights: tree.analysisDetails.insights as Tree } }),
+  ]),
 );
 const english = dictionaries.get('en')!;
 

@@ -1,7 +1,7 @@
 // Building blocks of the insight texts: translation keys (checked against the English
 // dictionary, so that no line can name a text that does not exist), lines and parameters.
 
-import type englishInsights from '$lib/i18n/dictionaries/en/insights';
+import type englishDetails from '$lib/i18n/dictionaries/en/analysis-details';
 import { legKey } from '../levels';
 import type { InsightAreaName, InsightLine, InsightParam, Pair, Severity, Side } from '../types';
 
@@ -10,7 +10,7 @@ type Leaves<T> = {
 }[keyof T & string];
 
 /** A key below `analysisDetails.insights`, as the English dictionary defines it. */
-export type InsightKeyPath = Leaves<(typeof englishInsights)['analysisDetails']['insights']>;
+export type InsightKeyPath = Leaves<(typeof englishDetails)['analysisDetails']['insights']>;
 
 export const INSIGHT_KEY_PREFIX = 'analysisDetails.insights';
 

@@ -1,8 +1,8 @@
 // For tests: the file-system and path plug-ins over an in-memory tree. Writes need their folder to
 // exist, as on disk, and any call can be made to fail, so that tests see what a real disk refuses.
 
-import type { FakeCommand } from '$lib/native/testing/fake-native';
-import { nativeFailure } from '$lib/native/testing/fake-native';
+import type { FakeCommand } from './fake-native';
+import { nativeFailure } from './fake-native';
 import { base64ToBytes, bytesToBase64 } from '../bytes';
 import type { BaseDirectory } from '../path';
 

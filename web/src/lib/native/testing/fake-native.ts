@@ -2,8 +2,8 @@
 // through the real fetch wrapper), answers the OS and app plug-ins, and hands other commands to
 // their own fakes.
 
-import { bytesToBase64 } from '$lib/native/bytes';
-import { mockIpc, type MockIpc } from '$lib/native/core';
+import { bytesToBase64 } from '../bytes';
+import { mockIpc, type MockIpc } from '../mock';
 
 export interface SentRequest {
   method: string;

@@ -5,10 +5,10 @@
 // texts in the order in which they can occur, and a rollback that leaves nothing of a failed call.
 
 import Database from 'better-sqlite3';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, mkdtempSync, renameSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { nativeFailure, type FakeCommand } from '$lib/native/testing/fake-native';
+import { nativeFailure, type FakeCommand } from './fake-native';
 
 export const OFFLINE_DB_ERRORS = {
   scheme: 'Offline DB path must use the sqlite: scheme',
@@ -186,8 +186,34 @@ export function fakeOfflineSqlite(options: FakeOfflineSqliteOptions = {}): FakeO
     }
   }
 
+  // The native command moves the database and its log files under one free stamp.
+  function setAside(args: Record<string, unknown>): string | null {
+    if (fake.configDir instanceof Error) nativeFailure(OFFLINE_DB_ERRORS.resolveDir + fake.configDir.message);
+    const dir = fake.configDir;
+    const present = (name: string) => {
+      try {
+        lstatSync(join(dir, name));
+        return true;
+      } catch {
+        return false;
+      }
+    };
+    if (!present('offline.db')) return null;
+    const file = join(dir, 'offline.db');
+    if (args.unlessRegularFile === true && existsSync(file) && statSync(file).isFile()) return null;
+    const suffixes = ['', '-wal', '-shm'];
+    let stamp = Date.now();
+    while (suffixes.some((suffix) => present(`offline.db.corrupt-${stamp}${suffix}`))) stamp += 1;
+    for (const suffix of suffixes) {
+      if (present(`offline.db${suffix}`))
+        renameSync(join(dir, `offline.db${suffix}`), join(dir, `offline.db.corrupt-${stamp}${suffix}`));
+    }
+    return `offline.db.corrupt-${stamp}`;
+  }
+
   fake.commands = {
     offline_db_transaction: transaction,
+    offline_db_set_aside: setAside,
     'plugin:sql|load': (args) => {
       if (args.db !== 'sqlite:offline.db') nativeFailure(`Database path is not allowed: ${String(args.db)}`);
       if (!plugin?.open) plugin = new Database(fake.file, { timeout: busyTimeoutMs });

@@ -1,8 +1,8 @@
 // For tests: a fake native side with an application folder in memory and the offline database on a
 // real SQLite file, over which the HTTP plug-in and other commands can be played too.
 
-import { fakeNative, type FakeCommand, type FakeHttp, type FakeNative } from '$lib/native/testing/fake-native';
-import { clearMocks } from '../core';
+import { fakeNative, type FakeCommand, type FakeHttp, type FakeNative } from './fake-native';
+import { clearMocks } from '../mock';
 import { FakeFiles } from './fake-files';
 import {
   fakeOfflineSqlite,

@@ -13,9 +13,19 @@ export {
   getPoseDataUrl,
   type Foot,
 } from './listing/addresses';
-export { analysisVideoKey, fetchAnalysisResult, fetchAnalysisVideo, type AnalysisVideo } from './listing/downloads';
+export {
+  analysisVideoKey,
+  fetchAnalysisResult,
+  fetchAnalysisVideo,
+  type AnalysisVideo,
+} from './listing/downloads';
 export { filterAndSortAnalyses, isDefaultAnalysesQuery } from './listing/filter-sort';
-export { getAnalyses, getAnalysesPages, INVALID_ANALYSES_RESPONSE, mergeAnalysisPages } from './listing/listing';
+export {
+  getAnalyses,
+  getAnalysesPages,
+  INVALID_ANALYSES_RESPONSE,
+  mergeAnalysisPages,
+} from './listing/listing';
 export { absoluteDownloadUrl, analysisPath } from './listing/paths';
 export {
   ACTIVE_CHECK_TTL_MS,

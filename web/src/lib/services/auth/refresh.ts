@@ -2,10 +2,10 @@
 // refreshed here, natively first and then directly against the backend.
 
 import { assertAccountGeneration, getAccountGeneration } from '$lib/api/account-generation';
+import { sendToBackend } from '$lib/api/backend';
 import { isAccountChangedError } from '$lib/api/errors';
 import { API_BASE_URL } from '$lib/config';
 import { getAuthToken, refreshAuthToken, storeAuthTokens } from '$lib/native/auth-tokens';
-import { fetch } from '$lib/native/http';
 import { get } from 'svelte/store';
 import { AuthSessionExpiredError, AuthTemporarilyUnavailableError, isSessionExpiredFailure } from './errors';
 import { logout } from './sign-out';
@@ -49,8 +49,11 @@ async function refreshDirectly(
     const last = attempt >= attempts - 1;
     try {
       assertAccountGeneration(generation);
-      const response = await fetch(`${API_BASE_URL}/refresh-token`, {
+      const response = await sendToBackend('/refresh-token', {
+        signing: 'none',
         method: 'POST',
+        appHeaders: false,
+        correlationId: null,
         headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ refreshToken }),
       });

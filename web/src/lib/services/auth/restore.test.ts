@@ -1,6 +1,6 @@
 import { get } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { tokenExpiringIn } from '$lib/native/testing/fake-native';
 import { fakeSessionNative, freshSession, record, userRecord } from './testing';
 

@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { FAKE_API_BASE, tokenExpiringIn, type SentRequest } from '$lib/native/testing/fake-native';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
 import { currentUser } from '$lib/services/auth/state';
+import { wireBackendAsAtStart } from '../testing';
 import { MIB } from './budgets';
 import { downloadExtension, FileCache, INDEX_FILE } from './file-cache';
 
@@ -9,7 +10,8 @@ let device: FakeDevice;
 let served: Record<string, { status?: number; body: string }>;
 const dir = `${FAKE_BASE_DIRS.AppData}/video-cache`;
 
-beforeEach(() => {
+beforeEach(async () => {
+  await wireBackendAsAtStart();
   vi.useFakeTimers({ toFake: ['Date'] });
   vi.setSystemTime(1000);
   for (const level of ['debug', 'warn', 'error'] as const)

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AccountChangedError, ApiClientError } from '$lib/api/errors';
 import { API_BASE_URL, INTERNET_PROBE_URLS } from '$lib/config';
-import { mockIpc } from '$lib/native';
+import { mockIpc } from '$lib/native/mock';
 import { checkApi, diagnoseConnection, explainApiFailure, internetWorks } from './diagnosis';
 import { isSilentApiError } from './silent-errors';
 

@@ -7,10 +7,10 @@ import { getAccountGeneration, isAccountGenerationCurrent } from '$lib/api/accou
 import { getAnalyses, getAnalysesPages, mergeAnalysisPages, type Analysis } from '$lib/services/analysis';
 import { registerAccountReset } from '$lib/services/auth/account-reset';
 import { SingleFlight } from '$lib/services/auth/single-flight';
-import { connectivity, isSilentApiError } from '$lib/services/connectivity-link.svelte';
+import { connectivity, isSilentApiError } from '$lib/services/connectivity';
 import { getHorses, type Horse } from '$lib/services/horses';
 import { offlineDb } from '$lib/services/offline-db';
-import { onResourceInvalidation } from '$lib/utils/resource-signals';
+import { onResourceInvalidation } from '$lib/utils/change-signals.svelte';
 
 export type CoreResource = 'horses' | 'analyses';
 
@@ -121,7 +121,7 @@ export class CoreDataStore {
 
   async #revalidateHorses(force: boolean): Promise<void> {
     await this.#hydrate();
-    if (!connectivity().isOnline || !(force || isStale(this.#lastHorsesSync))) return;
+    if (!connectivity.isOnline || !(force || isStale(this.#lastHorsesSync))) return;
     const current = this.#guard();
     await this.#horseRevalidation.run(async () => {
       this.#refreshingHorses = true;
@@ -145,7 +145,7 @@ export class CoreDataStore {
 
   async #revalidateAnalyses(force: boolean): Promise<void> {
     await this.#hydrate();
-    if (!connectivity().isOnline || !(force || isStale(this.#lastAnalysesSync))) return;
+    if (!connectivity.isOnline || !(force || isStale(this.#lastAnalysesSync))) return;
     const current = this.#guard();
     await this.#analysesLoad.run(async () => {
       this.#refreshingAnalyses = true;
@@ -225,7 +225,7 @@ export class CoreDataStore {
       resource === 'horses' ? this.#horses.length > 0 : this.#analyses.length > 0,
     );
     const refreshing = this.refresh(resources);
-    if (filled || !connectivity().isOnline) {
+    if (filled || !connectivity.isOnline) {
       refreshing.catch(() => {});
       return;
     }
@@ -245,7 +245,7 @@ export class CoreDataStore {
         .then(() => (signal.revalidate ? this.refresh(resources, true) : undefined))
         .catch((error: unknown) => console.warn('[CoreData] Could not reload SQLite snapshots:', error));
     });
-    const stopReconnect = connectivity().onReconnect(() => this.refresh(BOTH, true));
+    const stopReconnect = connectivity.onReconnect(() => this.refresh(BOTH, true));
     const onVisible = () => {
       if (document.visibilityState === 'visible') void this.refresh();
     };

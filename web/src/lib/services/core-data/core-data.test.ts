@@ -125,7 +125,7 @@ describe('coreDataStore', () => {
     const stop = s.coreDataStore.start();
     await vi.waitFor(() => expect(s.coreDataStore.horses).toHaveLength(1));
     await s.offlineDb.upsert('horses', 'h2', horse('h2'));
-    const { invalidateResources } = await import('$lib/utils/resource-signals');
+    const { invalidateResources } = await import('$lib/utils/change-signals.svelte');
     invalidateResources('horses');
     await vi.waitFor(() => expect(s.coreDataStore.horses).toHaveLength(2));
     const before = device.requests.length;

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc } from '$lib/native/core';
+import { clearMocks, mockIpc } from '$lib/native/mock';
 
 const visited: string[] = [];
 vi.mock('$app/navigation', () => ({

@@ -4,7 +4,7 @@
 
 import { goto } from '$app/navigation';
 import { MAKER_DOMAIN } from '$lib/config';
-import { routes } from '$lib/routes';
+import { query, routes } from '$lib/routes';
 
 const SHARE_TOKEN = /^[0-9a-fA-F]{64}$/;
 
@@ -41,8 +41,7 @@ export async function handleDeepLink(link: string): Promise<void> {
   const token = sharedAnalysisToken(link);
   if (token === null) return;
   try {
-    // eslint-disable-next-line svelte/no-navigation-without-resolve -- the path comes from the routes module
-    await goto(`${routes.sharedAnalysis()}?token=${encodeURIComponent(token)}`);
+    await goto(routes.sharedAnalysis(query({ token })));
   } catch (error) {
     console.error('Failed to open the deep link:', error);
   }

@@ -2,13 +2,11 @@
 // last ten navigations. Reporting never fails and never retries: a report that cannot be sent is
 // lost.
 
+import { sendToBackend } from '$lib/api/backend';
 import { createCorrelationId } from '$lib/api/correlation';
 import { getDeviceInfo } from '$lib/api/device';
 import { isPlainObject } from '$lib/api/errors';
-import { API_BASE_URL } from '$lib/config';
 import { takePendingNativeCrash } from '$lib/native/crash';
-import { fetch } from '$lib/native/http';
-import { getToken } from '$lib/services/auth/state';
 import { endpointForm, redact } from './redaction';
 
 export { endpointForm, redact } from './redaction';
@@ -46,12 +44,6 @@ async function send(message: string, details: ErrorReportDetails): Promise<void>
   try {
     const device = await getDeviceInfo();
     const correlationId = details.correlationId || createCorrelationId();
-    const headers: Record<string, string> = {
-      'Content-Type': 'application/json',
-      'X-Correlation-ID': correlationId,
-    };
-    const token = getToken();
-    if (token) headers.Authorization = `Bearer ${token}`;
     const report: Record<string, unknown> = {
       source: redact(details.source || 'frontend', 50),
       level: details.level || 'error',
@@ -64,7 +56,16 @@ async function send(message: string, details: ErrorReportDetails): Promise<void>
       osVersion: device.osVersion || undefined,
       breadcrumbs: [...breadcrumbs],
     };
-    await fetch(`${API_BASE_URL}/errors`, { method: 'POST', headers, body: JSON.stringify(report) });
+    // The report carries the device itself, so the application headers stay out; the token is the
+    // one held, since a report must neither wait for a refresh nor start one.
+    await sendToBackend('/errors', {
+      signing: 'held',
+      method: 'POST',
+      appHeaders: false,
+      correlationId,
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify(report),
+    });
   } catch {
     // A report that cannot be sent is dropped.
   }

@@ -1,6 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeNative, nativeFailure, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
-import { clearMocks } from '$lib/native/core';
+import {
+  fakeNative,
+  nativeFailure,
+  type FakeAnswer,
+  type SentRequest,
+} from '$lib/native/testing/fake-native';
+import { clearMocks } from '$lib/native/mock';
+import { wireBackendAsAtStart } from '../testing';
 
 beforeEach(() => vi.resetModules());
 afterEach(() => clearMocks());
@@ -15,6 +21,7 @@ async function reporterWith(options: {
   });
   const reporter = await import('./index');
   const state = await import('$lib/services/auth/state');
+  await wireBackendAsAtStart();
   const reports = () =>
     native.requests.map((request) => JSON.parse(request.body ?? '{}') as Record<string, unknown>);
   return { native, reporter, state, reports };

@@ -31,42 +31,71 @@ const readProfile: ProfileLoader = () => getUserProfile();
 const UNSENT_KEY = 'currencyUnsent';
 
 export class CurrencyPreference {
-  /** The user's explicit choice. */
-  chosen = $state<CurrencyCode | null>(null);
-  /** The device's region, from the operating system's locale. */
-  region = $state<string | null>(null);
-  language = $state<LanguageCode>('en');
-  loaded = $state(false);
-  /** The account has no currency and none was chosen on the device. */
-  accountHasNone = $state(false);
+  #chosen = $state<CurrencyCode | null>(null);
+  #region = $state<string | null>(null);
+  #language = $state<LanguageCode>('en');
+  #loaded = $state(false);
+  #accountHasNone = $state(false);
 
   readonly #loadProfile: ProfileLoader;
   #loading: Promise<void> | null = null;
   #unsent = false;
 
-  constructor(options: { loadProfile?: ProfileLoader; language?: Readable<LanguageCode> } = {}) {
+  /** `region` stands for the device's region until `load` reads it from the system. */
+  constructor(
+    options: { loadProfile?: ProfileLoader; language?: Readable<LanguageCode>; region?: string | null } = {},
+  ) {
     this.#loadProfile = options.loadProfile ?? readProfile;
+    this.#region = options.region ?? null;
     // The preference lives for the page, so it follows the language store for as long.
-    (options.language ?? currentLanguage).subscribe((code) => (this.language = code));
+    (options.language ?? currentLanguage).subscribe((code) => (this.#language = code));
+  }
+
+  /** The user's explicit choice. */
+  get chosen(): CurrencyCode | null {
+    return this.#chosen;
+  }
+
+  /** The device's region, from the operating system's locale. */
+  get region(): string | null {
+    return this.#region;
+  }
+
+  get language(): LanguageCode {
+    return this.#language;
+  }
+
+  get loaded(): boolean {
+    return this.#loaded;
+  }
+
+  /** The account has no currency and none was chosen on the device. */
+  get accountHasNone(): boolean {
+    return this.#accountHasNone;
   }
 
   get current(): CurrencyCode {
-    if (this.chosen) return this.chosen;
-    const regional = this.region ? REGION_CURRENCIES[this.region] : undefined;
+    if (this.#chosen) return this.#chosen;
+    const regional = this.#region ? REGION_CURRENCIES[this.#region] : undefined;
     if (isSupportedCurrency(regional)) return regional;
-    return LANGUAGE_CURRENCIES[this.language] ?? 'EUR';
+    return LANGUAGE_CURRENCIES[this.#language] ?? 'EUR';
   }
 
   get locale(): string {
-    return LOCALE_TAGS[this.language] ?? 'en-US';
+    return LOCALE_TAGS[this.#language] ?? 'en-US';
   }
 
-  readonly options = $derived.by(() => currencyOptions(this.current, this.locale));
+  readonly #options = $derived.by(() => currencyOptions(this.current, this.locale));
+
+  /** The choices, the current currency first. */
+  get options(): ReturnType<typeof currencyOptions> {
+    return this.#options;
+  }
 
   /** Reads the stored choices and the region once per page life; later calls do nothing. */
   load(): Promise<void> {
     this.#loading ??= Promise.all([this.#loadChoice(), this.#loadRegion()]).then(() => {
-      this.loaded = true;
+      this.#loaded = true;
     });
     return this.#loading;
   }
@@ -74,15 +103,15 @@ export class CurrencyPreference {
   /** Makes a supported code the choice, on the device and on the account; others are ignored. */
   set(code: string): void {
     if (!isSupportedCurrency(code)) return;
-    this.chosen = code;
+    this.#chosen = code;
     void savePreferences({ currency: code });
     void this.saveToAccount(code);
   }
 
   /** Keeps the guessed currency as the choice when the user has none anywhere. */
   keepGuess(): void {
-    if (this.chosen !== null || !this.accountHasNone) return;
-    this.accountHasNone = false;
+    if (this.#chosen !== null || !this.#accountHasNone) return;
+    this.#accountHasNone = false;
     this.set(this.current);
   }
 
@@ -120,7 +149,7 @@ export class CurrencyPreference {
   async #loadChoice(): Promise<void> {
     const preferences = await loadPreferences();
     const device = isSupportedCurrency(preferences.currency) ? preferences.currency : null;
-    if (device) this.chosen = device;
+    if (device) this.#chosen = device;
     this.#unsent = preferences[UNSENT_KEY] === true;
     // A choice whose sending failed is newer than whatever the account holds.
     if (device && this.#unsent) return this.saveToAccount(device);
@@ -133,12 +162,12 @@ export class CurrencyPreference {
     }
     const account = profile.preferredCurrency;
     if (isSupportedCurrency(account)) {
-      this.chosen = account;
+      this.#chosen = account;
       if (device !== account) await savePreferences({ currency: account });
     } else if (device) {
       await this.saveToAccount(device);
     } else {
-      this.accountHasNone = true;
+      this.#accountHasNone = true;
     }
   }
 
@@ -149,7 +178,7 @@ export class CurrencyPreference {
     } catch {
       // The web view's language stands in below.
     }
-    this.region = regionOfLocale(tag || (typeof navigator === 'undefined' ? null : navigator.language));
+    this.#region = regionOfLocale(tag || (typeof navigator === 'undefined' ? null : navigator.language));
   }
 }
 

@@ -1,10 +1,16 @@
 import { writable } from 'svelte/store';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeNative, nativeFailure, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
+import {
+  fakeNative,
+  nativeFailure,
+  type FakeAnswer,
+  type SentRequest,
+} from '$lib/native/testing/fake-native';
 import type { LanguageCode } from '$lib/i18n';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { COMMON_CURRENCIES, regionOfLocale, SUPPORTED_CURRENCIES } from './currencies';
 import { formatCurrency } from './currency-format';
+import { wireBackendAsAtStart } from '../testing';
 import { CurrencyPreference, type ProfileLoader } from './currency-preference.svelte';
 
 vi.mock('$lib/services/auth/refresh', () => ({ getValidAuthToken: () => Promise.resolve('token-1') }));
@@ -21,17 +27,27 @@ const currencyPatches = (): unknown[] =>
     .map((r) => JSON.parse(r.body!) as unknown);
 
 function preference(
-  options: { language?: LanguageCode; account?: string | null; profile?: ProfileLoader } = {},
+  options: {
+    language?: LanguageCode;
+    account?: string | null;
+    profile?: ProfileLoader;
+    region?: string | null;
+  } = {},
 ) {
   const loadProfile =
     options.profile ?? (() => Promise.resolve({ preferredCurrency: options.account ?? null }));
-  return new CurrencyPreference({ loadProfile, language: writable(options.language ?? 'en') });
+  return new CurrencyPreference({
+    loadProfile,
+    language: writable(options.language ?? 'en'),
+    region: options.region,
+  });
 }
 
 // Settles the saves that `set` and `saveToAccount` leave running.
 const settle = () => new Promise((resolve) => setTimeout(resolve, 10));
 
-beforeEach(() => {
+beforeEach(async () => {
+  await wireBackendAsAtStart();
   files = {};
   localeAnswer = () => 'en-US';
   accountAnswer = () => ({ body: { currency: 'x' } });
@@ -44,6 +60,11 @@ beforeEach(() => {
       'plugin:fs|read_text_file': (args) => files[String(args.path)] ?? nativeFailure('No such file'),
       'plugin:fs|write_text_file': (args) => {
         files[String(args.path)] = String(args.data);
+        return null;
+      },
+      'plugin:fs|rename': (args) => {
+        files[String(args.newPath)] = files[String(args.oldPath)] ?? nativeFailure('No such file');
+        delete files[String(args.oldPath)];
         return null;
       },
       'plugin:os|locale': () => localeAnswer(),
@@ -61,12 +82,11 @@ describe('the current currency', () => {
     { region: 'CN', language: 'pl', current: 'CNY' },
     { region: null, language: 'no', current: 'NOK' },
   ] as const)('region $region with language $language gives $current', ({ region, language, current }) => {
-    const currency = preference({ language });
-    currency.region = region;
+    const currency = preference({ language, region });
     expect(currency.current).toBe(current);
   });
 
-  it('follows the interface language, and a choice wins over everything', () => {
+  it('follows the interface language, and a choice wins over everything', async () => {
     const language = writable<LanguageCode>('da');
     const currency = new CurrencyPreference({ language });
     expect(currency.current).toBe('DKK');
@@ -74,9 +94,10 @@ describe('the current currency', () => {
     language.set('pl');
     expect(currency.current).toBe('PLN');
     expect(currency.locale).toBe('pl-PL');
-    currency.chosen = 'GBP';
-    currency.region = 'CH';
-    expect(currency.current).toBe('GBP');
+    const chosen = new CurrencyPreference({ language, region: 'CH' });
+    chosen.set('GBP');
+    await settle();
+    expect(chosen.current).toBe('GBP');
   });
 
   it.each([
@@ -226,8 +247,7 @@ describe('formatting', () => {
   });
 
   it('offers the current currency first, then the usual ones, then the rest by name', () => {
-    const currency = preference({ language: 'de' });
-    currency.region = 'CH';
+    const currency = preference({ language: 'de', region: 'CH' });
     const { common, others } = currency.options;
     expect(common.map((option) => option.code)).toEqual([
       'CHF',

@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fakeNative, type FakeAnswer, type SentRequest } from '$lib/native/testing/fake-native';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { advancedCache } from '$lib/services/cache';
+import { wireBackendAsAtStart } from '../testing';
 import { getHorseOfTheWeek, selectHorseOfTheWeek } from './horse-of-the-week';
 
 vi.mock('$lib/services/auth/refresh', () => ({ getValidAuthToken: () => Promise.resolve('token-1') }));
@@ -11,7 +12,8 @@ const aurora = { horseName: 'Aurora', horseImagePath: 'http://127.0.0.1:7071/fil
 let answer: FakeAnswer;
 let requests: SentRequest[];
 
-beforeEach(() => {
+beforeEach(async () => {
+  await wireBackendAsAtStart();
   vi.spyOn(console, 'warn').mockImplementation(() => {});
   vi.spyOn(console, 'error').mockImplementation(() => {});
   vi.spyOn(console, 'debug').mockImplementation(() => {});

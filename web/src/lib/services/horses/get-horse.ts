@@ -5,7 +5,7 @@ import { assertAccountGeneration, getAccountGeneration } from '$lib/api/account-
 import { isAccountChangedError } from '$lib/api/errors';
 import { apiRequest } from '$lib/api/request';
 import { CacheKeys } from '$lib/services/cache';
-import { connectivity, isSilentApiError } from '$lib/services/connectivity-link.svelte';
+import { connectivity, isSilentApiError } from '$lib/services/connectivity';
 import { offlineDb } from '$lib/services/offline-db';
 import { errorStatus } from '$lib/services/sync/sync-errors';
 import { dropCached, readThroughCache } from './cached';
@@ -28,7 +28,7 @@ export async function getHorse(horseId: string, useCache = true): Promise<Horse>
   const generation = getAccountGeneration();
   const check = () => assertAccountGeneration(generation);
   check();
-  if (connectivity().isOnline) {
+  if (connectivity.isOnline) {
     try {
       const horse = await readThroughCache(CacheKeys.HORSE_DETAIL(horseId), useCache, () =>
         apiRequest<Horse>(horsePath(horseId)),

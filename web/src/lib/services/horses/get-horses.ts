@@ -5,7 +5,7 @@
 import { assertAccountGeneration, getAccountGeneration } from '$lib/api/account-generation';
 import { apiRequest, apiRequestWithMeta } from '$lib/api/request';
 import { advancedCache, CacheKeys } from '$lib/services/cache';
-import { connectivity, isSilentApiError } from '$lib/services/connectivity-link.svelte';
+import { connectivity, isSilentApiError } from '$lib/services/connectivity';
 import { noteHorseImagePaths } from '$lib/services/images/horse-images';
 import { offlineDb } from '$lib/services/offline-db';
 import { syncQueue } from '$lib/services/sync/sync-queue';
@@ -73,7 +73,7 @@ export async function getHorses(useCache = true): Promise<Horse[]> {
   const generation = getAccountGeneration();
   const check = () => assertAccountGeneration(generation);
   check();
-  if (connectivity().isOnline) {
+  if (connectivity.isOnline) {
     try {
       return await fetchFromServer(useCache, check);
     } catch (error) {

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { FakeAnswer, SentRequest } from '$lib/native/testing/fake-native';
 import { fakeDevice, type FakeDevice } from '$lib/native/testing';
-import type { ResourceSignal } from '$lib/utils/resource-signals';
+import type { ResourceSignal } from '$lib/utils/change-signals.svelte';
 import { freshOfflineServices } from '../testing';
 
 let device: FakeDevice;
@@ -18,7 +18,7 @@ beforeEach(async () => {
   device = fakeDevice({ http: (request) => answer(request) });
   s = await freshOfflineServices(device);
   signals = [];
-  const { onResourceInvalidation } = await import('$lib/utils/resource-signals');
+  const { onResourceInvalidation } = await import('$lib/utils/change-signals.svelte');
   onResourceInvalidation((signal) => signals.push(signal));
 });
 afterEach(() => {

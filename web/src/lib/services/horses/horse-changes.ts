@@ -7,11 +7,11 @@
 import { isAccountChangedError } from '$lib/api/errors';
 import { apiRequest } from '$lib/api/request';
 import { CacheKeys } from '$lib/services/cache';
-import { connectivity } from '$lib/services/connectivity-link.svelte';
+import { connectivity } from '$lib/services/connectivity';
 import { Collections, offlineDb } from '$lib/services/offline-db';
 import { isPermanentClientError } from '$lib/services/sync/sync-errors';
 import { syncQueue } from '$lib/services/sync/sync-queue';
-import { invalidateResources } from '$lib/utils/resource-signals';
+import { invalidateResources } from '$lib/utils/change-signals.svelte';
 import { dropCached } from './cached';
 import { saveHorseLocally } from './get-horse';
 import { horsePath, isTemporaryHorseId } from './paths';
@@ -26,7 +26,7 @@ const ANALYSES_RESOURCE = 'analyses';
 const givenFields = (fields: HorseFields): HorseFields =>
   Object.fromEntries(Object.entries(fields).filter(([, value]) => value !== undefined));
 
-const sendable = (horseId: string): boolean => connectivity().isOnline && !isTemporaryHorseId(horseId);
+const sendable = (horseId: string): boolean => connectivity.isOnline && !isTemporaryHorseId(horseId);
 
 // A refusal of the request itself and an account change reach the caller; anything else may pass,
 // and the change is queued instead.
@@ -36,7 +36,7 @@ function throwUnlessPassing(error: unknown, queuedText: string): void {
 }
 
 export async function createHorse(fields: HorseFields): Promise<{ horse: Horse }> {
-  if (connectivity().isOnline) {
+  if (connectivity.isOnline) {
     const horse = await apiRequest<Horse>('/horses', { method: 'POST', body: fields });
     await dropCached(CacheKeys.HORSES);
     await saveHorseLocally(horse);

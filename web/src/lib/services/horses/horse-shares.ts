@@ -3,7 +3,7 @@
 
 import { apiRequest } from '$lib/api/request';
 import { CacheKeys } from '$lib/services/cache';
-import { revalidateResources } from '$lib/utils/resource-signals';
+import { revalidateResources } from '$lib/utils/change-signals.svelte';
 import { permissionFromAccess } from './access';
 import { dropCached, readThroughCache } from './cached';
 import { horsePath } from './paths';

@@ -4,7 +4,7 @@
 
 import { apiRequest } from '$lib/api/request';
 import { CacheKeys } from '$lib/services/cache';
-import { revalidateResources } from '$lib/utils/resource-signals';
+import { revalidateResources } from '$lib/utils/change-signals.svelte';
 import { dropCached } from './cached';
 import { horsePath } from './paths';
 import { HORSES, type IncomingTransfer, type PendingHorseTransfer } from './types';

@@ -3,12 +3,9 @@
 // only in what "no picture" and a failed local write mean; `PictureRules` holds those differences.
 
 import { getAccountGeneration } from '$lib/api/account-generation';
-import { getAppHeaders } from '$lib/api/device';
+import { sendToBackend } from '$lib/api/backend';
 import { isAccountChangedError } from '$lib/api/errors';
-import { AUTHENTICATION_REQUIRED } from '$lib/api/request';
-import { API_BASE_URL } from '$lib/config';
 import { fetch } from '$lib/native/http';
-import { getValidAuthToken } from '$lib/services/auth/refresh';
 import { sleep } from '$lib/services/auth/sleep';
 import { inDownloadSlot } from './download-slots';
 import { cleanupImageCaches } from './image-cache';
@@ -56,11 +53,9 @@ async function downloadFromStorage(
 }
 
 async function fetchOnce(subject: PictureSubject, localPath: string, rules: PictureRules): Promise<string> {
-  const token = await getValidAuthToken();
-  if (!token) throw new Error(AUTHENTICATION_REQUIRED);
-  const response = await fetch(`${API_BASE_URL}${subject.apiPath}`, {
-    method: 'GET',
-    headers: { ...(await getAppHeaders()), Authorization: `Bearer ${token}`, Accept: 'application/json' },
+  const response = await sendToBackend(subject.apiPath, {
+    signing: 'session',
+    headers: { Accept: 'application/json' },
   });
   if (response.status === 404) {
     markMissing(subject.key);

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { cleanupImageCaches, clearAllImageCaches, getImageCacheStats } from './image-cache';
 import { fakeFolder, fakePictureNative, type FakeFolder } from './testing';
 

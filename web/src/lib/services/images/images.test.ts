@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { FakeAnswer, SentRequest } from '$lib/native/testing/fake-native';
-import { clearMocks } from '$lib/native/core';
+import { clearMocks } from '$lib/native/mock';
 import { mockFileServerBase } from '$lib/native/mock';
+import { wireBackendAsAtStart } from '../testing';
 import { DATA_DIR, fakeFolder, fakePictureNative, type FakeFolder } from './testing';
 
 const session = vi.hoisted(() => ({ getValidAuthToken: vi.fn<() => Promise<string | null>>() }));
@@ -34,6 +35,7 @@ const apiCalls = (path: string) => sent.filter((request) => request.path === pat
 
 async function services() {
   vi.resetModules();
+  await wireBackendAsAtStart();
   return {
     ...(await import('./index')),
     generation: await import('$lib/api/account-generation'),

@@ -2,17 +2,19 @@
 // web view shows them.
 
 import { convertFileSrc } from '$lib/native/core';
-import { BaseDirectory, exists, mkdir, remove, stat, writeFile } from '$lib/native/fs';
+import { BaseDirectory, exists, mkdir, remove, stat } from '$lib/native/fs';
 import { appDataDir, join } from '$lib/native/path';
+import { writeBytesAtomically } from '$lib/utils/atomic-write';
 
 const inAppData = { baseDir: BaseDirectory.AppData };
 
 export const hasLocalPicture = (path: string): Promise<boolean> => exists(path, inAppData);
 
+/** Replaces the local copy at once: a failed write leaves the previous picture whole. */
 export async function writeLocalPicture(path: string, bytes: Uint8Array): Promise<void> {
   const folder = path.slice(0, path.lastIndexOf('/'));
   if (!(await exists(folder, inAppData))) await mkdir(folder, { ...inAppData, recursive: true });
-  await writeFile(path, bytes, inAppData);
+  await writeBytesAtomically(path, bytes, inAppData);
 }
 
 /** Deletes the local copy when there is one; a failure is logged and ignored. */

@@ -36,15 +36,20 @@ export function fakeFolder(): FakeFolder {
 }
 
 // Paths arrive relative to the data folder (with `baseDir`) or absolute inside it.
-function relative(args: Record<string, unknown>): string {
-  const path = String(args.path);
+function relative(args: Record<string, unknown>, key = 'path'): string {
+  const path = String(args[key]);
   return path.startsWith(`${DATA_DIR}/`) ? path.slice(DATA_DIR.length + 1) : path;
 }
+
+// A picture is written under a temporary name and renamed over its own; a refusal of the picture's
+// write holds for its temporary file too.
+const targetOf = (path: string): string => path.replace(/\.[0-9a-z]+\.tmp$/, '');
 
 export function fakePictureNative(folder: FakeFolder, http: FakeHttp): FakeNative {
   const checked = (args: Record<string, unknown>, command = ''): string => {
     const path = relative(args);
-    if (folder.refused.has(`${command}:${path}`)) nativeFailure(`Permission denied (os error 13): ${path}`);
+    if (folder.refused.has(`${command}:${targetOf(path)}`))
+      nativeFailure(`Permission denied (os error 13): ${path}`);
     return path;
   };
   return fakeNative({
@@ -93,6 +98,13 @@ export function fakePictureNative(folder: FakeFolder, http: FakeHttp): FakeNativ
           ...names.map((name) => ({ name, isFile: true, isDirectory: false, isSymlink: false })),
           ...subfolders.map((name) => ({ name, isFile: false, isDirectory: true, isSymlink: false })),
         ].sort((a, b) => a.name.localeCompare(b.name));
+      },
+      'plugin:fs|rename': (args) => {
+        const from = relative(args, 'oldPath');
+        const file = folder.files.get(from) ?? nativeFailure('No such file or directory');
+        folder.files.delete(from);
+        folder.files.set(relative(args, 'newPath'), file);
+        return null;
       },
       'plugin:fs|remove': (args) => {
         const path = checked(args, 'remove');

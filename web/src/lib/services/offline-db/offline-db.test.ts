@@ -1,9 +1,15 @@
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { beginAccountSwitch } from '$lib/api/account-generation';
 import { AccountChangedError } from '$lib/api/errors';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
+import { nativeFailure } from '$lib/native/testing/fake-native';
 import { Collections } from './collections';
 import { OfflineDb } from './offline-db';
+
+const toast = vi.hoisted(() => ({ warning: vi.fn() }));
+vi.mock('svelte-sonner', () => ({ toast }));
 
 let device: FakeDevice;
 let db: OfflineDb;
@@ -200,5 +206,113 @@ describe('collection metadata', () => {
     await db.removeCollection('kept_videos');
     await db.clearAll();
     expect(sql().prepare('SELECT COUNT(*) AS n FROM offline_items').get()).toEqual({ n: 0 });
+  });
+});
+
+describe('a damaged database', () => {
+  const NOW = 1_700_000_000_000;
+  const TOLD =
+    'The offline copy of your data on this device was damaged. It has been set aside and a new one started: your horses and analyses load again from your account.';
+  let error: ReturnType<typeof vi.spyOn>;
+  const dir = () => device.sqlite.configDir as string;
+  const aside = () => readdirSync(dir()).filter((name) => name.includes('.corrupt-'));
+
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(NOW);
+    error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    toast.warning.mockReset();
+  });
+
+  // A database of an earlier run with horses and a video waiting to be sent, closed cleanly.
+  async function earlierDatabase(): Promise<void> {
+    const earlier = new OfflineDb();
+    await earlier.upsert('video_uploads', 'vq_1', { id: 'vq_1', horseId: 'h1', createdAt: 1 });
+    await earlier.upsertMany(
+      'horses',
+      Object.fromEntries(
+        Array.from({ length: 400 }, (_, i) => [`h${i}`, { horseId: `h${i}`, notes: 'x'.repeat(300) }]),
+      ),
+    );
+    await (await earlier.getDb()).close();
+  }
+
+  it.each<[string, () => Promise<void> | void]>([
+    ['random bytes', () => writeFileSync(device.sqlite.file, Buffer.alloc(8192, 0x5a))],
+    [
+      'pages overwritten',
+      async () => {
+        await earlierDatabase();
+        const bytes = readFileSync(device.sqlite.file);
+        bytes.fill(0xa5, 4096, 4096 * 8);
+        writeFileSync(device.sqlite.file, bytes);
+      },
+    ],
+    ['a folder', () => mkdirSync(join(device.sqlite.file, 'inside'), { recursive: true })],
+  ])('holding %s is set aside and a fresh one serves reads and writes', async (_case, damage) => {
+    await damage();
+    const damaged = statSync(device.sqlite.file);
+    await expect(db.getAll(Collections.HORSES)).resolves.toEqual([]);
+    await db.upsert(Collections.HORSES, 'h1', { horseId: 'h1', name: 'Aurora' });
+    await expect(db.getAll(Collections.HORSES)).resolves.toEqual([{ horseId: 'h1', name: 'Aurora' }]);
+
+    expect(aside()).toEqual([`offline.db.corrupt-${NOW}`]);
+    const kept = statSync(join(dir(), `offline.db.corrupt-${NOW}`));
+    expect([kept.ino, kept.size]).toEqual([damaged.ino, damaged.size]);
+    expect(toast.warning.mock.calls).toEqual([[TOLD]]);
+  });
+
+  it('found by a later read is set aside once for every operation that met it, keeping the device’s readable records', async () => {
+    await earlierDatabase();
+    await db.init();
+    // The pages of the horses and the diaries went bad after the start; those of the waiting video
+    // still read. Closing the file leaves the damage behind with it.
+    const { 'plugin:sql|select': reads, 'plugin:sql|close': close } = device.commands;
+    let broken = true;
+    device.commands['plugin:sql|select'] = (args) => {
+      const [collection] = (args.values as unknown[] | undefined) ?? [];
+      if (broken && String(args.query).startsWith('SELECT data') && collection !== 'video_uploads')
+        nativeFailure('error returned from database: database disk image is malformed');
+      return reads!(args);
+    };
+    device.commands['plugin:sql|close'] = (args) => {
+      broken = false;
+      return close!(args);
+    };
+    const [horses, diaries] = await Promise.all([
+      db.getAll(Collections.HORSES),
+      db.getAll(Collections.DIARIES),
+    ]);
+
+    expect([horses, diaries]).toEqual([[], []]);
+    expect(aside().filter((name) => name.endsWith(`${NOW}`))).toEqual([`offline.db.corrupt-${NOW}`]);
+    await expect(db.getAll(Collections.VIDEO_UPLOADS)).resolves.toEqual([
+      { id: 'vq_1', horseId: 'h1', createdAt: 1 },
+    ]);
+    expect(toast.warning).toHaveBeenCalledTimes(1);
+    expect(error).toHaveBeenCalledWith(
+      'The offline database is damaged; setting it aside and starting afresh:',
+      expect.objectContaining({ message: 'error returned from database: database disk image is malformed' }),
+    );
+  });
+
+  it('fails with the reason when it cannot be set aside, and other failures set nothing aside', async () => {
+    writeFileSync(device.sqlite.file, Buffer.alloc(8192, 0x5a));
+    device.commands.offline_db_set_aside = () =>
+      nativeFailure('Failed to set the offline DB aside: Permission denied');
+    await expect(db.getAll(Collections.HORSES)).rejects.toThrow(
+      'Failed to set the offline DB aside: Permission denied',
+    );
+    expect(toast.warning).not.toHaveBeenCalled();
+
+    // An empty file is a sound empty database.
+    writeFileSync(device.sqlite.file, '');
+    const reads = device.commands['plugin:sql|select']!;
+    device.commands['plugin:sql|select'] = (args) =>
+      String(args.query).includes('collection = $1')
+        ? nativeFailure('error returned from database: database is locked')
+        : reads(args);
+    await expect(db.getAll(Collections.HORSES)).rejects.toThrow('database is locked');
+    expect(aside()).toEqual([]);
   });
 });

@@ -1,9 +1,9 @@
 // What the signed-in area starts when its layout mounts (the first time a signed-in page opens),
 // in this order, and undoes when the router leaves it.
 
-import { syncUserLocale } from '$lib/i18n';
 import { navigateToActionUrl } from '$lib/services/action-url';
 import { loadAnalysisFunnel } from '$lib/services/analysis/telemetry/loader';
+import { syncUserLocale } from '$lib/services/locale-report';
 import {
   notificationStore,
   startPushRegistration,

@@ -6,8 +6,7 @@ import { API_BASE_URL } from '$lib/config';
 import { loadJointCalibration } from '$lib/gait/joint-calibration-loader';
 import { t } from '$lib/i18n';
 import { routes } from '$lib/routes';
-import { connectivity, isSilentApiError } from '$lib/services/connectivity';
-import { bindConnectivity } from '$lib/services/connectivity-link.svelte';
+import { connectivity } from '$lib/services/connectivity';
 import { installErrorReporter } from '$lib/services/error-reporter';
 import { syncService } from '$lib/services/sync';
 import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/services/startup/splash';
@@ -30,7 +29,6 @@ export function startRootLayout(path: string): () => void {
   // FIXME: start the performance telemetry and keep its stop function.
   // FIXME: on the next animation frame, record "first_usable_screen_ms" with the time since the
   // page began loading and the current path.
-  bindConnectivity({ connectivity, isSilentApiError });
   const stopConnectivity = connectivity.init();
   const stopScrollLockGuard = releaseStaleScrollLock();
   let mounted = true;

@@ -59,6 +59,8 @@ vi.mock('$lib/services/notifications.svelte', () => ({
 }));
 vi.mock('$lib/i18n', () => ({
   t: { subscribe: (run: (value: unknown) => void) => (run((key: string) => key), () => {}) },
+}));
+vi.mock('$lib/services/locale-report', () => ({
   syncUserLocale: step('syncUserLocale', Promise.resolve()),
 }));
 vi.mock('$lib/services/analysis/telemetry/loader', () => ({

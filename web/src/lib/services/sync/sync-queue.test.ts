@@ -69,6 +69,81 @@ describe('enqueue', () => {
   });
 });
 
+describe('a stored queue with entries that cannot be sent', () => {
+  const DIR = `${FAKE_BASE_DIRS.AppData}/offline-data`;
+  const ASIDE = `${FILE}.corrupt-1700000000000`;
+  const good = {
+    id: 'sq_1_a',
+    entityType: 'horse',
+    entityId: 'temp_1',
+    operation: 'create',
+    endpoint: '/horses',
+    method: 'POST',
+    body: { name: 'Aurora' },
+    tempId: 'temp_1',
+    createdAt: 1,
+    retries: 0,
+    userId: 'user-1',
+  };
+  const update = {
+    ...good,
+    id: 'sq_2_b',
+    entityId: 'h%209',
+    operation: 'update',
+    endpoint: '/horses/h%209',
+    method: 'PUT',
+  };
+
+  it.each<[string, unknown]>([
+    ['a number', 1],
+    ['null', null],
+    ['a text', 'x'],
+    ['a list', [good]],
+    ['an object with an id only', { id: 'q1' }],
+    ['a CONNECT', { ...good, id: 'sq_3', method: 'CONNECT' }],
+    ['an entity of another kind', { ...good, id: 'sq_3', entityType: 'analysis' }],
+    ['an address elsewhere', { ...good, id: 'sq_3', endpoint: 'https://elsewhere.example/horses' }],
+    ['a path that climbs out', { ...good, id: 'sq_3', endpoint: '/horses/../users/me' }],
+    ['a path with a query', { ...good, id: 'sq_3', endpoint: '/horses?admin=1' }],
+    ['an id that would break a header', { ...good, id: 'sq_3\r\nX-Injected: 1' }],
+    ['a second entry under a kept id', { ...good, body: { name: 'Twin' } }],
+    ['negative retries', { ...good, id: 'sq_3', retries: -1 }],
+    ['no creation time', { ...good, id: 'sq_3', createdAt: undefined }],
+  ])('sets aside %s and keeps the changes around it in order', async (_case, entry) => {
+    device.files.put(FILE, JSON.stringify([good, entry, update]));
+    expect((await queue.getQueue()).map((change) => change.id)).toEqual(['sq_1_a', 'sq_2_b']);
+    expect(stored().map((change) => change.id)).toEqual(['sq_1_a', 'sq_2_b']);
+    expect(JSON.parse(device.files.text(ASIDE) ?? 'null')).toEqual([
+      JSON.parse(JSON.stringify(entry)) as unknown,
+    ]);
+  });
+
+  it('replays the kept changes and those added later', async () => {
+    device.files.put(
+      FILE,
+      JSON.stringify([1, null, 'x', { id: 'q1' }, good, { ...good, id: 'sq_3', method: 'CONNECT' }]),
+    );
+    await queue.enqueue(horseCreate('temp_2', 'Brisko'));
+    const sender = vi.fn((change: QueuedChange) => Promise.resolve({ horseId: `h-${change.entityId}` }));
+    const results = await queue.processQueue(sender);
+    expect(results.map((result) => [result.success, result.item.entityId])).toEqual([
+      [true, 'temp_1'],
+      [true, 'temp_2'],
+    ]);
+    expect(stored()).toEqual([]);
+  });
+
+  it('sets a list with nothing sendable aside whole and starts empty', async () => {
+    const zeros = JSON.stringify(new Array(500_000).fill(0));
+    device.files.put(FILE, zeros);
+    await expect(queue.getQueue()).resolves.toEqual([]);
+    expect(device.files.list(DIR)).toEqual(['sync-queue.json.corrupt-1700000000000']);
+    expect(device.files.text(ASIDE)).toBe(zeros);
+    await queue.enqueue(horseCreate('temp_1'));
+    expect(stored().map((change) => change.entityId)).toEqual(['temp_1']);
+  });
+});
+
 describe('replay', () => {
   it('sends a diary created under an offline horse to the horse’s new id, body included', async () => {
     await queue.enqueue(horseCreate('temp_H'));

@@ -8,6 +8,7 @@ import { BaseDirectory, exists, mkdir, readTextFile, rename } from '$lib/native/
 import { getCurrentUserId } from '$lib/services/auth/state';
 import { writeTextAtomically } from '$lib/utils/atomic-write';
 import { timedId } from '$lib/utils/ids';
+import { splitSendable } from './sendable-change';
 import { errorMessage, errorStatus, isPermanentClientError } from './sync-errors';
 import {
   CORRUPT_SUFFIX,
@@ -88,16 +89,42 @@ export class SyncQueue {
     if (!(await exists('offline-data', appData)))
       await mkdir('offline-data', { ...appData, recursive: true });
     if (await exists(SYNC_QUEUE_FILE, appData)) {
+      let stored: unknown;
       try {
-        const stored = JSON.parse(await readTextFile(SYNC_QUEUE_FILE, appData)) as unknown;
+        stored = JSON.parse(await readTextFile(SYNC_QUEUE_FILE, appData)) as unknown;
         if (!Array.isArray(stored)) throw new Error('The sync queue file does not hold a list');
-        this.#queue = stored as QueuedChange[];
       } catch (error) {
         console.error('Failed to load sync queue:', error);
         await this.#setAside();
+        stored = [];
       }
+      const { changes, rejected } = splitSendable(stored as unknown[]);
+      this.#queue = changes;
+      if (rejected.length > 0) await this.#setAsideEntries(rejected, changes.length);
     }
     this.#loaded = true;
+  }
+
+  // Entries that cannot be sent are kept beside the queue for support, then the queue is written
+  // without them. In that order, a stop in between leaves them in both places rather than in none;
+  // a queue with nothing to keep is set aside whole.
+  async #setAsideEntries(rejected: unknown[], kept: number): Promise<void> {
+    console.error(`Set aside ${rejected.length} unusable entries of the sync queue`);
+    if (kept === 0) {
+      await this.#setAside();
+      return;
+    }
+    try {
+      await writeTextAtomically(
+        `${SYNC_QUEUE_FILE}${CORRUPT_SUFFIX}${Date.now()}`,
+        JSON.stringify(rejected),
+        appData,
+      );
+    } catch (error) {
+      console.error('Failed to set the unusable sync queue entries aside:', error);
+      return;
+    }
+    await this.#save();
   }
 
   // An unreadable file is kept beside the new one instead of being overwritten, so the changes in it

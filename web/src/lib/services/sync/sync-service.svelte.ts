@@ -8,7 +8,7 @@ import { get } from 'svelte/store';
 import { nativeApiRequest, nativeUploadAnalysisVideo } from '$lib/api/native-request';
 import { t } from '$lib/i18n';
 import { advancedCache, CacheKeys } from '$lib/services/cache';
-import { connectivity } from '$lib/services/connectivity-link.svelte';
+import { connectivity } from '$lib/services/connectivity';
 import { offlineDb } from '$lib/services/offline-db';
 import { videoQueue, type VideoUploadItem } from '$lib/services/video-queue';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
@@ -24,8 +24,10 @@ export const VIDEO_ERROR = 'VIDEO: ';
 const resultText = (result: SyncResult): string =>
   result.discarded ? `${SYNC_DISCARDED}${result.status ?? ''}` : (result.error ?? 'Unknown error');
 
+// The queue id goes along as the idempotency key: a change whose answer was lost (the application
+// stopped while the backend worked on it) is sent again at the next replay, and must land once.
 const sendChange = (change: QueuedChange): Promise<unknown> =>
-  nativeApiRequest(change.endpoint, { method: change.method, body: change.body });
+  nativeApiRequest(change.endpoint, { method: change.method, body: change.body, idempotencyKey: change.id });
 
 export class SyncService {
   #pendingSyncCount = $state(0);
@@ -140,7 +142,7 @@ export class SyncService {
   #startFlushDue(): boolean {
     return (
       this.#startFlushPending &&
-      connectivity().isOnline &&
+      connectivity.isOnline &&
       (this.#pendingSyncCount > 0 || this.#videoItems.some((item) => item.status === 'queued'))
     );
   }
@@ -159,7 +161,7 @@ export class SyncService {
       this.#setTimer(START_FLUSH_DELAY_MS);
       return;
     }
-    if (connectivity().isOnline && this.#nextVideoRetryAt !== null) {
+    if (connectivity.isOnline && this.#nextVideoRetryAt !== null) {
       this.#setTimer(Math.max(SHORTEST_RETRY_DELAY_MS, this.#nextVideoRetryAt - Date.now()));
     }
   }
@@ -170,7 +172,7 @@ export class SyncService {
    * still sent at once.
    */
   triggerSync(force = false): Promise<void> {
-    if (!connectivity().isOnline) return Promise.resolve();
+    if (!connectivity.isOnline) return Promise.resolve();
     if (this.#flush) {
       if (!force) return Promise.resolve();
       const again = () => {
@@ -212,7 +214,7 @@ export class SyncService {
 
   /** Revalidates the core lists and stores each horse's diary; never fails the flush. */
   async refreshLocalData(): Promise<void> {
-    if (!connectivity().isOnline) return;
+    if (!connectivity.isOnline) return;
     try {
       await coreDataStore.refresh(['horses', 'analyses'], true);
       await advancedCache.delete(CacheKeys.HORSES);

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nativeFailure } from '$lib/native/testing/fake-native';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
 import { freshOfflineServices } from '../testing';
-import { horseUpdate } from './testing';
+import { horseCreate, horseUpdate } from './testing';
 
 const toast = vi.hoisted(() => ({ success: vi.fn() }));
 vi.mock('svelte-sonner', () => ({ toast }));
@@ -85,6 +85,44 @@ describe('syncService', () => {
     expect(device.called('native_api_request')[0]).toMatchObject({
       request: { endpoint: '/horses/h1', method: 'PUT', body: { name: 'A' }, requiresAuth: true },
     });
+  });
+
+  it('sends every replayed change with its queue id as idempotency key, the same one when sent again', async () => {
+    const create = await s.syncQueue.enqueue(horseCreate('temp_1'));
+    const update = await s.syncQueue.enqueue(horseUpdate('h9', { name: 'B' }));
+    await s.syncService.init();
+    let tries = 0;
+    api = (request) => {
+      if (request.endpoint === '/horses' && request.method === 'POST' && ++tries === 1)
+        return nativeFailure('API request failed: Operation timed out after 20000 milliseconds');
+      return request.endpoint === '/horses' ? { horseId: 'h1' } : [];
+    };
+    await s.syncService.triggerSync();
+    await s.syncService.triggerSync();
+    const sent = device
+      .called('native_api_request')
+      .map((call) => call.request as { endpoint: string; method: string; idempotencyKey?: string })
+      .map(({ endpoint, method, idempotencyKey }) => [method, endpoint, idempotencyKey]);
+    expect(sent.filter(([method]) => method !== 'GET')).toEqual([
+      ['POST', '/horses', create.id],
+      ['POST', '/horses', create.id],
+      ['PUT', '/horses/h9', update.id],
+    ]);
+    // Reads are repeated freely and carry no key.
+    expect(sent.filter(([method]) => method === 'GET').every(([, , key]) => key === undefined)).toBe(true);
+  });
+
+  it.each([
+    { when: 'before start', before: true },
+    { when: 'after start, before the first flush', before: false },
+  ])('replays a change queued $when 2000 ms after it is known', async ({ before }) => {
+    if (before) await s.syncQueue.enqueue(horseUpdate('h1', { name: 'A' }));
+    await s.syncService.init();
+    if (!before) await s.syncQueue.enqueue(horseUpdate('h1', { name: 'A' }));
+    await vi.advanceTimersByTimeAsync(1999);
+    expect(device.called('native_api_request')).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(device.called('native_api_request')).not.toHaveLength(0);
   });
 
   it('flushes a video retry that falls due in 300 ms after 1000 ms', async () => {

@@ -170,6 +170,8 @@ describe('queueing', () => {
     ['/home/rider/clip.mp4', 'folder.v2/clip', 'mp4'],
     ['C:\\videos\\ride.AVI', undefined, 'avi'],
     ['/home/rider/clip.mp4', 'weird.ext!ension', 'mp4'],
+    ['/home/rider/clip.mp4', 'ride.mpeg4', 'mpeg4'],
+    ['/home/rider/clip.mp4', 'ride.theora', 'mp4'],
   ])('copies %s (named %s) as .%s', async (source, fileName, extension) => {
     device.files.put(source, 'video-bytes');
     const item = await m.videoQueue.enqueueVideoPath(source, {
@@ -333,6 +335,16 @@ describe('classifyVideoUploadError', () => {
 });
 
 describe('calculateVideoRetryAt', () => {
+  // The first retry waits 15 s, spread from 80 to 120 percent by the random fraction.
+  it.each([
+    { random: 0, delayMs: 12_000 },
+    { random: 0.25, delayMs: 13_500 },
+    { random: 0.5, delayMs: 15_000 },
+    { random: 0.999999, delayMs: 18_000 },
+  ])('waits $delayMs ms for the first retry with the random fraction $random', ({ random, delayMs }) => {
+    expect(calculateVideoRetryAt(1, 1_000, 0, () => random)).toBe(1_000 + delayMs);
+  });
+
   it.each([
     [1, 0, 12_000, 18_000],
     [2, 0, 24_000, 36_000],

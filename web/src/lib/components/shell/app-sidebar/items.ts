@@ -1,5 +1,6 @@
 // The sidebar's destinations and when each is shown as the current one.
 
+import type { ResolvedPathname } from '$app/types';
 import { routes } from '$lib/routes';
 
 export type SidebarItemId = 'home' | 'horses' | 'analyses' | 'files' | 'calendar' | 'help' | 'admin';
@@ -8,7 +9,7 @@ export interface SidebarItem {
   id: SidebarItemId;
   /** Dictionary key of its label. */
   label: string;
-  href: string;
+  href: ResolvedPathname;
 }
 
 export const MAIN_ITEMS: readonly SidebarItem[] = [

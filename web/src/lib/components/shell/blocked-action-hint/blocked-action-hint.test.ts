@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from '@testing-library/svelte';
 import { tick } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { stubAnimations, stubMatchMedia } from '$lib/components/ui/testing/dom';
+import { stubAnimations, stubMatchMedia } from '$lib/utils/testing/dom';
 import { html } from '$lib/components/ui/testing/snippet';
 import BlockedActionHint from './blocked-action-hint.svelte';
 import { focusTargetOf, HINT_VISIBLE_MS } from './hint';

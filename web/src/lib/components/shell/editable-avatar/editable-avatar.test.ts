@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, waitFor } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { userImageStore } from '$lib/stores/user-image.svelte';
+import { userImageStore } from '$lib/services/images/user-image.svelte';
 import EditableAvatar from './editable-avatar.svelte';
 
 const profile = vi.hoisted(() => ({ get: vi.fn<() => Promise<{ userId: string }>>() }));

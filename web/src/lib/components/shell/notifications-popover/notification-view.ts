@@ -1,5 +1,6 @@
 // How a notification reads in the top bar's list: the unread badge, the age and where a click leads.
 
+import type { ResolvedPathname } from '$app/types';
 import { routes } from '$lib/routes';
 import type { NotificationItem } from '$lib/services/notifications.svelte';
 
@@ -30,7 +31,7 @@ export function notificationAge(timestamp: Date, now: number): AgeText {
   return { key: 'nav.notifications.timeAgo.justNow' };
 }
 
-export type NotificationTarget = { route: string } | { actionUrl: string } | null;
+export type NotificationTarget = { route: ResolvedPathname } | { actionUrl: string } | null;
 
 /**
  * A notification about an analysis opens it, except a failure, which opens the list where the

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen, within } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { stubObservers } from '$lib/components/ui/testing/dom';
+import { stubObservers } from '$lib/utils/testing/dom';
 import type { NotificationItem } from '$lib/services/notifications.svelte';
 import { notificationAge, notificationTarget, unreadBadge } from './notification-view';
 import NotificationsPopover from './notifications-popover.svelte';

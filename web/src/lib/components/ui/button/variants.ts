@@ -1,3 +1,4 @@
+import type { ResolvedPathname } from '$app/types';
 import type { WithElementRef } from 'bits-ui';
 import type { HTMLAnchorAttributes, HTMLButtonAttributes } from 'svelte/elements';
 import { tv, type VariantProps } from 'tailwind-variants';
@@ -31,7 +32,9 @@ export type ButtonVariant = VariantProps<typeof buttonVariants>['variant'];
 export type ButtonSize = VariantProps<typeof buttonVariants>['size'];
 
 export type ButtonProps = WithElementRef<HTMLButtonAttributes> &
-  WithElementRef<HTMLAnchorAttributes> & {
+  Omit<WithElementRef<HTMLAnchorAttributes>, 'href'> & {
     variant?: ButtonVariant;
     size?: ButtonSize;
+    /** Makes the button a link: an address from the routes module. */
+    href?: ResolvedPathname;
   };

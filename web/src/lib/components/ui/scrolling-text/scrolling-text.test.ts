@@ -2,7 +2,7 @@ import { render } from '@testing-library/svelte';
 import { tick } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Badge } from '../badge';
-import { stubMatchMedia, stubObservers } from '../testing/dom';
+import { stubMatchMedia, stubObservers } from '$lib/utils/testing/dom';
 import { html } from '../testing/snippet';
 import { panLoopSeconds } from './pan';
 import ScrollingText from './scrolling-text.svelte';

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { stubMatchMedia } from '../testing/dom';
+import { stubMatchMedia } from '$lib/utils/testing/dom';
 import { readSidebarCookie } from './cookie';
 import Fixture from './sidebar.fixture.svelte';
 

@@ -100,14 +100,4 @@ export default {
     resetPasswordFailed: 'Adgangskoden kunne ikke nulstilles',
     passwordResetSuccessful: 'Din adgangskode er ændret. Nu kan du logge ind med din nye adgangskode.',
   },
-  notices: {
-    finishLoginInBrowser: 'Gør login færdigt i browservinduet, der lige er blevet åbnet.',
-  },
-  settings: {
-    termsOfService: 'Servicevilkår',
-    privacyPolicy: 'Privatlivspolitik',
-  },
-  common: {
-    login: 'Log ind',
-  },
 } satisfies Dictionary;

@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Kropspunkter',
@@ -18,4 +20,4 @@ export default {
     position: 'Position i videoen',
     videoFiles: 'Video',
   },
-};
+} satisfies Dictionary;

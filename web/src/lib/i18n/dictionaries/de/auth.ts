@@ -105,14 +105,4 @@ export default {
     passwordResetSuccessful:
       'Dein Passwort wurde geändert. Du kannst dich jetzt mit deinem neuen Passwort anmelden.',
   },
-  notices: {
-    finishLoginInBrowser: 'Schließe die Anmeldung im Browserfenster ab, das sich gerade geöffnet hat.',
-  },
-  settings: {
-    termsOfService: 'Nutzungsbedingungen',
-    privacyPolicy: 'Datenschutzerklärung',
-  },
-  common: {
-    login: 'Anmelden',
-  },
 } satisfies Dictionary;

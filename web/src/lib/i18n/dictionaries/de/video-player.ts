@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Körperpunkte',
@@ -18,4 +20,4 @@ export default {
     position: 'Position im Video',
     videoFiles: 'Video',
   },
-};
+} satisfies Dictionary;

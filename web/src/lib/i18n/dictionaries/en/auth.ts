@@ -100,29 +100,4 @@ export default {
     resetPasswordFailed: 'Failed to reset password',
     passwordResetSuccessful: 'Your password has been changed. You can now log in with your new password.',
   },
-  // The e-mail verification and sign-out pages stay in English in every language.
-  emailVerificationPage: {
-    verifying: 'Verifying Email',
-    pleaseWait: 'Please wait while we verify your email address...',
-    verified: 'Email Verified',
-    verifiedDescription: 'Your email has been verified successfully! You can now log in.',
-    goToLogin: 'Go to Login',
-    failed: 'Email Verification Failed',
-    backToLogin: 'Back to Login',
-  },
-  signingOutPage: {
-    title: 'Signing Out',
-    description: 'You are being signed out of your account...',
-    returnToLogin: 'Return to Login',
-  },
-  notices: {
-    finishLoginInBrowser: 'Finish signing in in the browser window that just opened.',
-  },
-  settings: {
-    termsOfService: 'Terms of Service',
-    privacyPolicy: 'Privacy Policy',
-  },
-  common: {
-    login: 'Login',
-  },
 } satisfies Dictionary;

@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Body points',
@@ -18,4 +20,4 @@ export default {
     position: 'Video position',
     videoFiles: 'Video',
   },
-};
+} satisfies Dictionary;

@@ -101,14 +101,4 @@ export default {
     passwordResetSuccessful:
       'Tu contraseña se ha cambiado. Ya puedes iniciar sesión con tu nueva contraseña.',
   },
-  notices: {
-    finishLoginInBrowser: 'Termina de iniciar sesión en la ventana del navegador que se acaba de abrir.',
-  },
-  settings: {
-    termsOfService: 'Términos del servicio',
-    privacyPolicy: 'Política de privacidad',
-  },
-  common: {
-    login: 'Iniciar sesión',
-  },
 } satisfies Dictionary;

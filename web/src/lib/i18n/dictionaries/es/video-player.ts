@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Puntos del cuerpo',
@@ -18,4 +20,4 @@ export default {
     position: 'Posición en el vídeo',
     videoFiles: 'Vídeo',
   },
-};
+} satisfies Dictionary;

@@ -106,14 +106,4 @@ export default {
     passwordResetSuccessful:
       'Votre mot de passe a été modifié. Vous pouvez maintenant vous connecter avec votre nouveau mot de passe.',
   },
-  notices: {
-    finishLoginInBrowser: 'Terminez la connexion dans la fenêtre du navigateur qui vient de s’ouvrir.',
-  },
-  settings: {
-    termsOfService: "Conditions d'utilisation",
-    privacyPolicy: 'Politique de confidentialité',
-  },
-  common: {
-    login: 'Se connecter',
-  },
 } satisfies Dictionary;

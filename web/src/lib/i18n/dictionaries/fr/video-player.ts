@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Points du corps',
@@ -18,4 +20,4 @@ export default {
     position: 'Position dans la vidéo',
     videoFiles: 'Vidéo',
   },
-};
+} satisfies Dictionary;

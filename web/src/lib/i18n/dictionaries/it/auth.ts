@@ -100,14 +100,4 @@ export default {
     resetPasswordFailed: 'Impossibile reimpostare la password',
     passwordResetSuccessful: 'La tua password è stata cambiata. Ora puoi accedere con la nuova password.',
   },
-  notices: {
-    finishLoginInBrowser: "Completa l'accesso nella finestra del browser che si è appena aperta.",
-  },
-  settings: {
-    termsOfService: 'Termini di servizio',
-    privacyPolicy: 'Informativa sulla privacy',
-  },
-  common: {
-    login: 'Accedi',
-  },
 } satisfies Dictionary;

@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Punti del corpo',
@@ -18,4 +20,4 @@ export default {
     position: 'Posizione nel video',
     videoFiles: 'Video',
   },
-};
+} satisfies Dictionary;

@@ -102,14 +102,4 @@ export default {
     resetPasswordFailed: 'Het wachtwoord kon niet opnieuw worden ingesteld',
     passwordResetSuccessful: 'Je wachtwoord is gewijzigd. Je kunt nu inloggen met je nieuwe wachtwoord.',
   },
-  notices: {
-    finishLoginInBrowser: 'Rond het inloggen af in het browservenster dat net is geopend.',
-  },
-  settings: {
-    termsOfService: 'Servicevoorwaarden',
-    privacyPolicy: 'Privacybeleid',
-  },
-  common: {
-    login: 'Inloggen',
-  },
 } satisfies Dictionary;

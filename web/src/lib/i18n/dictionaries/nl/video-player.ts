@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Lichaamspunten',
@@ -18,4 +20,4 @@ export default {
     position: 'Positie in de video',
     videoFiles: 'Video',
   },
-};
+} satisfies Dictionary;

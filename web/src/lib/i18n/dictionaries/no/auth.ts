@@ -100,14 +100,4 @@ export default {
     resetPasswordFailed: 'Kunne ikke tilbakestille passordet',
     passwordResetSuccessful: 'Passordet ditt er endret. Nå kan du logge inn med det nye passordet.',
   },
-  notices: {
-    finishLoginInBrowser: 'Fullfør innloggingen i nettleservinduet som nettopp ble åpnet.',
-  },
-  settings: {
-    termsOfService: 'Vilkår for bruk',
-    privacyPolicy: 'Personvernerklæring',
-  },
-  common: {
-    login: 'Logg inn',
-  },
 } satisfies Dictionary;

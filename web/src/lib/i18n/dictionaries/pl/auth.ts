@@ -101,14 +101,4 @@ export default {
     resetPasswordFailed: 'Nie udało się zresetować hasła',
     passwordResetSuccessful: 'Twoje hasło zostało zmienione. Możesz teraz zalogować się nowym hasłem.',
   },
-  notices: {
-    finishLoginInBrowser: 'Dokończ logowanie w oknie przeglądarki, które właśnie się otworzyło.',
-  },
-  settings: {
-    termsOfService: 'Warunki korzystania z usługi',
-    privacyPolicy: 'Polityka prywatności',
-  },
-  common: {
-    login: 'Zaloguj się',
-  },
 } satisfies Dictionary;

@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Punkty ciała',
@@ -18,4 +20,4 @@ export default {
     position: 'Pozycja w wideo',
     videoFiles: 'Wideo',
   },
-};
+} satisfies Dictionary;

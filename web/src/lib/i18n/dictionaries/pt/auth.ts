@@ -101,14 +101,4 @@ export default {
     passwordResetSuccessful:
       'A sua palavra-passe foi alterada. Já pode iniciar sessão com a nova palavra-passe.',
   },
-  notices: {
-    finishLoginInBrowser: 'Conclua o início de sessão na janela do navegador que acabou de abrir.',
-  },
-  settings: {
-    termsOfService: 'Termos de Serviço',
-    privacyPolicy: 'Política de Privacidade',
-  },
-  common: {
-    login: 'Iniciar sessão',
-  },
 } satisfies Dictionary;

@@ -1,3 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
 export default {
   videoPlayer: {
     bodyPoints: 'Pontos do corpo',
@@ -18,4 +20,4 @@ export default {
     position: 'Posição no vídeo',
     videoFiles: 'Vídeo',
   },
-};
+} satisfies Dictionary;

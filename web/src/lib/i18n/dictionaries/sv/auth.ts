@@ -100,14 +100,4 @@ export default {
     resetPasswordFailed: 'Det gick inte att återställa lösenordet',
     passwordResetSuccessful: 'Ditt lösenord har ändrats. Nu kan du logga in med ditt nya lösenord.',
   },
-  notices: {
-    finishLoginInBrowser: 'Slutför inloggningen i webbläsarfönstret som just öppnades.',
-  },
-  settings: {
-    termsOfService: 'Användarvillkor',
-    privacyPolicy: 'Integritetspolicy',
-  },
-  common: {
-    login: 'Logga in',
-  },
 } satisfies Dictionary;

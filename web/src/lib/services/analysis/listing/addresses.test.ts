@@ -37,6 +37,17 @@ describe('download addresses', () => {
     await expect(h.s.getPoseDataUrl('a1')).resolves.toBeNull();
   });
 
+  it('asks the video address with the application headers and a correlation id, as the other addresses', async () => {
+    h.setBackend(() => ({ body: { downloadUrl: 'https://f/v.mp4' } }));
+    await h.s.getAnalysisVideoUrl('a1');
+    await h.s.getAnalysisResultUrl('a1');
+    for (const request of h.device.requests) {
+      expect(request.headers).toMatchObject({ 'x-app-platform': 'desktop-linux', 'x-app-version': '1.4.2' });
+      expect(request.headers['x-correlation-id']).toMatch(/^[0-9a-f-]{36}$/);
+    }
+    expect(h.device.requests).toHaveLength(2);
+  });
+
   it.each([
     ['clean', 'https://f/clean.mp4'],
     ['processed', null],

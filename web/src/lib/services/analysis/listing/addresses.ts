@@ -2,10 +2,8 @@
 // angle pictures. None of these getters fails: a failed call, or an answer without the address,
 // gives null and the cause is logged.
 
-import { API_BASE_URL } from '$lib/config';
+import { backendUrl, isAuthenticationRequired, sendToBackend } from '$lib/api/backend';
 import { apiRequest } from '$lib/api/request';
-import { fetch } from '$lib/native/http';
-import { getValidAuthToken } from '$lib/services/auth/refresh';
 import { getToken } from '$lib/services/auth/state';
 import { absoluteDownloadUrl, analysisPath, queryString } from './paths';
 
@@ -35,11 +33,9 @@ async function askAddress(path: string, what: string): Promise<AddressAnswer | n
 /** The video of the analysis (with the body points drawn in when the backend has that one). */
 export async function getAnalysisVideoUrl(id: string): Promise<string | null> {
   try {
-    const token = await getValidAuthToken();
-    if (!token) return null;
-    const response = await fetch(`${API_BASE_URL}${analysisPath(id, '/video')}`, {
-      method: 'GET',
-      headers: { Authorization: `Bearer ${token}`, Accept: 'application/json' },
+    const response = await sendToBackend(analysisPath(id, '/video'), {
+      signing: 'session',
+      headers: { Accept: 'application/json' },
     });
     if (!response.ok) {
       console.warn(`Video address unavailable for ${id}: status ${response.status}`);
@@ -47,7 +43,8 @@ export async function getAnalysisVideoUrl(id: string): Promise<string | null> {
     }
     return textOrNull(((await response.json()) as AddressAnswer | null)?.downloadUrl);
   } catch (error) {
-    console.error('Failed to get the video address:', error);
+    // Signed out: there is no address to give, and nothing went wrong.
+    if (!isAuthenticationRequired(error)) console.error('Failed to get the video address:', error);
     return null;
   }
 }
@@ -77,5 +74,5 @@ export async function getAngleImageUrl(id: string, foot: string, index: number):
   if (!answer) return null;
   const address = textOrNull(answer.imageUrl);
   if (address) return address;
-  return getToken() ? `${API_BASE_URL}${path}` : null;
+  return getToken() ? backendUrl(path) : null;
 }

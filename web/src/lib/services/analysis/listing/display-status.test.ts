@@ -1,10 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Analysis } from '$lib/services/analysis';
-import {
-  getAnalysisDisplayStatus,
-  isAnalysisProcessing,
-  isAnalysisResultUsable,
-} from './display-status';
+import { getAnalysisDisplayStatus, isAnalysisProcessing, isAnalysisResultUsable } from './display-status';
 
 const record = (status: string | undefined, steps?: Record<string, unknown>): Analysis => ({
   analysisId: 'a',

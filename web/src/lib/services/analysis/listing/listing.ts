@@ -4,7 +4,7 @@
 
 import { assertAccountGeneration, getAccountGeneration } from '$lib/api/account-generation';
 import { apiRequest, apiRequestWithMeta } from '$lib/api/request';
-import { connectivity } from '$lib/services/connectivity-link.svelte';
+import { connectivity } from '$lib/services/connectivity';
 import { analysesPageKey, offlineDb } from '$lib/services/offline-db';
 import { filterAndSortAnalyses, isDefaultAnalysesQuery } from './filter-sort';
 import { ANALYSES, DEFAULT_PAGE_SIZE, type Analysis, type AnalysesPage, type AnalysesQuery } from './types';
@@ -85,7 +85,7 @@ export async function getAnalyses(
   const pageNumber = Math.max(1, Math.floor(page) || 1);
   const size = Math.min(100, Math.max(1, Math.floor(pageSize) || 1));
 
-  if (!connectivity().isOnline) {
+  if (!connectivity.isOnline) {
     const copies = await offlineDb.getAll<Analysis>(ANALYSES);
     check();
     return pageOf(filterAndSortAnalyses(copies, query), pageNumber, size, false);

@@ -77,7 +77,7 @@ describe('changes of one analysis', () => {
 
   it('merges a changed note and details into the offline copy and drops the cached answers', async () => {
     const signals: boolean[] = [];
-    const { onResourceInvalidation } = await import('$lib/utils/resource-signals');
+    const { onResourceInvalidation } = await import('$lib/utils/change-signals.svelte');
     onResourceInvalidation((signal) => signals.push(signal.revalidate));
     h.setBackend((request) => ({ body: request.method === 'GET' ? record('a1') : { ok: true } }));
     await h.s.getAnalysis('a1');

@@ -5,9 +5,9 @@ import { assertAccountGeneration, getAccountGeneration } from '$lib/api/account-
 import { nativeApiRequest } from '$lib/api/native-request';
 import { apiRequest } from '$lib/api/request';
 import { advancedCache, CacheKeys, CacheTags } from '$lib/services/cache';
-import { connectivity, isSilentApiError } from '$lib/services/connectivity-link.svelte';
+import { connectivity, isSilentApiError } from '$lib/services/connectivity';
 import { offlineDb } from '$lib/services/offline-db';
-import { invalidateResources } from '$lib/utils/resource-signals';
+import { invalidateResources } from '$lib/utils/change-signals.svelte';
 import { analysisPath, queryString } from './paths';
 import { ANALYSES, type Analysis } from './types';
 
@@ -35,7 +35,7 @@ export async function getAnalysis(id: string, useCache = true): Promise<Analysis
   const generation = getAccountGeneration();
   const check = () => assertAccountGeneration(generation);
   check();
-  if (connectivity().isOnline) {
+  if (connectivity.isOnline) {
     const key = CacheKeys.ANALYSIS_DETAIL(id);
     try {
       const load = () => nativeApiRequest<Analysis>(analysisPath(id));

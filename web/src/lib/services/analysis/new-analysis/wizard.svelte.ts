@@ -25,6 +25,7 @@ import {
 import { analysisStore } from '$lib/services/analysis/store/analysis-store.svelte';
 import { pollAnalysisUntilDone } from '$lib/services/analysis/workflow/analysis-workflow';
 import type { AnalyzeVideo } from '$lib/services/analysis/submit/analyze-video';
+import { notifyFailure } from '$lib/services/failure-report';
 import { getHorse, type Horse } from '$lib/services/horses';
 import { keptVideos, type KeptVideo } from '$lib/services/kept-videos';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
@@ -54,22 +55,22 @@ export function isOwnProcessedClip(path: string): boolean {
 }
 
 export class NewAnalysisWizard {
-  step = $state<WizardStep>(0);
-  horses = $state.raw<Horse[]>([]);
-  selectedHorse = $state.raw<WizardHorse | null>(null);
-  pickedPath = $state('');
-  editorPath = $state('');
-  preparedPath = $state('');
-  previewUrl = $state('');
-  frameRate = $state(30);
-  editorOpen = $state(false);
-  picking = $state(false);
-  quality = $state.raw<ClipQuality | null>(null);
-  loadingEditor = $state(false);
-  manualMode = $state(false);
-  editorReady = $state(false);
-  retrying = $state(false);
-  keptId = $state<string | null>(null);
+  #step = $state<WizardStep>(0);
+  #horses = $state.raw<Horse[]>([]);
+  #selectedHorse = $state.raw<WizardHorse | null>(null);
+  #pickedPath = $state('');
+  #editorPath = $state('');
+  #preparedPath = $state('');
+  #previewUrl = $state('');
+  #frameRate = $state(30);
+  #editorOpen = $state(false);
+  #picking = $state(false);
+  #quality = $state.raw<ClipQuality | null>(null);
+  #loadingEditor = $state(false);
+  #manualMode = $state(false);
+  #editorReady = $state(false);
+  #retrying = $state(false);
+  #keptId = $state<string | null>(null);
 
   #analyzeVideo: AnalyzeVideo;
   #left = false;
@@ -80,12 +81,93 @@ export class NewAnalysisWizard {
     this.#analyzeVideo = analyzeVideo;
   }
 
+  /** The step shown: 0 the horse, 1 the video, 2 the editor, 3 the analysis. */
+  get step(): WizardStep {
+    return this.#step;
+  }
+  /** The horses offered in step 0. */
+  get horses(): Horse[] {
+    return this.#horses;
+  }
+  get selectedHorse(): WizardHorse | null {
+    return this.#selectedHorse;
+  }
+  get pickedPath(): string {
+    return this.#pickedPath;
+  }
+  get editorPath(): string {
+    return this.#editorPath;
+  }
+  get preparedPath(): string {
+    return this.#preparedPath;
+  }
+  /** The local address of the prepared clip, for the preview. */
+  get previewUrl(): string {
+    return this.#previewUrl;
+  }
+  get frameRate(): number {
+    return this.#frameRate;
+  }
+  get editorOpen(): boolean {
+    return this.#editorOpen;
+  }
+  get picking(): boolean {
+    return this.#picking;
+  }
+  get quality(): ClipQuality | null {
+    return this.#quality;
+  }
+  get loadingEditor(): boolean {
+    return this.#loadingEditor;
+  }
+  get manualMode(): boolean {
+    return this.#manualMode;
+  }
+  get editorReady(): boolean {
+    return this.#editorReady;
+  }
+  get retrying(): boolean {
+    return this.#retrying;
+  }
+  /** The kept video taken up, until it was sent or queued. */
+  get keptId(): string | null {
+    return this.#keptId;
+  }
+
+  // ---- What the page tells the wizard ----------------------------------------------------------
+
+  /** The list of step 0 follows the stored horses. */
+  showHorses(horses: Horse[]): void {
+    this.#horses = horses;
+  }
+
+  /** The editor's code is being loaded (it loads the first time a video is picked). */
+  setLoadingEditor(loading: boolean): void {
+    this.#loadingEditor = loading;
+  }
+
+  /** The editor's code could not be loaded: back to the video step, the picked video kept. */
+  editorUnavailable(): void {
+    this.#editorOpen = false;
+    this.#step = 1;
+  }
+
+  /** The editor reports whether it trims by hand. */
+  setManualMode(manual: boolean): void {
+    this.#manualMode = manual;
+  }
+
+  /** The editor reports whether it shows its own header and content yet. */
+  setEditorReady(ready: boolean): void {
+    this.#editorReady = ready;
+  }
+
   // ---- Opening and leaving ---------------------------------------------------------------------
 
   async open(query: URLSearchParams): Promise<void> {
     void this.loadHorses(true);
     if (analysisStore.analysisFailure) {
-      this.step = 3;
+      this.#step = 3;
       return;
     }
     const kept = query.get('kept');
@@ -106,19 +188,18 @@ export class NewAnalysisWizard {
       analysisStore.setAnalysisInProgress(true);
       if (!analysisStore.isPolling) void analysisStore.startPolling();
       // The analysis under way wins over a horse chosen meanwhile.
-      this.step = 3;
+      this.#step = 3;
     }
   }
 
   async loadHorses(showFailure: boolean): Promise<void> {
     try {
       await coreDataStore.ensure(['horses']);
-      this.horses = coreDataStore.horses;
+      this.#horses = coreDataStore.horses;
     } catch (error) {
-      this.horses = [];
+      this.#horses = [];
       if (!showFailure) return;
-      console.error('Error loading horses:', error);
-      toast.error(text('horseToAnalyze.loadFailed'));
+      notifyFailure(text('horseToAnalyze.loadFailed'), { log: 'Error loading horses:', cause: error });
     }
   }
 
@@ -134,34 +215,34 @@ export class NewAnalysisWizard {
   // ---- Steps 0 and 1 ---------------------------------------------------------------------------
 
   selectHorse(horse: WizardHorse): void {
-    this.selectedHorse = horse;
+    this.#selectedHorse = horse;
     // A step-1 selection that lands after the analysis took the page over stays in the background.
-    if (this.step !== 3) this.step = 1;
+    if (this.#step !== 3) this.#step = 1;
   }
 
   backToHorses(): void {
     this.#clearVideo();
-    this.step = 0;
+    this.#step = 0;
   }
 
   #clearVideo(): void {
-    this.pickedPath = '';
-    this.editorPath = '';
+    this.#pickedPath = '';
+    this.#editorPath = '';
     void this.#setPrepared('');
-    this.quality = null;
+    this.#quality = null;
     this.#setPreview('');
-    this.editorOpen = false;
+    this.#editorOpen = false;
   }
 
   #setPreview(url: string): void {
-    if (this.previewUrl) URL.revokeObjectURL(this.previewUrl);
-    this.previewUrl = url;
+    if (this.#previewUrl) URL.revokeObjectURL(this.#previewUrl);
+    this.#previewUrl = url;
   }
 
   /** Sets the prepared path; a clip this wizard wrote and no longer uses is removed. */
   async #setPrepared(path: string): Promise<void> {
-    const previous = this.preparedPath;
-    this.preparedPath = path;
+    const previous = this.#preparedPath;
+    this.#preparedPath = path;
     if (!previous || previous === path || !isOwnProcessedClip(previous)) return;
     try {
       if (await exists(previous)) await remove(previous);
@@ -172,14 +253,14 @@ export class NewAnalysisWizard {
 
   removePrepared(): void {
     void this.#setPrepared('');
-    this.pickedPath = '';
-    this.quality = null;
+    this.#pickedPath = '';
+    this.#quality = null;
     this.#setPreview('');
   }
 
   async pickFile(): Promise<void> {
-    if (this.picking) return;
-    this.picking = true;
+    if (this.#picking) return;
+    this.#picking = true;
     try {
       setFunnelExternalUi(true);
       let answer: string | string[] | null;
@@ -189,21 +270,20 @@ export class NewAnalysisWizard {
         setFunnelExternalUi(false);
       }
       const path = typeof answer === 'string' ? answer : (answer?.[0] ?? null);
-      startAnalysisFlow('upload', this.selectedHorse?.horseId ?? null);
+      startAnalysisFlow('upload', this.#selectedHorse?.horseId ?? null);
       if (!path) {
         trackAnalysisFunnel('upload_cancelled');
         return;
       }
       trackAnalysisFunnel('upload_selected', { fileType: fileTypeOf(path) });
-      this.pickedPath = path;
-      this.editorPath = path;
-      this.editorOpen = true;
-      this.step = 2;
+      this.#pickedPath = path;
+      this.#editorPath = path;
+      this.#editorOpen = true;
+      this.#step = 2;
     } catch (error) {
-      console.error('Failed to load selected video:', error);
-      toast.error(text('common.error'));
+      notifyFailure(text('common.error'), { log: 'Failed to load selected video:', cause: error });
     } finally {
-      this.picking = false;
+      this.#picking = false;
     }
   }
 
@@ -214,31 +294,30 @@ export class NewAnalysisWizard {
       clipS: oneDecimal(meta.duration),
       sizeMB: oneDecimal(file.size / 1048576),
     });
-    this.frameRate = meta.fps;
+    this.#frameRate = meta.fps;
     try {
       await mkdir(PROCESSED_DIR, { baseDir: BaseDirectory.AppData, recursive: true });
       const path = await join(await appDataDir(), PROCESSED_DIR, `${PROCESSED_PREFIX}${Date.now()}.webm`);
       await writeFile(path, new Uint8Array(await file.arrayBuffer()));
       await this.#setPrepared(path);
     } catch (error) {
-      console.error('Failed to save processed video:', error);
       trackAnalysisFunnel('upload_failed', { reason: 'save_failed', error: errorText(error) });
-      toast.error(text('errors.videoSaveFailed'));
+      notifyFailure(text('errors.videoSaveFailed'), { log: 'Failed to save processed video:', cause: error });
       return;
     }
     this.#setPreview(URL.createObjectURL(file));
-    this.editorOpen = false;
-    this.quality = clipQuality(meta);
+    this.#editorOpen = false;
+    this.#quality = clipQuality(meta);
     await this.startAnalysis();
   }
 
   onEditorCancel(): void {
-    this.editorOpen = false;
-    this.step = 1;
+    this.#editorOpen = false;
+    this.#step = 1;
     void this.#setPrepared('');
-    this.pickedPath = '';
-    this.editorPath = '';
-    this.quality = null;
+    this.#pickedPath = '';
+    this.#editorPath = '';
+    this.#quality = null;
     this.#setPreview('');
   }
 
@@ -248,7 +327,7 @@ export class NewAnalysisWizard {
   }
 
   async onKeepForLater(path: string, meta: ClipMeta, warnings: PrecheckWarning[]): Promise<void> {
-    const horse = this.selectedHorse;
+    const horse = this.#selectedHorse;
     if (!horse) throw new Error('No horse selected');
     await keptVideos.keep(path, {
       horseId: horse.horseId,
@@ -265,8 +344,7 @@ export class NewAnalysisWizard {
   }
 
   onKept(): void {
-    this.editorOpen = false;
-    // eslint-disable-next-line svelte/no-navigation-without-resolve
+    this.#editorOpen = false;
     void goto(routes.analyses());
   }
 
@@ -276,46 +354,46 @@ export class NewAnalysisWizard {
     const store = analysisStore;
     try {
       store.clearAllStates();
-      this.step = 3;
+      this.#step = 3;
       store.setAnalyzing(true);
       store.setProgress(0, text('analysis.initializing'));
       if (await store.shouldBlockNewAnalysis()) {
         store.setAnalyzing(false);
-        this.step = 1;
+        this.#step = 1;
         await showAnalysisBusyDialog();
         return;
       }
-      const horse = this.selectedHorse;
+      const horse = this.#selectedHorse;
       if (!horse) {
         store.setAnalyzing(false);
-        toast.error(text('errors.horseDataNotLoaded'));
-        this.step = 0;
+        notifyFailure(text('errors.horseDataNotLoaded'));
+        this.#step = 0;
         return;
       }
-      const running = this.#analyzeVideo(this.preparedPath, horse, this.frameRate);
+      const running = this.#analyzeVideo(this.#preparedPath, horse, this.#frameRate);
       this.#running = running;
       const answer = await running.finally(() => {
         if (this.#running === running) this.#running = null;
       });
-      if (answer === false && !store.analysisFailure && !store.uploadQueued && !this.#left) this.step = 1;
+      if (answer === false && !store.analysisFailure && !store.uploadQueued && !this.#left) this.#step = 1;
     } catch (error) {
       console.error('Error during video analysis:', error);
       const message =
         error instanceof Error && error.message ? error.message : text('analysis.unexpectedError');
       store.handleAnalysisError(message);
-      this.step = store.analysisFailure ? 3 : 1;
+      this.#step = store.analysisFailure ? 3 : 1;
     }
   }
 
   async retry(): Promise<void> {
     const id = analysisStore.analysisFailure?.analysisId;
-    if (!id || this.retrying) return;
-    this.retrying = true;
+    if (!id || this.#retrying) return;
+    this.#retrying = true;
     try {
       try {
         await retryAnalysis(id);
       } catch (error) {
-        toast.error(isApiClientError(error) ? error.message : text('notices.retryFailed'));
+        notifyFailure(isApiClientError(error) ? error.message : text('notices.retryFailed'));
         return;
       }
       const store = analysisStore;
@@ -336,16 +414,16 @@ export class NewAnalysisWizard {
         store.handleAnalysisError(result.errorMessage ?? '', id);
       }
     } finally {
-      this.retrying = false;
+      this.#retrying = false;
     }
   }
 
   startOver(): void {
     analysisStore.clearAllStates();
-    this.selectedHorse = null;
-    this.frameRate = 30;
+    this.#selectedHorse = null;
+    this.#frameRate = 30;
     this.#clearVideo();
-    this.step = 0;
+    this.#step = 0;
   }
 
   // ---- Kept videos -----------------------------------------------------------------------------
@@ -353,34 +431,33 @@ export class NewAnalysisWizard {
   async takeUpKept(id: string): Promise<void> {
     const kept = await keptVideos.get(id).catch(() => null);
     if (!kept) {
-      toast.error(text('keptVideos.notFound'));
+      notifyFailure(text('keptVideos.notFound'));
       return;
     }
     await this.loadHorses(false);
-    this.selectedHorse = await this.#keptHorse(kept);
-    this.preparedPath = kept.localVideoPath;
+    this.#selectedHorse = await this.#keptHorse(kept);
+    this.#preparedPath = kept.localVideoPath;
     const fps = Number(kept.fps);
-    this.frameRate = Number.isFinite(fps) && fps > 0 ? fps : 30;
-    this.quality = clipQuality({
+    this.#frameRate = Number.isFinite(fps) && fps > 0 ? fps : 30;
+    this.#quality = clipQuality({
       duration: Number(kept.duration) || 0,
       width: Number(kept.width) || 0,
       height: Number(kept.height) || 0,
     });
-    startAnalysisFlow('upload', this.selectedHorse.horseId);
+    startAnalysisFlow('upload', this.#selectedHorse.horseId);
     trackAnalysisFunnel('confirmed', { kept: true, clipS: oneDecimal(Number(kept.duration) || 0) });
-    this.keptId = id;
+    this.#keptId = id;
     await this.startAnalysis();
     const store = analysisStore;
-    if (this.keptId === id && !store.analysisFailure && !store.uploadQueued && !store.videoUploaded) {
-      this.keptId = null;
-      // eslint-disable-next-line svelte/no-navigation-without-resolve
+    if (this.#keptId === id && !store.analysisFailure && !store.uploadQueued && !store.videoUploaded) {
+      this.#keptId = null;
       if (!this.#left) await goto(routes.keptVideo(id));
     }
   }
 
   async #keptHorse(kept: KeptVideo): Promise<WizardHorse> {
     const horseId = kept.horseId ?? '';
-    const listed = this.horses.find((horse) => horse.horseId === horseId);
+    const listed = this.#horses.find((horse) => horse.horseId === horseId);
     if (listed) return listed;
     const fetched = horseId ? await getHorse(horseId).catch(() => null) : null;
     return fetched ?? { horseId, name: kept.horseName ?? '' };
@@ -388,9 +465,9 @@ export class NewAnalysisWizard {
 
   /** Called whenever the store's upload state changes: a sent or queued kept video is let go. */
   noteUploadState(uploaded: boolean, queued: boolean): void {
-    const id = this.keptId;
+    const id = this.#keptId;
     if (!id || (!uploaded && !queued)) return;
-    this.keptId = null;
+    this.#keptId = null;
     keptVideos
       .remove(id)
       .catch((error: unknown) => console.warn('[kept] Could not remove the sent video:', error));

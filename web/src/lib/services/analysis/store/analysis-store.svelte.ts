@@ -20,6 +20,7 @@ import {
 } from '$lib/services/analysis';
 import { registerAccountReset } from '$lib/services/auth/account-reset';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
+import { notifyFailure } from '$lib/services/failure-report';
 import { shouldNotifyOnce } from '$lib/utils/notify-once';
 import { describeAnalysisError } from '../listing/errors';
 
@@ -79,21 +80,21 @@ interface ReportedEnd {
 }
 
 export class AnalysisStore {
-  analyzing = $state(false);
-  videoUploaded = $state(false);
-  progress = $state(0);
-  progressMessage = $state('');
-  estimatedSecondsRemaining = $state<number | null>(null);
-  analysisInProgress = $state(false);
-  currentAnalysisId = $state<string | null>(null);
-  submittedAnalysisId = $state<string | null>(null);
-  isPolling = $state(false);
-  analysisFailure = $state<AnalysisFailure | null>(null);
-  uploadQueued = $state(false);
-  uploadState = $state<UploadState | null>(null);
+  #analyzing = $state(false);
+  #videoUploaded = $state(false);
+  #progress = $state(0);
+  #progressMessage = $state('');
+  #estimatedSecondsRemaining = $state<number | null>(null);
+  #analysisInProgress = $state(false);
+  #currentAnalysisId = $state<string | null>(null);
+  #submittedAnalysisId = $state<string | null>(null);
+  #isPolling = $state(false);
+  #analysisFailure = $state<AnalysisFailure | null>(null);
+  #uploadQueued = $state(false);
+  #uploadState = $state<UploadState | null>(null);
 
-  connectionQuality: ConnectionQuality = $derived.by(() => {
-    const upload = this.uploadState;
+  #connectionQuality: ConnectionQuality = $derived.by(() => {
+    const upload = this.#uploadState;
     if (!upload) return 'good';
     if (upload.retrying) return 'retrying';
     return upload.secondsLeft !== null && upload.secondsLeft > SLOW_SECONDS_LEFT ? 'slow' : 'good';
@@ -105,13 +106,56 @@ export class AnalysisStore {
   #completionTimer: ReturnType<typeof setTimeout> | undefined;
   #reportedEnd: ReportedEnd | null = null;
 
+  /** An analysis is being prepared or sent from this window. */
+  get analyzing(): boolean {
+    return this.#analyzing;
+  }
+  get videoUploaded(): boolean {
+    return this.#videoUploaded;
+  }
+  /** 0 to 100. */
+  get progress(): number {
+    return this.#progress;
+  }
+  get progressMessage(): string {
+    return this.#progressMessage;
+  }
+  get estimatedSecondsRemaining(): number | null {
+    return this.#estimatedSecondsRemaining;
+  }
+  get analysisInProgress(): boolean {
+    return this.#analysisInProgress;
+  }
+  /** The analysis followed; null when none is. */
+  get currentAnalysisId(): string | null {
+    return this.#currentAnalysisId;
+  }
+  get submittedAnalysisId(): string | null {
+    return this.#submittedAnalysisId;
+  }
+  get isPolling(): boolean {
+    return this.#isPolling;
+  }
+  get analysisFailure(): AnalysisFailure | null {
+    return this.#analysisFailure;
+  }
+  get uploadQueued(): boolean {
+    return this.#uploadQueued;
+  }
+  get uploadState(): UploadState | null {
+    return this.#uploadState;
+  }
+  get connectionQuality(): ConnectionQuality {
+    return this.#connectionQuality;
+  }
+
   setSubmittedAnalysisId(id: string | null): void {
-    this.submittedAnalysisId = id;
+    this.#submittedAnalysisId = id;
   }
 
   setUploadProgress(uploadedBytes: number, totalBytes: number, retrying: boolean): void {
     const now = Date.now();
-    let speed = this.uploadState?.bytesPerSecond ?? null;
+    let speed = this.#uploadState?.bytesPerSecond ?? null;
     const sample = this.#lastSample;
     if (sample && uploadedBytes > sample.bytes && now > sample.time) {
       const rate = (uploadedBytes - sample.bytes) / ((now - sample.time) / 1000);
@@ -119,7 +163,7 @@ export class AnalysisStore {
     }
     // A notice without new bytes (a retry announcement) keeps the older sample.
     if (!sample || uploadedBytes !== sample.bytes) this.#lastSample = { time: now, bytes: uploadedBytes };
-    this.uploadState = {
+    this.#uploadState = {
       fraction: totalBytes > 0 ? uploadedBytes / totalBytes : 0,
       bytesPerSecond: speed,
       secondsLeft: speed !== null && speed > 0 ? Math.max(0, totalBytes - uploadedBytes) / speed : null,
@@ -128,59 +172,59 @@ export class AnalysisStore {
   }
 
   clearUploadProgress(): void {
-    this.uploadState = null;
+    this.#uploadState = null;
     this.#lastSample = null;
   }
 
   setUploadQueued(): void {
-    this.analyzing = false;
+    this.#analyzing = false;
     this.resetProgress();
-    this.analysisInProgress = false;
-    this.currentAnalysisId = null;
-    this.analysisFailure = null;
-    this.uploadQueued = true;
+    this.#analysisInProgress = false;
+    this.#currentAnalysisId = null;
+    this.#analysisFailure = null;
+    this.#uploadQueued = true;
     this.clearUploadProgress();
     this.stopPolling();
     this.stopProgressPolling();
   }
 
   setAnalyzing(flag: boolean): void {
-    this.analyzing = flag;
+    this.#analyzing = flag;
     if (flag) {
-      this.analysisFailure = null;
-      this.uploadQueued = false;
-      this.videoUploaded = false;
+      this.#analysisFailure = null;
+      this.#uploadQueued = false;
+      this.#videoUploaded = false;
     } else {
       this.resetProgress();
     }
   }
 
   setProgress(value: number, message = ''): void {
-    this.progress = Math.round(Math.min(100, Math.max(0, value)));
-    this.progressMessage = message;
+    this.#progress = Math.round(Math.min(100, Math.max(0, value)));
+    this.#progressMessage = message;
   }
 
   setEstimatedSecondsRemaining(seconds: number | null): void {
-    this.estimatedSecondsRemaining = seconds;
+    this.#estimatedSecondsRemaining = seconds;
   }
 
   resetProgress(): void {
-    this.progress = 0;
-    this.progressMessage = '';
-    this.estimatedSecondsRemaining = null;
+    this.#progress = 0;
+    this.#progressMessage = '';
+    this.#estimatedSecondsRemaining = null;
   }
 
   setAnalysisInProgress(flag: boolean): void {
-    this.analysisInProgress = flag;
+    this.#analysisInProgress = flag;
   }
 
   clearFailure(): void {
-    this.analysisFailure = null;
-    this.uploadQueued = false;
+    this.#analysisFailure = null;
+    this.#uploadQueued = false;
   }
 
   setVideoUploaded(flag: boolean): void {
-    this.videoUploaded = flag;
+    this.#videoUploaded = flag;
   }
 
   setCurrentAnalysisId(id: string | null): void {
@@ -191,44 +235,46 @@ export class AnalysisStore {
   // Following another analysis forgets what was reported about the previous one.
   #follow(id: string | null): void {
     if (this.#reportedEnd?.analysisId !== id) this.#reportedEnd = null;
-    this.currentAnalysisId = id;
+    this.#currentAnalysisId = id;
   }
 
   clearAllStates(): void {
     this.stopPolling();
     this.stopProgressPolling();
-    this.analyzing = false;
-    this.videoUploaded = false;
+    this.#analyzing = false;
+    this.#videoUploaded = false;
     this.resetProgress();
-    this.analysisInProgress = false;
-    this.currentAnalysisId = null;
-    this.submittedAnalysisId = null;
-    this.analysisFailure = null;
-    this.uploadQueued = false;
+    this.#analysisInProgress = false;
+    this.#currentAnalysisId = null;
+    this.#submittedAnalysisId = null;
+    this.#analysisFailure = null;
+    this.#uploadQueued = false;
     this.clearUploadProgress();
     this.#reportedEnd = null;
   }
 
   setFailure(message: string): void {
-    this.analysisFailure = { rawMessage: message, errorCode: message };
+    this.#analysisFailure = { rawMessage: message, errorCode: message };
   }
 
   handleAnalysisError(message: string, analysisId?: string): void {
-    const id = analysisId || this.currentAnalysisId || undefined;
+    const id = analysisId || this.#currentAnalysisId || undefined;
     const description = describeAnalysisError(text, message) ?? text('analysis.analysisFailedDesc');
     this.#endFollowUp();
     this.resetProgress();
-    this.analysisFailure = { rawMessage: message, errorCode: message, analysisId: id };
+    this.#analysisFailure = { rawMessage: message, errorCode: message, analysisId: id };
     if (onWizardPage() || !shouldNotifyOnce(id ?? '')) return;
-    toast.error(text('analysis.analysisFailedToast'), { description, duration: TOAST_DURATION_MS });
+    notifyFailure(text('analysis.analysisFailedToast'), {
+      toast: { description, duration: TOAST_DURATION_MS },
+    });
   }
 
   // The analysis is no longer followed: the run and both pollings end; the progress stays shown.
   #endFollowUp(): void {
-    this.analyzing = false;
-    this.currentAnalysisId = null;
-    this.analysisInProgress = false;
-    this.estimatedSecondsRemaining = null;
+    this.#analyzing = false;
+    this.#currentAnalysisId = null;
+    this.#analysisInProgress = false;
+    this.#estimatedSecondsRemaining = null;
     this.#reportedEnd = null;
     this.stopPolling();
     this.stopProgressPolling();
@@ -236,51 +282,51 @@ export class AnalysisStore {
 
   async startPolling(): Promise<void> {
     const generation = getAccountGeneration();
-    if (this.isPolling) return;
-    this.isPolling = true;
+    if (this.#isPolling) return;
+    this.#isPolling = true;
     await analysisStatusPoller.syncState();
-    if (!this.isPolling || !isAccountGenerationCurrent(generation)) return;
+    if (!this.#isPolling || !isAccountGenerationCurrent(generation)) return;
     this.#unsubscribePoller = analysisStatusPoller.subscribe((event) => this.#onStatus(event));
   }
 
   #onStatus({ isActive, completedAnalysisId, completedStatus }: AnalysisStatusEvent): void {
     if (completedAnalysisId) {
-      if (this.currentAnalysisId === null && !this.analyzing && this.analysisInProgress) {
+      if (this.#currentAnalysisId === null && !this.#analyzing && this.#analysisInProgress) {
         this.#follow(completedAnalysisId);
       }
-      if (completedStatus && this.currentAnalysisId === completedAnalysisId) {
+      if (completedStatus && this.#currentAnalysisId === completedAnalysisId) {
         this.#reportedEnd = { analysisId: completedAnalysisId, status: completedStatus };
       }
       void this.handleAnalysisCompletionOrFailure(completedAnalysisId);
       return;
     }
-    if (!isActive && this.analysisInProgress && this.currentAnalysisId !== null) this.clearAllStates();
+    if (!isActive && this.#analysisInProgress && this.#currentAnalysisId !== null) this.clearAllStates();
   }
 
   stopPolling(): void {
-    if (!this.isPolling) return;
-    this.isPolling = false;
+    if (!this.#isPolling) return;
+    this.#isPolling = false;
     this.#unsubscribePoller?.();
     this.#unsubscribePoller = null;
   }
 
   startProgressPolling(id: string): void {
     this.stopProgressPolling();
-    const followed = () => this.currentAnalysisId === id;
+    const followed = () => this.#currentAnalysisId === id;
     this.#stopProgress = pollAnalysisProgress(
       id,
       (record, percent) => {
         if (!followed()) return;
-        this.progress = percent;
-        this.progressMessage = record.progressMessage ?? '';
-        this.estimatedSecondsRemaining = record.estimatedSecondsRemaining ?? null;
+        this.#progress = percent;
+        this.#progressMessage = record.progressMessage ?? '';
+        this.#estimatedSecondsRemaining = record.estimatedSecondsRemaining ?? null;
       },
       (record) => {
         if (!followed()) return;
         this.#noteEnd(id, record);
         if (record.status === 'completed') {
-          this.progress = 100;
-          this.progressMessage = text('analysis.analysisComplete');
+          this.#progress = 100;
+          this.#progressMessage = text('analysis.analysisComplete');
           this.#completionTimer = setTimeout(() => {
             this.#completionTimer = undefined;
             void this.handleAnalysisCompletionOrFailure(id);
@@ -327,8 +373,8 @@ export class AnalysisStore {
 
   async handleAnalysisCompletionOrFailure(id: string): Promise<void> {
     const generation = getAccountGeneration();
-    const stillCurrent = () => isAccountGenerationCurrent(generation) && this.currentAnalysisId === id;
-    if (this.currentAnalysisId !== id) {
+    const stillCurrent = () => isAccountGenerationCurrent(generation) && this.#currentAnalysisId === id;
+    if (this.#currentAnalysisId !== id) {
       console.debug('Ignoring the end of an analysis that is not followed:', id);
       return;
     }
@@ -375,7 +421,7 @@ export class AnalysisStore {
 
   handleAnalysisSuccess(analysis: Analysis): void {
     this.#endFollowUp();
-    this.analysisFailure = null;
+    this.#analysisFailure = null;
     const status = text(
       analysis.status === 'warning' ? 'analysis.completedWithWarnings' : 'analysis.completedSuccessfully',
     );
@@ -385,8 +431,6 @@ export class AnalysisStore {
         duration: TOAST_DURATION_MS,
       });
     }
-    // The address comes from the routes module.
-    // eslint-disable-next-line svelte/no-navigation-without-resolve
     if (onWizardPage()) void goto(routes.analysis(analysis.analysisId));
   }
 

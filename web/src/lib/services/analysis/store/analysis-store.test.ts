@@ -43,7 +43,9 @@ const fakes = vi.hoisted(() => {
 vi.mock('svelte-sonner', () => ({ toast: fakes.toast }));
 vi.mock('$app/navigation', () => ({ goto: fakes.goto }));
 vi.mock('$lib/services/analysis', () => fakes.analyses);
-vi.mock('$lib/services/core-data/core-data.svelte', () => ({ coreDataStore: { analyses: [], refresh: vi.fn() } }));
+vi.mock('$lib/services/core-data/core-data.svelte', () => ({
+  coreDataStore: { analyses: [], refresh: vi.fn() },
+}));
 
 const { AnalysisStore } = await import('./analysis-store.svelte');
 

@@ -27,7 +27,7 @@ describe('submitAnalysisVideo', () => {
     await h.s.advancedCache.set('horse-analyses-h1', ['old']);
     await h.s.advancedCache.set('analyses-calendar-365', ['old'], { tags: ['calendar'] });
     const signals: boolean[] = [];
-    const { onResourceInvalidation } = await import('$lib/utils/resource-signals');
+    const { onResourceInvalidation } = await import('$lib/utils/change-signals.svelte');
     onResourceInvalidation((signal) => signals.push(signal.revalidate));
 
     await expect(h.s.submitAnalysisVideo(SOURCE, OPTIONS)).resolves.toEqual({

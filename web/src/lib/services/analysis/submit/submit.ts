@@ -3,10 +3,10 @@
 
 import { nativeUploadAnalysisVideo } from '$lib/api/native-request';
 import { advancedCache, CacheKeys, CacheTags } from '$lib/services/cache';
-import { connectivity } from '$lib/services/connectivity-link.svelte';
+import { connectivity } from '$lib/services/connectivity';
 import { getCurrentUserId } from '$lib/services/auth/state';
 import { classifyVideoUploadError, videoQueue } from '$lib/services/video-queue';
-import { revalidateResources } from '$lib/utils/resource-signals';
+import { revalidateResources } from '$lib/utils/change-signals.svelte';
 import { checkActiveAnalyses } from '../workflow/progress';
 import { analysisStatusPoller } from '../workflow/status-poller';
 import { ANALYSES } from '../listing/types';
@@ -65,7 +65,7 @@ async function send(path: string, options: SubmitVideoOptions): Promise<Submitte
     createdAt: new Date().toISOString(),
   });
 
-  if (!connectivity().isOnline) {
+  if (!connectivity.isOnline) {
     const item = await videoQueue.enqueueVideoPath(path, { ...options, fileName });
     return queued(item.id, SubmitTexts.queuedOffline);
   }

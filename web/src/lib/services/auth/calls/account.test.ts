@@ -1,5 +1,6 @@
 import { get } from 'svelte/store';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { wireBackendAsAtStart } from '../../testing';
 import { currentUser, setCurrentUser } from '../state';
 
 const answers: (Response | Error)[] = [];
@@ -20,7 +21,8 @@ const { confirmEmailChange, verifyEmail } = await import('./email-links');
 
 const json = (status: number, body: unknown) => new Response(JSON.stringify(body), { status });
 
-beforeEach(() => {
+beforeEach(async () => {
+  await wireBackendAsAtStart();
   answers.length = 0;
   requests.length = 0;
   currentUser.set(null);

@@ -3,7 +3,7 @@
 
 import { get } from 'svelte/store';
 import { createApiClientError } from '$lib/api/errors';
-import { currentUser, setCurrentUser } from '../state';
+import { currentUser, getToken, setCurrentUser } from '../state';
 import { isJsonObject, postJson, readJson, textMember } from './json-post';
 
 export const REGISTRATION_FAILED = "We couldn't create the account. Please try again.";
@@ -94,9 +94,8 @@ export async function confirmPasswordReset(token: string, newPassword: string): 
 
 /** Gives the signed-in account its user name, with the token held in memory (not refreshed first). */
 export async function setUsername(username: string): Promise<unknown> {
-  const token = get(currentUser)?.token;
-  if (!token) throw new Error(NOT_AUTHENTICATED);
-  const response = await postJson('/users/set-username', { username }, { Authorization: `Bearer ${token}` });
+  if (!getToken()) throw new Error(NOT_AUTHENTICATED);
+  const response = await postJson('/users/set-username', { username }, 'held');
   if (!response.ok) throw new Error(textMember(await readJson(response), 'error') ?? SET_USERNAME_FAILED);
   const answer = (await response.json()) as unknown;
   const user = get(currentUser);

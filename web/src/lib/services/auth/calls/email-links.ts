@@ -2,8 +2,7 @@
 // one. Neither needs a session. The link's token is percent-encoded into the request, so that a
 // token holding "+", "/" or "=" reaches the backend as it was sent.
 
-import { API_BASE_URL } from '$lib/config';
-import { fetch } from '$lib/native/http';
+import { sendToBackend } from '$lib/api/backend';
 import { readJson, textMember } from './json-post';
 
 export const TOKEN_REQUIRED = 'Token is required';
@@ -17,8 +16,10 @@ export const EMAIL_CHANGE_UNREACHABLE = 'Failed to confirm email change';
 export type LinkOutcome = { ok: true } | { ok: false; unreachable: boolean; message: string };
 
 async function followLink(path: string, token: string, refused: string): Promise<LinkOutcome> {
-  const response = await fetch(`${API_BASE_URL}${path}?token=${encodeURIComponent(token)}`, {
-    method: 'GET',
+  const response = await sendToBackend(`${path}?token=${encodeURIComponent(token)}`, {
+    signing: 'none',
+    appHeaders: false,
+    correlationId: null,
   });
   if (response.ok) {
     await response.text();

@@ -1,21 +1,27 @@
 // The requests of the calls that create or change a sign-in. They run before a session exists, so
-// they bypass the API request function: one JSON request, no correlation id, no refresh, no report.
+// they bypass the API request function: one JSON request, no application headers, no correlation
+// id, no refresh, no report.
 
-import { API_BASE_URL } from '$lib/config';
-import { fetch } from '$lib/native/http';
+import { sendToBackend } from '$lib/api/backend';
 
 export type JsonObject = Record<string, unknown>;
 
-/** Posts `body` (members without a value left out) to the API path. */
+/**
+ * Posts `body` (members without a value left out) to the API path; `signing` is "held" only for
+ * the call that follows a sign-in, which signs with the token just received.
+ */
 export function postJson(
   path: string,
   body: JsonObject,
-  headers: Record<string, string> = {},
+  signing: 'held' | 'none' = 'none',
 ): Promise<Response> {
   const members = Object.entries(body).filter(([, value]) => value !== undefined && value !== null);
-  return fetch(`${API_BASE_URL}${path}`, {
+  return sendToBackend(path, {
+    signing,
     method: 'POST',
-    headers: { 'Content-Type': 'application/json', ...headers },
+    appHeaders: false,
+    correlationId: null,
+    headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify(Object.fromEntries(members)),
   });
 }

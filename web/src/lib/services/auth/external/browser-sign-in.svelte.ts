@@ -57,9 +57,9 @@ interface Attempt {
 }
 
 export class BrowserSignIn {
-  pendingProvider = $state<Provider | null>(null);
-  completing = $state(false);
-  leftForBrowser = $state(false);
+  #pendingProvider = $state<Provider | null>(null);
+  #completing = $state(false);
+  #leftForBrowser = $state(false);
   #attempt: Attempt | null = null;
   #attemptTimer: ReturnType<typeof setTimeout> | null = null;
   #returnTimer: ReturnType<typeof setTimeout> | null = null;
@@ -69,8 +69,23 @@ export class BrowserSignIn {
     this.#hooks = hooks;
   }
 
+  /** The provider of the attempt under way; null when none runs. */
+  get pendingProvider(): Provider | null {
+    return this.#pendingProvider;
+  }
+
+  /** The attempt's result came back and is being turned into a session. */
+  get completing(): boolean {
+    return this.#completing;
+  }
+
+  /** The window lost the focus to the browser during the attempt. */
+  get leftForBrowser(): boolean {
+    return this.#leftForBrowser;
+  }
+
   async start(provider: Provider): Promise<void> {
-    if (this.pendingProvider !== null) return;
+    if (this.#pendingProvider !== null) return;
     const attempt: Attempt = {
       provider,
       state: null,
@@ -97,7 +112,7 @@ export class BrowserSignIn {
   handleLink(link: string): void {
     const callback = parseSignInCallback(link);
     const attempt = this.#attempt;
-    if (!callback || !attempt || this.completing || attempt.provider !== callback.provider) return;
+    if (!callback || !attempt || this.#completing || attempt.provider !== callback.provider) return;
     // Only the attempt that asked for this result may use it.
     if (callback.state === null || callback.state !== attempt.state) return;
     if (callback.error) {
@@ -130,15 +145,15 @@ export class BrowserSignIn {
   /** Follows the page's visibility: a return from the browser without a result ends the attempt. */
   visibilityChanged(hidden: boolean): void {
     const attempt = this.#attempt;
-    if (!attempt || this.completing) return;
+    if (!attempt || this.#completing) return;
     if (hidden) {
-      this.leftForBrowser = true;
+      this.#leftForBrowser = true;
       return;
     }
-    if (!this.leftForBrowser) return;
+    if (!this.#leftForBrowser) return;
     this.#clearReturnTimer();
     this.#returnTimer = setTimeout(() => {
-      if (this.#attempt === attempt && this.leftForBrowser && !this.completing) {
+      if (this.#attempt === attempt && this.#leftForBrowser && !this.#completing) {
         this.#fail(attempt, new Error(CANCELLED));
       }
     }, RETURN_GRACE_MS);
@@ -217,10 +232,10 @@ export class BrowserSignIn {
   }
 
   async #complete(attempt: Attempt, signIn: () => Promise<AuthUser>): Promise<void> {
-    if (!this.#isCurrent(attempt) || this.completing) return;
+    if (!this.#isCurrent(attempt) || this.#completing) return;
     this.#removeListeners(attempt);
     this.#begin(attempt);
-    this.completing = true;
+    this.#completing = true;
     try {
       const user = await signIn();
       try {
@@ -232,7 +247,7 @@ export class BrowserSignIn {
     } catch (error) {
       this.#fail(attempt, error);
     } finally {
-      this.completing = false;
+      this.#completing = false;
       this.#end(attempt);
     }
   }
@@ -252,8 +267,8 @@ export class BrowserSignIn {
   #begin(attempt: Attempt): void {
     this.#clearTimers();
     this.#attempt = attempt;
-    this.pendingProvider = attempt.provider;
-    this.leftForBrowser = false;
+    this.#pendingProvider = attempt.provider;
+    this.#leftForBrowser = false;
     this.#attemptTimer = setTimeout(() => {
       if (this.#isCurrent(attempt)) this.#fail(attempt, new Error(TIMED_OUT));
     }, ATTEMPT_TIMEOUT_MS);
@@ -264,8 +279,8 @@ export class BrowserSignIn {
     this.#clearTimers();
     this.#removeListeners(attempt);
     this.#attempt = null;
-    this.pendingProvider = null;
-    this.leftForBrowser = false;
+    this.#pendingProvider = null;
+    this.#leftForBrowser = false;
   }
 
   #removeListeners(attempt: Attempt): void {

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { clearMocks, mockIpc, type MockIpc } from '$lib/native/core';
+import { clearMocks, mockIpc, type MockIpc } from '$lib/native/mock';
 
 const opened: string[] = [];
 const exchanges: URLSearchParams[] = [];

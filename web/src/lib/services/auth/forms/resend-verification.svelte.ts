@@ -4,30 +4,40 @@
 import { toast } from 'svelte-sonner';
 import { get } from 'svelte/store';
 import { t } from '$lib/i18n';
+import { notifyFailure } from '$lib/services/failure-report';
 import { resendVerificationEmail } from '../calls';
 
 /** The cooldown after a successful resend, in seconds. */
 export const RESEND_COOLDOWN_SECONDS = 60;
 
 export class VerificationResender {
-  resending = $state(false);
-  cooldownSeconds = $state(0);
+  #resending = $state(false);
+  #cooldownSeconds = $state(0);
   #timer: ReturnType<typeof setInterval> | null = null;
 
+  get resending(): boolean {
+    return this.#resending;
+  }
+
+  /** The seconds left before another resend may go; 0 when it may. */
+  get cooldownSeconds(): number {
+    return this.#cooldownSeconds;
+  }
+
   get disabled(): boolean {
-    return this.resending || this.cooldownSeconds > 0;
+    return this.#resending || this.#cooldownSeconds > 0;
   }
 
   /** The button's text in the current language. */
   label(translate: (key: string) => string): string {
-    if (this.resending) return translate('auth.resendingVerification');
+    if (this.#resending) return translate('auth.resendingVerification');
     const text = translate('auth.resendVerificationEmail');
-    return this.cooldownSeconds > 0 ? `${text} (${this.cooldownSeconds}s)` : text;
+    return this.#cooldownSeconds > 0 ? `${text} (${this.#cooldownSeconds}s)` : text;
   }
 
   async resend(email: string): Promise<void> {
     if (this.disabled) return;
-    this.resending = true;
+    this.#resending = true;
     const translate = get(t);
     try {
       const result = await resendVerificationEmail(email);
@@ -37,10 +47,10 @@ export class VerificationResender {
       } else {
         if (result.retryAfterSeconds && result.retryAfterSeconds > 0)
           this.#startCooldown(result.retryAfterSeconds);
-        toast.error(result.message || translate('auth.resendVerificationFailed'));
+        notifyFailure(result.message || translate('auth.resendVerificationFailed'));
       }
     } finally {
-      this.resending = false;
+      this.#resending = false;
     }
   }
 
@@ -52,10 +62,10 @@ export class VerificationResender {
 
   #startCooldown(seconds: number): void {
     this.dispose();
-    this.cooldownSeconds = Math.ceil(seconds);
+    this.#cooldownSeconds = Math.ceil(seconds);
     this.#timer = setInterval(() => {
-      this.cooldownSeconds = Math.max(0, this.cooldownSeconds - 1);
-      if (this.cooldownSeconds === 0) this.dispose();
+      this.#cooldownSeconds = Math.max(0, this.#cooldownSeconds - 1);
+      if (this.#cooldownSeconds === 0) this.dispose();
     }, 1000);
   }
 }

@@ -6,6 +6,7 @@ import { get } from 'svelte/store';
 import { t } from '$lib/i18n';
 import { getCurrent, onOpenUrl } from '$lib/native/deepLink';
 import type { UnlistenFn } from '$lib/native/core';
+import { notifyFailure } from '$lib/services/failure-report';
 import { dismissAppSplash } from '$lib/services/startup/splash';
 import { loginUser } from '../calls';
 import { BrowserSignIn, type Provider } from '../external/browser-sign-in.svelte';
@@ -60,13 +61,13 @@ function waitUntilRecovered(limitMs: number): Promise<void> {
 }
 
 export class SignInPage {
-  identifier = $state('');
-  password = $state('');
-  showPassword = $state(false);
-  submitting = $state(false);
-  errors = $state<SignInErrors>(noErrors());
-  verificationEmail = $state('');
-  readonly external: BrowserSignIn;
+  #identifier = $state('');
+  #password = $state('');
+  #showPassword = $state(false);
+  #submitting = $state(false);
+  #errors = $state<SignInErrors>(noErrors());
+  #verificationEmail = $state('');
+  readonly #external: BrowserSignIn;
   #navigation: SignInNavigation;
   #closed = false;
   #cleanups: (() => void)[] = [];
@@ -76,26 +77,65 @@ export class SignInPage {
 
   constructor(navigation: SignInNavigation) {
     this.#navigation = navigation;
-    this.external = new BrowserSignIn({
+    this.#external = new BrowserSignIn({
       browserOpened: () => toast.info(translate('notices.finishLoginInBrowser')),
       signedIn: (user) => {
         this.#navigation.afterExternalSignIn(user);
         toast.success(translate('auth.loginSuccess'));
       },
       failed: () => {
-        this.errors.general = translate('auth.loginFailed');
-        toast.error(this.errors.general);
+        this.#errors.general = translate('auth.loginFailed');
+        notifyFailure(this.#errors.general);
       },
     });
   }
 
+  // The inputs bind to these three.
+  get identifier(): string {
+    return this.#identifier;
+  }
+  set identifier(value: string) {
+    this.#identifier = value;
+  }
+  get password(): string {
+    return this.#password;
+  }
+  set password(value: string) {
+    this.#password = value;
+  }
+  get showPassword(): boolean {
+    return this.#showPassword;
+  }
+  set showPassword(shown: boolean) {
+    this.#showPassword = shown;
+  }
+
+  get submitting(): boolean {
+    return this.#submitting;
+  }
+
+  /** The texts under the fields and above the form; empty where there is none. */
+  get errors(): Readonly<SignInErrors> {
+    return this.#errors;
+  }
+
+  /** The address the verification e-mail goes to again, when the sign-in asked for it. */
+  get verificationEmail(): string {
+    return this.#verificationEmail;
+  }
+
+  /** The sign-ins through the browser. */
+  get external(): BrowserSignIn {
+    return this.#external;
+  }
+
   get busy(): boolean {
-    return this.submitting || this.external.pendingProvider !== null;
+    return this.#submitting || this.#external.pendingProvider !== null;
   }
 
   /** The page's start; answers when the page is ready for input (or has gone on). */
   async open(): Promise<void> {
-    const onVisibility = () => this.external.visibilityChanged(document.visibilityState === 'hidden');
+    const onVisibility = () => this.#external.visibilityChanged(document.visibilityState === 'hidden');
     document.addEventListener('visibilitychange', onVisibility);
     this.#cleanups.push(() => document.removeEventListener('visibilitychange', onVisibility));
 
@@ -108,7 +148,7 @@ export class SignInPage {
     if (this.#closed) return;
     this.#cleanups.push(
       currentUser.subscribe((user) => {
-        if (user?.refreshToken && this.external.pendingProvider === null) this.#navigation.toApp();
+        if (user?.refreshToken && this.#external.pendingProvider === null) this.#navigation.toApp();
       }),
     );
     await waitUntilRecovered(RECOVERY_WAIT_MS);
@@ -120,49 +160,48 @@ export class SignInPage {
   close(): void {
     this.#closed = true;
     for (const cleanup of this.#cleanups.splice(0)) cleanup();
-    this.external.dispose();
+    this.#external.dispose();
   }
 
   async submit(): Promise<void> {
     if (this.busy) return;
-    const identifier = this.identifier.trim();
-    this.errors.identifier = identifier ? '' : translate('auth.emailOrUsernameRequired');
-    this.errors.password = this.password ? '' : translate('auth.passwordRequired');
-    if (this.errors.identifier || this.errors.password) return;
+    const identifier = this.#identifier.trim();
+    this.#errors.identifier = identifier ? '' : translate('auth.emailOrUsernameRequired');
+    this.#errors.password = this.#password ? '' : translate('auth.passwordRequired');
+    if (this.#errors.identifier || this.#errors.password) return;
 
-    this.submitting = true;
-    this.errors.general = '';
-    this.errors.isEmailVerification = false;
+    this.#submitting = true;
+    this.#errors.general = '';
+    this.#errors.isEmailVerification = false;
     try {
-      const result = await loginUser(identifier, this.password);
+      const result = await loginUser(identifier, this.#password);
       if (result.success) {
         toast.success(translate('auth.loginSuccess'));
         this.#navigation.toApp();
       } else if (result.requiresEmailVerification) {
-        this.errors.isEmailVerification = true;
-        this.verificationEmail = result.email || identifier;
-        this.errors.general = translate('auth.emailNotVerified');
-        toast.warning(this.errors.general);
+        this.#errors.isEmailVerification = true;
+        this.#verificationEmail = result.email || identifier;
+        this.#errors.general = translate('auth.emailNotVerified');
+        toast.warning(this.#errors.general);
       } else {
         let message = result.message || translate('auth.loginFailed');
         if (INVALID_CREDENTIAL_TEXTS.includes(message)) message = translate('auth.invalidCredentials');
-        this.errors.general = message;
-        toast.error(message);
+        this.#errors.general = message;
+        notifyFailure(message);
       }
     } catch (error) {
-      console.error('Login failed:', error);
-      this.errors.general = (error as Error | null)?.message || translate('auth.loginFailed');
-      toast.error(this.errors.general);
+      this.#errors.general = (error as Error | null)?.message || translate('auth.loginFailed');
+      notifyFailure(this.#errors.general, { log: 'Login failed:', cause: error });
     } finally {
-      this.submitting = false;
+      this.#submitting = false;
     }
   }
 
   startExternal(provider: Provider): void {
     if (this.busy) return;
-    this.errors.general = '';
-    this.errors.isEmailVerification = false;
-    void this.external.start(provider);
+    this.#errors.general = '';
+    this.#errors.isEmailVerification = false;
+    void this.#external.start(provider);
   }
 
   // Sign-in results that come back as links: those arriving now, and those of this launch.
@@ -170,7 +209,7 @@ export class SignInPage {
     const handle = (link: string) => {
       if (this.#handledLinks.has(link)) return;
       this.#handledLinks.add(link);
-      this.external.handleLink(link);
+      this.#external.handleLink(link);
     };
     let unlisten: UnlistenFn;
     try {

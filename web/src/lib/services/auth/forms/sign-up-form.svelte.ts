@@ -4,6 +4,7 @@ import { toast } from 'svelte-sonner';
 import { get } from 'svelte/store';
 import { isApiClientError } from '$lib/api/errors';
 import { t } from '$lib/i18n';
+import { notifyFailure } from '$lib/services/failure-report';
 import { registerUser } from '../calls';
 import {
   fieldErrorText,
@@ -44,7 +45,7 @@ export function describeRegistrationFailure(error: unknown): RegistrationFailure
 }
 
 export class SignUpForm {
-  form = $state<Registration>({
+  #form = $state<Registration>({
     firstName: '',
     lastName: '',
     username: '',
@@ -53,8 +54,8 @@ export class SignUpForm {
     confirmPassword: '',
     termsAccepted: false,
   });
-  errors = $state<Partial<Record<RegistrationField, string>>>({});
-  submitting = $state(false);
+  #errors = $state<Partial<Record<RegistrationField, string>>>({});
+  #submitting = $state(false);
   #registered: (email: string) => void;
 
   /** `registered` goes on to the notice that the verification e-mail was sent. */
@@ -62,28 +63,50 @@ export class SignUpForm {
     this.#registered = registered;
   }
 
+  /** The values the inputs bind to, field by field. */
+  get form(): Registration {
+    return this.#form;
+  }
+
+  /** The texts under the fields; a field without one has none. */
+  get errors(): Readonly<Partial<Record<RegistrationField, string>>> {
+    return this.#errors;
+  }
+
+  get submitting(): boolean {
+    return this.#submitting;
+  }
+
+  /** Takes the text under a field away once the user changes it. */
+  clearError(field: RegistrationField): void {
+    if (this.#errors[field] === undefined) return;
+    this.#errors = { ...this.#errors, [field]: undefined };
+  }
+
   async submit(): Promise<void> {
-    if (this.submitting) return;
-    const found = validateRegistration(this.form);
-    this.errors = Object.fromEntries(
+    if (this.#submitting) return;
+    const found = validateRegistration(this.#form);
+    this.#errors = Object.fromEntries(
       Object.entries(found).map(([field, error]) => [field, fieldErrorText(error, translate)]),
     );
     if (Object.keys(found).length > 0) return;
-    this.submitting = true;
-    const { username, email, password, firstName, lastName } = this.form;
+    this.#submitting = true;
+    const { username, email, password, firstName, lastName } = this.#form;
     try {
       await registerUser({ username, email, password, firstName, lastName });
       toast.success(translate('auth.accountCreated'));
       this.#registered(email);
     } catch (error) {
-      console.error('Registration error:', error);
       const failure = describeRegistrationFailure(error);
-      this.errors = { ...this.errors, ...failure.fieldErrors };
+      this.#errors = { ...this.#errors, ...failure.fieldErrors };
       const fallback = translate('auth.accountCreationFailed');
-      if (failure.message === fallback) toast.error(fallback);
-      else toast.error(fallback, { description: failure.message });
+      notifyFailure(fallback, {
+        log: 'Registration error:',
+        cause: error,
+        toast: failure.message === fallback ? undefined : { description: failure.message },
+      });
     } finally {
-      this.submitting = false;
+      this.#submitting = false;
     }
   }
 }

@@ -125,6 +125,46 @@ describe('videoCacheService', () => {
   });
 });
 
+describe('lifetimes', () => {
+  it('writes seven days for results and pose overlays, one day for videos and angle pictures', async () => {
+    files['/a1/result.json'] = '{"r":1}';
+    files['/a1/pose.json'] = JSON.stringify(POSE);
+    files['/a1/video.mp4'] = 'video';
+    files['/a1/leftfront-0.png'] = 'png';
+    await h.s.fetchAnalysisResult('a1');
+    await h.s.analysisResultCacheService.getPoseOverlay('a1');
+    await h.s.videoCacheService.getVideo('a1', () => Promise.resolve(`${STORAGE}/a1/video.mp4`));
+    await h.s.angleImageCacheService.getAngleImage('a1', 'leftfront', 0);
+    const lifetimes: Record<string, number> = {};
+    for (const name of ['analysis-results', 'video-cache', 'angle-images']) {
+      const text = h.device.files.text(`${FAKE_BASE_DIRS.AppData}/${name}/_cache_index.json`) ?? '{}';
+      const index = JSON.parse(text) as Record<string, { cachedAt: number; expiresAt: number }>;
+      for (const [key, entry] of Object.entries(index)) lifetimes[key] = entry.expiresAt - entry.cachedAt;
+    }
+    expect(lifetimes).toEqual({
+      'result-a1': 604_800_000,
+      'pose-a1': 604_800_000,
+      'video-a1': 86_400_000,
+      'angle-a1-leftfront-0': 86_400_000,
+    });
+  });
+
+  it('reads a video file for one day and downloads it again after', async () => {
+    const videos = h.s.videoCacheService;
+    const address = () => Promise.resolve(`${STORAGE}/a1/video.mp4?sig=1`);
+    files['/a1/video.mp4'] = 'video';
+    await videos.getVideo('a1', address);
+    vi.setSystemTime(11 * DAY - 1);
+    videos.clearMemory('a1');
+    await videos.getVideo('a1', address);
+    expect(downloads()).toHaveLength(1);
+    vi.setSystemTime(11 * DAY);
+    videos.clearMemory('a1');
+    await videos.getVideo('a1', address);
+    expect(downloads()).toHaveLength(2);
+  });
+});
+
 describe('angleImageCacheService', () => {
   it('removes a picture cached a day ago and downloads it again', async () => {
     files['/a1/leftfront-0.png'] = 'png';

@@ -1,0 +1,5 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  language: 'Vælg sprog',
+} satisfies Dictionary;

@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Ny samtale',
+    btnAddFiles: 'Tilføj filer',
+    btnNewAnalysis: 'Ny analyse',
+    analyzingVideo: 'Analyserer videoen...',
+    profileMenu: {
+      profile: 'Profil',
+      settings: 'Indstillinger',
+      contact: 'Kontakt os',
+      info: 'Information',
+      logout: 'Log ud',
+    },
+    notifications: {
+      title: 'Notifikationer',
+      markAllRead: 'Markér alle som læst',
+      noNotificationsTitle: 'Ingen notifikationer endnu',
+      noNotificationsDescription: 'Når der sker noget med dine analyser, vises det her',
+      clearAll: 'Ryd alle notifikationer',
+      horse: 'Hest',
+      remove: 'Fjern notifikationen',
+      timeAgo: {
+        daysAgo: 'for {count} d. siden',
+        hoursAgo: 'for {count} t. siden',
+        minutesAgo: 'for {count} min. siden',
+        justNow: 'Lige nu',
+      },
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,12 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  quality: {
+    labels: {
+      excellent: 'Fremragende',
+      good: 'God',
+      fair: 'Middel',
+      poor: 'Dårlig',
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Neuer Chat',
+    btnAddFiles: 'Dateien hinzufügen',
+    btnNewAnalysis: 'Neue Analyse',
+    analyzingVideo: 'Video wird analysiert...',
+    profileMenu: {
+      profile: 'Profil',
+      settings: 'Einstellungen',
+      contact: 'Kontakt aufnehmen',
+      info: 'Informationen',
+      logout: 'Abmelden',
+    },
+    notifications: {
+      title: 'Benachrichtigungen',
+      markAllRead: 'Alle als gelesen markieren',
+      noNotificationsTitle: 'Noch keine Benachrichtigungen',
+      noNotificationsDescription: 'Sobald es Neuigkeiten zu deinen Analysen gibt, erscheinen sie hier',
+      clearAll: 'Alle Benachrichtigungen löschen',
+      horse: 'Pferd',
+      remove: 'Benachrichtigung entfernen',
+      timeAgo: {
+        daysAgo: 'vor {count} T.',
+        hoursAgo: 'vor {count} Std.',
+        minutesAgo: 'vor {count} Min.',
+        justNow: 'Gerade eben',
+      },
+    },
+  },
+} satisfies Dictionary;

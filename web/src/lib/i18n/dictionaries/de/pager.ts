@@ -1,0 +1,8 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  pager: {
+    label: 'Seiten',
+    more: 'Weitere Seiten',
+  },
+} satisfies Dictionary;

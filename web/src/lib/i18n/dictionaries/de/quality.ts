@@ -1,0 +1,12 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  quality: {
+    labels: {
+      excellent: 'Ausgezeichnet',
+      good: 'Gut',
+      fair: 'Mittel',
+      poor: 'Schwach',
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'New chat',
+    btnAddFiles: 'Add files',
+    btnNewAnalysis: 'New analysis',
+    analyzingVideo: 'Analyzing video...',
+    profileMenu: {
+      profile: 'Profile',
+      settings: 'Settings',
+      contact: 'Contact us',
+      info: 'Info',
+      logout: 'Logout',
+    },
+    notifications: {
+      title: 'Notifications',
+      markAllRead: 'Mark all read',
+      noNotificationsTitle: 'No notifications yet',
+      noNotificationsDescription: "When analysis events occur, they'll appear here",
+      clearAll: 'Clear all notifications',
+      horse: 'Horse',
+      remove: 'Remove notification',
+      timeAgo: {
+        daysAgo: '{count}d ago',
+        hoursAgo: '{count}h ago',
+        minutesAgo: '{count}m ago',
+        justNow: 'Just now',
+      },
+    },
+  },
+} satisfies Dictionary;

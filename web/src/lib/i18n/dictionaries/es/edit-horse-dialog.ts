@@ -1,0 +1,65 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  editHorseDialog: {
+    toasts: {
+      imageUploaded: '¡Foto del caballo subida correctamente!',
+      imageUploadError: 'No se pudo subir la foto del caballo. Inténtalo de nuevo.',
+      imageProcessFailed: 'No se pudo procesar la imagen. Inténtalo de nuevo.',
+      imageDeleted: '¡Foto del caballo eliminada correctamente!',
+      imageDeleteFailed: 'No se pudo eliminar la foto del caballo. Inténtalo de nuevo.',
+      imageLoadFailed: 'No se pudo cargar la imagen. Inténtalo de nuevo.',
+      updated: 'Caballo actualizado',
+      createdWithImage: '¡Caballo creado con imagen!',
+      imageUploadFailed: 'Caballo creado, pero no se pudo subir la imagen. Puedes añadirla más tarde.',
+      added: 'Caballo añadido',
+      createFailed: 'No se pudo crear el caballo. Inténtalo de nuevo.',
+      failed: 'No se pudo guardar el caballo. Inténtalo de nuevo.',
+    },
+    triggerButton: 'Añadir caballo',
+    title: 'Editar caballo',
+    addTitle: 'Añadir caballo',
+    description: 'Cambia los datos de tu caballo y guarda.',
+    addDescription: 'Introduce los datos de tu nuevo caballo. Solo el nombre y el sexo son obligatorios.',
+    image: 'Imagen',
+    nameLabel: 'Nombre',
+    dateOfBirthLabel: 'Fecha de nacimiento',
+    ownerLabel: 'Propietario',
+    genderLabel: 'Sexo',
+    colorLabel: 'Capa',
+    breedLabel: 'Raza',
+    deseaseLabel: 'Enfermedades',
+    descriptionLabel: 'Descripción',
+    notAvailable: 'N/D',
+    owner: {
+      me: 'Yo',
+      other: 'Otro',
+      placeholder: 'Introduce el nombre del propietario',
+    },
+    placeholders: {
+      description: 'Carácter, costumbres, doma: todo lo que conviene saber de tu caballo',
+    },
+    horseOfTheWeek: {
+      label: 'Caballo de la semana',
+      yes: 'Sí, puede ser elegido',
+      no: 'No',
+      infoButton: '¿Qué significa esto?',
+      infoTitle: 'Qué significa que tu caballo sea elegido',
+      selection:
+        'Cada semana se elige un caballo entre aquellos cuyo propietario dijo que sí. Para ser elegido, un caballo necesita una foto, una fecha de nacimiento, una capa y una raza.',
+      week: 'El caballo elegido se muestra durante una semana, de lunes a domingo, en la página de inicio de la aplicación.',
+      public: 'Su foto, nombre, raza, capa, edad y sexo pasan a ser públicos.',
+      social: 'También puede aparecer en nuestro sitio web y en redes sociales.',
+      private:
+        'Los análisis, la salud, el diario, los documentos y los datos del propietario nunca se hacen públicos.',
+      change: 'Puedes cambiar esta elección en cualquier momento editando el caballo.',
+    },
+    errors: {
+      nameRequired: 'El nombre es obligatorio',
+      genderRequired: 'El sexo es obligatorio',
+      uelnInvalid: 'El UELN debe tener 15 letras o dígitos y empezar por el código de país de 3 dígitos',
+      microchipInvalid: 'El microchip debe contener exactamente 15 dígitos (0-9)',
+      imageEditing: 'Confirma la edición de la imagen o quítala antes de guardar',
+    },
+  },
+} satisfies Dictionary;

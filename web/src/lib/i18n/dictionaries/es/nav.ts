@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Nueva conversación',
+    btnAddFiles: 'Añadir archivos',
+    btnNewAnalysis: 'Nuevo análisis',
+    analyzingVideo: 'Analizando el vídeo...',
+    profileMenu: {
+      profile: 'Perfil',
+      settings: 'Ajustes',
+      contact: 'Contacto',
+      info: 'Información',
+      logout: 'Cerrar sesión',
+    },
+    notifications: {
+      title: 'Notificaciones',
+      markAllRead: 'Marcar todas como leídas',
+      noNotificationsTitle: 'Aún no hay notificaciones',
+      noNotificationsDescription: 'Cuando haya novedades de tus análisis, aparecerán aquí',
+      clearAll: 'Borrar todas las notificaciones',
+      horse: 'Caballo',
+      remove: 'Quitar la notificación',
+      timeAgo: {
+        daysAgo: 'hace {count} d',
+        hoursAgo: 'hace {count} h',
+        minutesAgo: 'hace {count} min',
+        justNow: 'Justo ahora',
+      },
+    },
+  },
+} satisfies Dictionary;

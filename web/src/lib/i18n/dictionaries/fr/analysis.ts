@@ -1,0 +1,118 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  analysis: {
+    progressMessage0: 'Envoi de la vidéo...',
+    progressMessage1: 'Envoi de la vidéo...',
+    progressMessage2: 'Analyse de la vidéo...',
+    analysisFailedDesc: "Nous n'avons pas pu terminer l'analyse de cette vidéo.",
+    analysisFailedToast: "Échec de l'analyse ❌",
+    analysisComplete: 'Analyse terminée',
+    completedWithWarnings: 'terminée avec des avertissements',
+    completedSuccessfully: 'terminée avec succès',
+    analysisCompleted: 'Analyse terminée !',
+    analysisCompletedDesc: 'Votre analyse a été {status}.',
+    sendingNow: 'Envoi en cours…',
+    completed: 'Terminée',
+    warning: 'Avertissement',
+    failed: 'Échec',
+    processing: 'En cours',
+    notSentYet: 'Pas encore envoyée',
+    inQueue: 'En file d’attente',
+    analyzeBtn: 'Analyser la vidéo',
+    analysisFailed: "Échec de l'analyse",
+    analysisInProgressLabel: 'Analyse en cours',
+    clickToUpload: 'Cliquez pour envoyer une vidéo',
+    editing: 'Modification de la vidéo...',
+    inProgressWait:
+      "Une analyse est déjà en cours. Veuillez attendre qu'elle se termine avant d'en lancer une nouvelle.",
+    initializing: "Démarrage de l'analyse...",
+    progress: "Progression de l'analyse",
+    progressWait: 'Cela peut prendre plusieurs minutes selon la durée et la complexité de la vidéo...',
+    unexpectedError: "Une erreur inattendue s'est produite pendant l'analyse.",
+    videoQuality: {
+      allGood: 'La vidéo remplit toutes les exigences de qualité',
+      issuesFound: 'La vidéo ne remplit pas les exigences de qualité',
+      duration: 'Durée',
+      resolution: 'Résolution',
+    },
+    queuedUploadSent: "Vidéo envoyée : l'analyse a commencé",
+    tips: {
+      sectionTitle: 'Comment filmer une bonne vidéo',
+      bothDirections: {
+        title: 'Deux passages',
+        do: "Filmez deux passages : le cheval entre d'un côté, traverse et sort de l'autre ; puis il revient de ce côté, retraverse et sort. Ainsi, les deux côtés du cheval sont filmés",
+        dont: 'Ne filmez pas un seul passage, et ne commencez ni ne terminez la vidéo avec le cheval déjà dans le cadre',
+      },
+      duration: {
+        title: 'Découpe automatique',
+        do: "Enregistrez les deux passages dans une seule vidéo (jusqu'à 2 minutes) : le cheval entre d'un côté et sort de l'autre, puis revient dans le sens opposé et sort. Pelmora garde automatiquement la partie dont il a besoin.",
+        dont: "N'arrêtez pas l'enregistrement avant que le cheval ait retraversé et soit complètement sorti du cadre du côté par où il était entré",
+      },
+      phonePosition: {
+        title: 'Position du téléphone',
+        do: "Tenez-le à l'horizontale, à hauteur de poitrine",
+        dont: 'Ne filmez pas à la verticale, ni de trop haut ou trop bas',
+      },
+      lighting: {
+        title: 'Éclairage',
+        do: "Filmez à l'extérieur, en pleine lumière du jour",
+        dont: 'Ne filmez pas dans un endroit sombre ou mal éclairé',
+      },
+      background: {
+        title: 'Arrière-plan',
+        do: "Choisissez un arrière-plan simple et dégagé, d'une couleur différente de la robe du cheval",
+        dont: "N'utilisez pas d'arrière-plan encombré ou chargé",
+      },
+      tripod: {
+        title: 'Stabilité',
+        do: 'Utilisez un trépied ou une surface stable',
+        dont: "Ne filmez pas à main levée si l'image tremble",
+      },
+      horseInFrame: {
+        title: 'Cheval dans le cadre',
+        do: "Gardez le téléphone immobile et cadrez pour que tout le cheval, des oreilles aux sabots, tienne dans l'image pendant qu'il traverse d'un côté à l'autre",
+        dont: 'Ne déplacez pas le téléphone pour suivre le cheval : laissez-le entrer dans le cadre et en sortir de lui-même',
+      },
+      walkStraight: {
+        title: 'Ligne droite',
+        do: 'Marchez en ligne droite',
+        dont: 'Ne marchez pas en cercle ni en zigzag',
+      },
+      avoidZoom: {
+        title: 'Pas de zoom',
+        do: 'Restez à 8-10 mètres du cheval',
+        dont: "Ne zoomez pas pendant l'enregistrement",
+      },
+      noOtherHorses: {
+        title: 'Aucun autre cheval',
+        do: 'Filmez uniquement le cheval que vous voulez analyser, sans autre cheval visible',
+        dont: "N'ayez pas d'autres chevaux dans le cadre ni à l'arrière-plan",
+      },
+    },
+    failure: {
+      badge: "Échec de l'analyse vidéo",
+      serviceTitle: "L'analyse n'a pas abouti à cause d'un problème de notre côté",
+      serviceDescription:
+        "Votre vidéo n'est pas en cause : nous avons eu un problème temporaire. Vous pouvez réessayer avec la même vidéo, sans la renvoyer.",
+      title: "Cette vidéo n'a pas pu être analysée",
+      description: "L'analyse s'est arrêtée car la vidéo ne respectait pas une ou plusieurs exigences.",
+      reasonTitle: 'Raison',
+      serviceReasonTimeout: "L'analyse a pris plus de temps que prévu.",
+      serviceReasonGeneric: 'Un problème temporaire de notre côté.',
+      tipsTitle: 'Conseils pour une analyse réussie',
+      tips: {
+        duration:
+          "La vidéo envoyée pour l'analyse doit contenir de 5 à 45 secondes de mouvement bien visible.",
+        framing: "Gardez tout le cheval dans l'image, des oreilles aux sabots.",
+        distance: 'Filmez de côté, à environ 10 à 15 mètres du cheval.',
+        stability: 'Tenez le téléphone immobile ou utilisez un trépied ; ne zoomez pas pendant le tournage.',
+        background: 'Choisissez un arrière-plan calme qui contraste avec le cheval.',
+        twoPasses: 'Filmez exactement deux passages : un aller et un retour sur la même ligne droite.',
+      },
+      retrySameVideo: 'Réessayer avec la même vidéo',
+      tryNewVideo: 'Essayer avec une nouvelle vidéo',
+      contactUs: 'Quelque chose ne fonctionne pas ? Écrivez-nous, nous vous aiderons.',
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  sharing: {
+    keepPreviousOwnerAccess:
+      "Garder l'accès pour le gestionnaire précédent (consulter et analyser). Vous pourrez le retirer plus tard.",
+    share: 'Partager',
+    shareAnalysis: "Partager l'analyse",
+    scope:
+      'Toute personne disposant du lien peut voir cette analyse pendant 30 jours. Le reste du cheval reste privé.',
+    createLink: 'Partager le lien',
+    analysisTitle: 'Analyse partagée',
+    invitation: 'Découvrez l’analyse de ce cheval sur Pelmora.',
+    copied: 'Lien copié',
+    failed: 'Partage impossible. Réessayez.',
+    copyLink: 'Copier le lien',
+    revoke: 'Révoquer le lien',
+    revoked: 'Lien révoqué',
+    newLink: 'Nouveau lien',
+    expires: 'Expire le {date}',
+    activeLinks: 'Liens actifs',
+    noLinks: 'Aucun lien actif.',
+    peopleWithAccess: 'Personnes ayant accès',
+    notOpenedYet: "Personne n'a encore ouvert le lien.",
+    onlyYou: 'Vous seul pouvez voir cette analyse.',
+    viaLink: 'A ouvert le lien · {date}',
+    viaHorse: 'Cheval partagé',
+    anonymousViews: 'Ouvert {count} fois sans compte',
+    peopleNote: 'Ces personnes la voient parce que le cheval est partagé avec elles.',
+    manageOnHorse: 'Gérer sur la page du cheval',
+  },
+} satisfies Dictionary;

@@ -1,0 +1,118 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  analysis: {
+    progressMessage0: 'Invio del video...',
+    progressMessage1: 'Invio del video...',
+    progressMessage2: 'Analisi del video...',
+    analysisFailedDesc: "Non siamo riusciti a completare l'analisi di questo video.",
+    analysisFailedToast: 'Analisi non riuscita ❌',
+    analysisComplete: 'Analisi completata',
+    completedWithWarnings: 'completata con avvisi',
+    completedSuccessfully: 'completata con successo',
+    analysisCompleted: 'Analisi completata!',
+    analysisCompletedDesc: 'La tua analisi è stata {status}.',
+    sendingNow: 'Invio in corso…',
+    completed: 'Completata',
+    warning: 'Avviso',
+    failed: 'Non riuscita',
+    processing: 'In elaborazione',
+    notSentYet: 'Non ancora inviata',
+    inQueue: 'In coda',
+    analyzeBtn: 'Analizza video',
+    analysisFailed: 'Analisi non riuscita',
+    analysisInProgressLabel: 'Analisi in corso',
+    clickToUpload: 'Clicca per caricare un video',
+    editing: 'Modifica del video...',
+    inProgressWait: "È già in corso un'analisi. Attendi che finisca prima di avviarne una nuova.",
+    initializing: "Avvio dell'analisi...",
+    progress: "Avanzamento dell'analisi",
+    progressWait: 'Potrebbero volerci alcuni minuti, a seconda della durata e della complessità del video...',
+    unexpectedError: "Si è verificato un errore imprevisto durante l'analisi.",
+    videoQuality: {
+      allGood: 'Il video soddisfa tutti i requisiti di qualità',
+      issuesFound: 'Il video non soddisfa i requisiti di qualità',
+      duration: 'Durata',
+      resolution: 'Risoluzione',
+    },
+    queuedUploadSent: "Video inviato: l'analisi è iniziata",
+    tips: {
+      sectionTitle: 'Come registrare un buon video',
+      bothDirections: {
+        title: 'Due passaggi',
+        do: "Filma due passaggi: il cavallo entra da un lato, attraversa ed esce dall'altro; poi rientra da quel lato, riattraversa ed esce. Così vengono filmati entrambi i lati del cavallo",
+        dont: "Non filmare un solo passaggio e non iniziare o terminare il video con il cavallo già dentro l'inquadratura",
+      },
+      duration: {
+        title: 'Taglio automatico',
+        do: "Registra entrambi i passaggi in un unico video (fino a 2 minuti): il cavallo entra da un lato ed esce dall'altro, poi torna nella direzione opposta ed esce. Pelmora conserva automaticamente la parte che le serve.",
+        dont: "Non interrompere la registrazione finché il cavallo non ha riattraversato ed è uscito completamente dall'inquadratura dal lato da cui era entrato",
+      },
+      phonePosition: {
+        title: 'Posizione del telefono',
+        do: "Tienilo in orizzontale all'altezza del petto",
+        dont: 'Non registrare in verticale o da troppo in alto/in basso',
+      },
+      lighting: {
+        title: 'Illuminazione',
+        do: "Registra all'aperto con una buona luce diurna",
+        dont: 'Non registrare in ambienti bui o poco illuminati',
+      },
+      background: {
+        title: 'Sfondo',
+        do: 'Scegli uno sfondo semplice e pulito, di colore diverso dal mantello del cavallo',
+        dont: 'Non usare sfondi disordinati o troppo movimentati',
+      },
+      tripod: {
+        title: 'Stabilità',
+        do: 'Usa un treppiede o una superficie stabile',
+        dont: 'Non registrare a mano libera se il video trema',
+      },
+      horseInFrame: {
+        title: "Cavallo nell'inquadratura",
+        do: "Tieni fermo il telefono e inquadra in modo che tutto il cavallo, dalle orecchie agli zoccoli, stia nell'immagine mentre attraversa da un lato all'altro",
+        dont: "Non muovere il telefono per seguire il cavallo: lascia che entri ed esca dall'inquadratura da solo",
+      },
+      walkStraight: {
+        title: 'Linea retta',
+        do: 'Procedi in linea retta',
+        dont: 'Non camminare in cerchio o a zigzag',
+      },
+      avoidZoom: {
+        title: 'Niente zoom',
+        do: 'Mantieni una distanza di 8-10 metri dal cavallo',
+        dont: 'Non usare lo zoom durante la registrazione',
+      },
+      noOtherHorses: {
+        title: 'Nessun altro cavallo',
+        do: 'Filma solo il cavallo che vuoi analizzare, senza altri cavalli visibili',
+        dont: "Non avere altri cavalli nell'inquadratura o sullo sfondo",
+      },
+    },
+    failure: {
+      badge: 'Analisi video non riuscita',
+      serviceTitle: "L'analisi non è terminata per un problema da parte nostra",
+      serviceDescription:
+        'Il tuo video non è il problema: abbiamo avuto un problema temporaneo. Puoi riprovare con lo stesso video, senza caricarlo di nuovo.',
+      title: 'Non è stato possibile analizzare questo video',
+      description: "L'analisi si è interrotta perché il video non rispettava uno o più requisiti.",
+      reasonTitle: 'Motivo',
+      serviceReasonTimeout: "L'analisi ha richiesto più tempo del previsto.",
+      serviceReasonGeneric: 'Un problema temporaneo da parte nostra.',
+      tipsTitle: "Consigli per un'analisi riuscita",
+      tips: {
+        duration:
+          "Il video inviato per l'analisi dovrebbe contenere da 5 a 45 secondi di movimento ben visibile.",
+        framing: "Tieni l'intero cavallo nell'inquadratura, dalle orecchie agli zoccoli.",
+        distance: 'Riprendi di lato, a circa 10-15 metri dal cavallo.',
+        stability: 'Tieni fermo il telefono o usa un treppiede; non zoomare durante la ripresa.',
+        background: 'Scegli uno sfondo tranquillo che contrasti con il cavallo.',
+        twoPasses:
+          "Riprendi esattamente due passaggi: uno all'andata e uno al ritorno sulla stessa linea retta.",
+      },
+      retrySameVideo: 'Riprova con lo stesso video',
+      tryNewVideo: 'Prova con un nuovo video',
+      contactUs: 'Qualcosa non funziona? Scrivici, ti aiutiamo noi.',
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,65 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  editHorseDialog: {
+    toasts: {
+      imageUploaded: 'Foto del cavallo caricata!',
+      imageUploadError: 'Caricamento della foto del cavallo non riuscito. Riprova.',
+      imageProcessFailed: 'Elaborazione dell’immagine non riuscita. Riprova.',
+      imageDeleted: 'Foto del cavallo eliminata!',
+      imageDeleteFailed: 'Eliminazione della foto del cavallo non riuscita. Riprova.',
+      imageLoadFailed: "Impossibile caricare l'immagine. Riprova.",
+      updated: 'Cavallo aggiornato',
+      createdWithImage: 'Cavallo creato con immagine!',
+      imageUploadFailed:
+        "Cavallo creato, ma il caricamento dell'immagine non è riuscito. Puoi aggiungerla più tardi.",
+      added: 'Cavallo aggiunto',
+      createFailed: 'Impossibile creare il cavallo. Riprova.',
+      failed: 'Impossibile salvare il cavallo. Riprova.',
+    },
+    triggerButton: 'Aggiungi cavallo',
+    title: 'Modifica cavallo',
+    addTitle: 'Aggiungi cavallo',
+    description: 'Modifica i dati del tuo cavallo e salva.',
+    addDescription: 'Inserisci i dati del nuovo cavallo. Sono obbligatori solo il nome e il sesso.',
+    image: 'Immagine',
+    nameLabel: 'Nome',
+    dateOfBirthLabel: 'Data di nascita',
+    ownerLabel: 'Proprietario',
+    genderLabel: 'Sesso',
+    colorLabel: 'Mantello',
+    breedLabel: 'Razza',
+    deseaseLabel: 'Patologie',
+    descriptionLabel: 'Descrizione',
+    notAvailable: 'N/D',
+    owner: {
+      me: 'Io',
+      other: 'Altro',
+      placeholder: 'Inserisci il nome del proprietario',
+    },
+    placeholders: {
+      description: 'Carattere, abitudini, addestramento: tutto ciò che vale la pena sapere sul tuo cavallo',
+    },
+    horseOfTheWeek: {
+      label: 'Cavallo della settimana',
+      yes: 'Sì, può essere scelto',
+      no: 'No',
+      infoButton: 'Che cosa significa?',
+      infoTitle: 'Che cosa significa se il tuo cavallo viene scelto',
+      selection:
+        'Ogni settimana viene scelto un cavallo tra quelli il cui proprietario ha detto sì. Per essere scelto, un cavallo deve avere una foto, una data di nascita, un mantello e una razza.',
+      week: "Il cavallo scelto viene mostrato per una settimana, da lunedì a domenica, nella pagina iniziale dell'applicazione.",
+      public: 'La sua foto, il nome, la razza, il mantello, l’età e il sesso diventano pubblici.',
+      social: 'Può anche comparire sul nostro sito web e sui social media.',
+      private: 'Analisi, salute, diario, documenti e i dati del proprietario non vengono mai resi pubblici.',
+      change: 'Puoi cambiare questa scelta in qualsiasi momento modificando il cavallo.',
+    },
+    errors: {
+      nameRequired: 'Il nome è obbligatorio',
+      genderRequired: 'Il sesso è obbligatorio',
+      uelnInvalid: "L'UELN deve avere 15 lettere o cifre e iniziare con il codice paese di 3 cifre",
+      microchipInvalid: 'Il microchip deve contenere esattamente 15 cifre (0-9)',
+      imageEditing: "Conferma la modifica dell'immagine o rimuovila prima di salvare",
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Nuova chat',
+    btnAddFiles: 'Aggiungi file',
+    btnNewAnalysis: 'Nuova analisi',
+    analyzingVideo: 'Analisi del video in corso...',
+    profileMenu: {
+      profile: 'Profilo',
+      settings: 'Impostazioni',
+      contact: 'Contattaci',
+      info: 'Informazioni',
+      logout: 'Esci',
+    },
+    notifications: {
+      title: 'Notifiche',
+      markAllRead: 'Segna tutte come lette',
+      noNotificationsTitle: 'Ancora nessuna notifica',
+      noNotificationsDescription: 'Quando ci saranno novità sulle tue analisi, compariranno qui',
+      clearAll: 'Cancella tutte le notifiche',
+      horse: 'Cavallo',
+      remove: 'Rimuovi notifica',
+      timeAgo: {
+        daysAgo: '{count} g fa',
+        hoursAgo: '{count} h fa',
+        minutesAgo: '{count} min fa',
+        justNow: 'Adesso',
+      },
+    },
+  },
+} satisfies Dictionary;

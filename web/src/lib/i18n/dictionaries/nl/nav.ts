@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Nieuw gesprek',
+    btnAddFiles: 'Bestanden toevoegen',
+    btnNewAnalysis: 'Nieuwe analyse',
+    analyzingVideo: 'Video wordt geanalyseerd...',
+    profileMenu: {
+      profile: 'Profiel',
+      settings: 'Instellingen',
+      contact: 'Contact opnemen',
+      info: 'Informatie',
+      logout: 'Uitloggen',
+    },
+    notifications: {
+      title: 'Meldingen',
+      markAllRead: 'Alles als gelezen markeren',
+      noNotificationsTitle: 'Nog geen meldingen',
+      noNotificationsDescription: 'Zodra er iets met je analyses gebeurt, verschijnt het hier',
+      clearAll: 'Alle meldingen wissen',
+      horse: 'Paard',
+      remove: 'Melding verwijderen',
+      timeAgo: {
+        daysAgo: '{count} d geleden',
+        hoursAgo: '{count} u geleden',
+        minutesAgo: '{count} min geleden',
+        justNow: 'Zojuist',
+      },
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,65 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  editHorseDialog: {
+    toasts: {
+      imageUploaded: 'Hestebildet er lastet opp!',
+      imageUploadError: 'Kunne ikke laste opp hestebildet. Prøv igjen.',
+      imageProcessFailed: 'Kunne ikke behandle bildet. Prøv igjen.',
+      imageDeleted: 'Hestebildet er slettet!',
+      imageDeleteFailed: 'Kunne ikke slette hestebildet. Prøv igjen.',
+      imageLoadFailed: 'Kunne ikke laste inn bildet. Prøv igjen.',
+      updated: 'Hesten er oppdatert',
+      createdWithImage: 'Hesten er opprettet med bilde!',
+      imageUploadFailed:
+        'Hesten er opprettet, men bildet kunne ikke lastes opp. Du kan legge det til senere.',
+      added: 'Hesten er lagt til',
+      createFailed: 'Kunne ikke opprette hesten. Prøv igjen.',
+      failed: 'Kunne ikke lagre hesten. Prøv igjen.',
+    },
+    triggerButton: 'Legg til hest',
+    title: 'Rediger hest',
+    addTitle: 'Legg til hest',
+    description: 'Endre opplysningene om hesten din og lagre.',
+    addDescription: 'Fyll inn opplysningene om den nye hesten. Bare navn og kjønn er påkrevd.',
+    image: 'Bilde',
+    nameLabel: 'Navn',
+    dateOfBirthLabel: 'Fødselsdato',
+    ownerLabel: 'Eier',
+    genderLabel: 'Kjønn',
+    colorLabel: 'Farge',
+    breedLabel: 'Rase',
+    deseaseLabel: 'Sykdommer',
+    descriptionLabel: 'Beskrivelse',
+    notAvailable: 'Ikke oppgitt',
+    owner: {
+      me: 'Meg',
+      other: 'Annen',
+      placeholder: 'Skriv inn eierens navn',
+    },
+    placeholders: {
+      description: 'Temperament, vaner, trening – alt som er verdt å vite om hesten din',
+    },
+    horseOfTheWeek: {
+      label: 'Ukens hest',
+      yes: 'Ja, den kan velges',
+      no: 'Nei',
+      infoButton: 'Hva betyr dette?',
+      infoTitle: 'Hva det betyr om hesten din blir valgt',
+      selection:
+        'Hver uke velges én hest blant dem der eieren har sagt ja. For å bli valgt trenger hesten et bilde, en fødselsdato, en farge og en rase.',
+      week: 'Den valgte hesten vises i én uke, mandag til søndag, på appens startside.',
+      public: 'Bildet, navnet, rasen, fargen, alderen og kjønnet blir offentlige.',
+      social: 'Den kan også bli vist på nettstedet vårt og i sosiale medier.',
+      private: 'Analyser, helse, dagbok, dokumenter og eierens opplysninger blir aldri offentlige.',
+      change: 'Du kan endre valget når som helst ved å redigere hesten.',
+    },
+    errors: {
+      nameRequired: 'Navn er påkrevd',
+      genderRequired: 'Kjønn er påkrevd',
+      uelnInvalid: 'UELN må bestå av 15 bokstaver eller sifre og begynne med den tresifrede landskoden',
+      microchipInvalid: 'Mikrobrikken må inneholde nøyaktig 15 sifre (0-9)',
+      imageEditing: 'Bekreft bilderedigeringen eller fjern bildet før du lagrer',
+    },
+  },
+} satisfies Dictionary;

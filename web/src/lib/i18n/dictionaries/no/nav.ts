@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Ny samtale',
+    btnAddFiles: 'Legg til filer',
+    btnNewAnalysis: 'Ny analyse',
+    analyzingVideo: 'Analyserer videoen...',
+    profileMenu: {
+      profile: 'Profil',
+      settings: 'Innstillinger',
+      contact: 'Kontakt oss',
+      info: 'Informasjon',
+      logout: 'Logg ut',
+    },
+    notifications: {
+      title: 'Varsler',
+      markAllRead: 'Merk alle som lest',
+      noNotificationsTitle: 'Ingen varsler ennå',
+      noNotificationsDescription: 'Når noe skjer med analysene dine, vises det her',
+      clearAll: 'Fjern alle varsler',
+      horse: 'Hest',
+      remove: 'Fjern varselet',
+      timeAgo: {
+        daysAgo: 'for {count} d siden',
+        hoursAgo: 'for {count} t siden',
+        minutesAgo: 'for {count} min siden',
+        justNow: 'Akkurat nå',
+      },
+    },
+  },
+} satisfies Dictionary;

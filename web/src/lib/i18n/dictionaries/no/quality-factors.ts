@@ -1,0 +1,45 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  qualityFactors: {
+    fpsRecord60: 'Videoen har {fps} fps. Film i 60 fps for best resultat',
+    fpsTooLow: 'Videoen har bare {fps} fps. Raske beinbevegelser kan gå tapt',
+    handheldCamera: 'Håndholdt kamera oppdaget. Bruk et stativ for best nøyaktighet',
+    cameraUnknown: 'Kameraets stabilitet kunne ikke fastslås',
+    videoShort: 'Videoen er kort ({seconds} s). Et lengre opptak gir mer pålitelige resultater',
+    videoVeryShort: 'Videoen er svært kort ({seconds} s). Film minst 10 sekunder for pålitelige resultater',
+    partsHardToSee: 'Noen deler av hesten er vanskelige å se. Sørg for godt lys og full synlighet',
+    horsePartiallyHidden:
+      'Hesten er delvis skjult eller dårlig belyst. Sørg for at hele hesten synes tydelig',
+    backgroundBlend:
+      'Hesten glir inn i bakgrunnen fra {start} til {end}, der den var vanskelig å følge. Film foran en bakgrunn som står i kontrast til hesten',
+    legsHardToTrack: 'Beina er vanskelige å følge. Sørg for at hele hesten er synlig og godt belyst',
+    backHardToTrack: 'Ryggen er vanskelig å følge. Sørg for at hele hesten er synlig og godt belyst',
+    fewSteps: 'Få steg funnet. En lengre video ville gitt bedre nøyaktighet',
+    veryFewSteps: 'Svært få steg funnet. Film en lengre video for pålitelige resultater',
+    noSteps: 'Ingen steg kunne finnes. Prøv en annen video',
+    stepParity: 'Venstre og høyre bein viser ulikt antall steg. Sørg for at hesten går rett',
+    gaitUncertain: 'Gangarten ser ut til å være {gait}, men gjenkjenningen er usikker',
+    gaitUnrecognized: 'Gangarten kunne ikke gjenkjennes. Sørg for at hesten tydelig går i skritt eller trav',
+    limitedAngles: 'Begrensede data om beinvinkler. Sørg for at alle bein synes tydelig',
+    notEnoughAngles: 'For lite data om beinvinkler. Sjekk at hele hesten er synlig',
+    lowFrameRate: 'Lav bildefrekvens ({fps} fps) reduserer nøyaktigheten. Film i 60 fps',
+    frameRate60Recommended: 'Bildefrekvensen er {fps} fps. 60 fps anbefales for best nøyaktighet',
+    movingCamera: 'Et kamera i bevegelse kan redusere nøyaktigheten. Bruk et stativ når det er mulig',
+    phaseMinorIrregularities: 'Små uregelmessigheter i gjenkjenningen av gangartens faser',
+    phaseSomeUnreliable: 'Noen av gangartens faser kunne ikke gjenkjennes pålitelig',
+    phaseUnreliable: 'Gjenkjenningen av gangartens faser er upålitelig. Prøv en video der beina synes bedre',
+    trackingUnreliable: 'Sporingen av gangarten er upålitelig. Sørg for at hesten beveger seg i jevnt tempo',
+    transitionsNoisy: 'Noen gangartsskifter er urolige. Et jevnere tempo ville gitt bedre resultater',
+    transitionsMinorNoise: 'Litt uro i gjenkjenningen av gangartsskifter',
+    rhythmVeryIrregular: 'Gangartens rytme er svært ujevn. Sørg for at hesten beveger seg i jevnt tempo',
+    rhythmSomewhatIrregular: 'Gangartens rytme er noe ujevn',
+    timingUnusual: 'Gangartens timing ser uvanlig ut. Sørg for et naturlig, jevnt tempo',
+    legsUnevenTracking: 'Noen bein er vanskeligere å følge enn andre. Sørg for at alle bein er synlige',
+    legsSlightTrackingDifference: 'Liten forskjell i sporingen av beina',
+    legPointsLostRepeatedly:
+      'Beinpunktene går tapt gang på gang mens hesten er i bildet. Sørg for at beina er godt belyst og skiller seg ut fra bakken',
+    legPointsSometimesLost: 'Beinpunktene går av og til tapt mens hesten er i bildet',
+    legTrackingUnstable: 'Sporingen av beina er ustabil, så beinmålingene er mindre pålitelige',
+  },
+} satisfies Dictionary;

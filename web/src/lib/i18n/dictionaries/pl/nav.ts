@@ -1,0 +1,32 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  nav: {
+    btnNewChat: 'Nowy czat',
+    btnAddFiles: 'Dodaj pliki',
+    btnNewAnalysis: 'Nowa analiza',
+    analyzingVideo: 'Analizowanie wideo...',
+    profileMenu: {
+      profile: 'Profil',
+      settings: 'Ustawienia',
+      contact: 'Kontakt',
+      info: 'Informacje',
+      logout: 'Wyloguj się',
+    },
+    notifications: {
+      title: 'Powiadomienia',
+      markAllRead: 'Oznacz wszystkie jako przeczytane',
+      noNotificationsTitle: 'Brak powiadomień',
+      noNotificationsDescription: 'Gdy pojawią się wydarzenia dotyczące analiz, zobaczysz je tutaj',
+      clearAll: 'Wyczyść wszystkie powiadomienia',
+      horse: 'Koń',
+      remove: 'Usuń powiadomienie',
+      timeAgo: {
+        daysAgo: '{count} d. temu',
+        hoursAgo: '{count} godz. temu',
+        minutesAgo: '{count} min temu',
+        justNow: 'Przed chwilą',
+      },
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,65 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  editHorseDialog: {
+    toasts: {
+      imageUploaded: 'Foto do cavalo carregada com sucesso!',
+      imageUploadError: 'Não foi possível carregar a foto do cavalo. Tente novamente.',
+      imageProcessFailed: 'Não foi possível processar a imagem. Tente novamente.',
+      imageDeleted: 'Foto do cavalo eliminada com sucesso!',
+      imageDeleteFailed: 'Não foi possível eliminar a foto do cavalo. Tente novamente.',
+      imageLoadFailed: 'Não foi possível carregar a imagem. Tente novamente.',
+      updated: 'Cavalo atualizado',
+      createdWithImage: 'Cavalo criado com imagem!',
+      imageUploadFailed: 'Cavalo criado, mas o envio da imagem falhou. Pode adicioná-la mais tarde.',
+      added: 'Cavalo adicionado',
+      createFailed: 'Não foi possível criar o cavalo. Tente novamente.',
+      failed: 'Não foi possível guardar o cavalo. Tente novamente.',
+    },
+    triggerButton: 'Adicionar cavalo',
+    title: 'Editar cavalo',
+    addTitle: 'Adicionar cavalo',
+    description: 'Altere os dados do seu cavalo e guarde.',
+    addDescription: 'Introduza os dados do novo cavalo. Só o nome e o sexo são obrigatórios.',
+    image: 'Imagem',
+    nameLabel: 'Nome',
+    dateOfBirthLabel: 'Data de nascimento',
+    ownerLabel: 'Proprietário',
+    genderLabel: 'Sexo',
+    colorLabel: 'Pelagem',
+    breedLabel: 'Raça',
+    deseaseLabel: 'Doenças',
+    descriptionLabel: 'Descrição',
+    notAvailable: 'N/D',
+    owner: {
+      me: 'Eu',
+      other: 'Outro',
+      placeholder: 'Introduza o nome do proprietário',
+    },
+    placeholders: {
+      description: 'Temperamento, hábitos, treino: tudo o que vale a pena saber sobre o seu cavalo',
+    },
+    horseOfTheWeek: {
+      label: 'Cavalo da semana',
+      yes: 'Sim, pode ser escolhido',
+      no: 'Não',
+      infoButton: 'O que significa isto?',
+      infoTitle: 'O que significa se o seu cavalo for escolhido',
+      selection:
+        'Todas as semanas é escolhido um cavalo entre aqueles cujo proprietário disse que sim. Para ser escolhido, um cavalo precisa de uma foto, uma data de nascimento, uma pelagem e uma raça.',
+      week: 'O cavalo escolhido é mostrado durante uma semana, de segunda a domingo, na página inicial da aplicação.',
+      public: 'A foto, o nome, a raça, a pelagem, a idade e o sexo tornam-se públicos.',
+      social: 'Pode também aparecer no nosso site e nas redes sociais.',
+      private:
+        'As análises, a saúde, o diário, os documentos e os dados do proprietário nunca se tornam públicos.',
+      change: 'Pode alterar esta escolha a qualquer momento editando o cavalo.',
+    },
+    errors: {
+      nameRequired: 'O nome é obrigatório',
+      genderRequired: 'O sexo é obrigatório',
+      uelnInvalid: 'O UELN deve ter 15 letras ou algarismos e começar pelo código de país de 3 algarismos',
+      microchipInvalid: 'O microchip deve conter exatamente 15 algarismos (0-9)',
+      imageEditing: 'Confirme a edição da imagem ou remova-a antes de guardar',
+    },
+  },
+} satisfies Dictionary;

@@ -1,0 +1,12 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  quality: {
+    labels: {
+      excellent: 'Excelente',
+      good: 'Boa',
+      fair: 'Razoável',
+      poor: 'Fraca',
+    },
+  },
+} satisfies Dictionary;

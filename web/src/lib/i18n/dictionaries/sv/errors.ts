@@ -1,0 +1,10 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  errors: {
+    horseDataNotLoaded: 'Hästens uppgifter har inte lästs in',
+    videoEditorLoadFailed: 'Videoredigeraren kunde inte läsas in',
+    videoSaveFailed: 'Den bearbetade videon kunde inte sparas',
+    generic: 'Ett fel uppstod',
+  },
+} satisfies Dictionary;
