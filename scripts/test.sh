@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test suite: native (CTest), web (Vitest), the stand-in backend
-# and end to end. Each suite writes JUnit XML into one folder; the last line sums them up as
-# "N passed, N failed".
+# Sets up, builds and runs every test suite: native (CTest), the native fuzz targets (a bounded run
+# each), web (Vitest), the stand-in backend and end to end. Each suite writes JUnit XML into one
+# folder; the last line sums them up as "N passed, N failed".
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"

@@ -1,9 +1,9 @@
 // The page's half of the pre-check benchmark: the whole pre-check of one clip as the page runs it
 // (the call, the answer across the bridge, the report on the page's thread), in the running
 // application. Until a screen calls the pre-check, the built report module is injected into the page.
-// Each counted round is paired with one run of the native figures (bench/video: bare decode, bare
-// inference, motion probes, validation alone) right after it, so that both halves of a ratio are
-// measured under the same load of the shared machine.
+// Each counted round is paired with one run of the native figures (bench/video: full decode, bare
+// decode, bare inference, motion probes, validation alone) right after it, so that both halves of
+// a ratio are measured under the same load of the shared machine.
 // Run by run.sh through the end-to-end runner, which starts the application under Xvfb.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';

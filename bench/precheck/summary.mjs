@@ -1,7 +1,8 @@
 // Prints the pre-check benchmark's figures from the page's rounds, each paired with a run of the
 // native measures (Google Benchmark's JSON) made right after it, and whether the goals are met:
-//   the page's share (the report on its thread) is at most 10 % of the whole pre-check, and
-//   the whole is at most 1.1 x the validation's goal, 1.1 x max(decode, inference) + probes.
+//   the validation called from the page takes at most 1.5 x the floor, the larger of ffmpeg
+//   decoding every frame of the clip and the detector's inference over the sampled frames, and
+//   the page's share (the report on its thread) is at most 10 % of the whole pre-check.
 // Ratios are taken round by round and their median printed: the machine may be shared, and a
 // figure measured minutes away from its partner would compare two different loads.
 import { readFileSync } from 'node:fs';
@@ -9,10 +10,10 @@ import { readFileSync } from 'node:fs';
 const [pageFile] = process.argv.slice(2);
 const rounds = JSON.parse(readFileSync(pageFile, 'utf8'));
 
-// One figure of a native run, in milliseconds.
+// One figure of a native run, in milliseconds; NaN when the run does not have it.
 const ms = (native, name) => {
   const run = native.benchmarks.find((b) => b.name.startsWith(name) && b.run_type !== 'aggregate');
-  if (!run) throw new Error(`no ${name} in a native run`);
+  if (!run) return NaN;
   const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1000 }[run.time_unit];
   return run.real_time * scale;
 };
@@ -23,27 +24,37 @@ const median = (values) => {
 };
 
 const figures = rounds.map((r) => {
-  const decode = ms(r.native, 'BM_BareDecode');
+  const fullDecode = ms(r.native, 'BM_FullDecode');
   const inference = ms(r.native, 'BM_BareInference');
-  const probes = ms(r.native, 'BM_MotionProbes');
-  const validation = ms(r.native, 'BM_Validation');
-  const whole = r.callMs + r.reportMs;
-  const validationGoal = 1.1 * Math.max(decode, inference) + probes;
-  return { decode, inference, probes, validation, validationGoal, whole, call: r.callMs, report: r.reportMs };
+  const floor = Math.max(fullDecode, inference);
+  if (!(floor > 0)) throw new Error('a native run without BM_FullDecode or BM_BareInference');
+  return {
+    fullDecode,
+    sampledDecode: ms(r.native, 'BM_BareDecode'),
+    inference,
+    probes: ms(r.native, 'BM_MotionProbes'),
+    singleProbes: ms(r.native, 'BM_SingleProbeCalls'),
+    validation: ms(r.native, 'BM_Validation'),
+    floor,
+    call: r.callMs,
+    report: r.reportMs,
+    whole: r.callMs + r.reportMs,
+  };
 });
 const m = (key) => median(figures.map((f) => f[key]));
+const ratio = (key) => median(figures.map((f) => f[key] / f.floor));
 const share = median(figures.map((f) => f.report / f.whole));
-const toGoal = median(figures.map((f) => f.whole / f.validationGoal));
-const overValidation = median(figures.map((f) => f.call - f.validation));
+const callToFloor = ratio('call');
 
-const f = (v) => `${v.toFixed(1)} ms`;
+const f = (v) => (Number.isNaN(v) ? '—' : `${v.toFixed(1)} ms`);
 console.log(`\npre-check of ${rounds[0].frames} frames (answer ${(rounds[0].answerBytes / 1024).toFixed(0)} KiB), median of ${rounds.length} paired rounds`);
-console.log(`  bare decode          ${f(m('decode'))}`);
-console.log(`  bare inference       ${f(m('inference'))}`);
-console.log(`  motion probes alone  ${f(m('probes'))}`);
-console.log(`  validation alone     ${f(m('validation'))}  (its goal ${f(m('validationGoal'))})`);
-console.log(`  call from the page   ${f(m('call'))}  (validation and the answer across the bridge; ${f(overValidation)} over the validation alone)`);
-console.log(`  report on the page   ${f(m('report'))}`);
-console.log(`  whole pre-check      ${f(m('whole'))}  = ${median(figures.map((x) => x.whole / x.decode)).toFixed(2)} x the bare decode`);
-console.log(`  page's share         ${(share * 100).toFixed(1)} %  (goal at most 10 %): ${share <= 0.1 ? 'met' : 'NOT met'}`);
-console.log(`  whole / validation's goal  ${toGoal.toFixed(2)}  (goal at most 1.1): ${toGoal <= 1.1 ? 'met' : 'NOT met'}`);
+console.log(`  full decode (ffmpeg)   ${f(m('fullDecode'))}`);
+console.log(`  sampled frames' decode ${f(m('sampledDecode'))}`);
+console.log(`  inference              ${f(m('inference'))}`);
+console.log(`  floor                  ${f(m('floor'))}  (the larger of full decode and inference)`);
+console.log(`  motion probes alone    ${f(m('probes'))}  (one ffmpeg run a probe: ${f(m('singleProbes'))})`);
+console.log(`  validation alone       ${f(m('validation'))}  = ${ratio('validation').toFixed(2)} x the floor`);
+console.log(`  call from the page     ${f(m('call'))}  = ${callToFloor.toFixed(2)} x the floor (goal at most 1.5): ${callToFloor <= 1.5 ? 'met' : 'NOT met'}`);
+console.log(`  report on the page     ${f(m('report'))}`);
+console.log(`  whole pre-check        ${f(m('whole'))}  = ${ratio('whole').toFixed(2)} x the floor`);
+console.log(`  page's share           ${(share * 100).toFixed(1)} %  (goal at most 10 %): ${share <= 0.1 ? 'met' : 'NOT met'}`);

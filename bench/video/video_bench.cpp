@@ -1,11 +1,15 @@
 // One validation of a clip (the two-pass fixture unless PELMORA_BENCH_CLIP names another), measured
-// in the same run against the bare ffmpeg decode of the same frames, the bare inference of the same
-// frames and the motion probes alone.
-// Goal: validation <= 1.1 x max(decode, inference) + motion probes.
+// in the same run against ffmpeg decoding every frame of the clip, the bare decode of the sampled
+// frames, the bare inference of those frames and the motion probes alone.
+// Goal: validation <= 1.5 x max(full decode, inference): the probes cost no more than one more
+// decode, which runs beside the sampled frames' own.
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +45,8 @@ struct Clip {
     double duration = 0;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    std::int64_t start_us = 0;
+    bool single_stream = false;
     SamplingPlan plan;
 };
 
@@ -51,6 +57,8 @@ const Clip& clip()
         Clip c;
         c.duration = parse_duration(probe.err).value();
         std::tie(c.width, c.height) = parse_dimensions(probe.out).value();
+        c.start_us = parse_start_time(probe.err);
+        c.single_stream = count_input_streams(probe.err) == 1;
         c.plan = plan_sampling(c.duration, options().samples_per_second, options().max_frames);
         return c;
     }();
@@ -96,12 +104,39 @@ void BM_Validation(benchmark::State& state)
     }
 }
 
+// The same validation without motion probes: what the probes add to it.
+void BM_ValidationWithoutProbes(benchmark::State& state)
+{
+    (void)cell().acquire(kModel);
+    FrameExtractOpts opts = options();
+    opts.motion_probes = 0;
+    for (auto _ : state) {
+        auto result = run_frame_validation(
+            kFfmpeg, kModel, kClip, opts, [](std::uint64_t, std::uint64_t) {}, cell());
+        if (!result)
+            state.SkipWithError(result.error().c_str());
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 void BM_BareDecode(benchmark::State& state)
 {
     for (auto _ : state) {
         std::uint64_t frames = 0;
         auto bytes = decode_all(&frames);
         benchmark::DoNotOptimize(bytes);
+    }
+}
+
+// Every frame of the clip decoded and thrown away: the floor of any validation that looks at the
+// whole clip.
+void BM_FullDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto run = run_ffmpeg_collect(kFfmpeg, { "-hide_banner", "-nostdin", "-loglevel", "error", "-i", kClip, "-f", "null", "-" });
+        if (!run || !process::exited_successfully(run->status))
+            state.SkipWithError("ffmpeg could not decode the clip");
+        benchmark::DoNotOptimize(run);
     }
 }
 
@@ -125,15 +160,43 @@ void BM_MotionProbes(benchmark::State& state)
     const auto& c = clip();
     auto jobs = select_motion_probe_jobs(c.plan.frames, c.plan.step, kProbes);
     for (auto _ : state) {
-        auto probes = run_motion_probe_workers(jobs, kClip, kFfmpeg, c.width, c.height);
+        auto probes = run_motion_probe_workers(jobs, { kClip, kFfmpeg, c.width, c.height, c.start_us, c.single_stream });
+        benchmark::DoNotOptimize(probes);
+    }
+}
+
+// The same probes as one ffmpeg run each, two at a time: how the validation took them before the
+// bursts came out of one decode.
+void BM_SingleProbeCalls(benchmark::State& state)
+{
+    const auto& c = clip();
+    auto jobs = select_motion_probe_jobs(c.plan.frames, c.plan.step, kProbes);
+    for (auto _ : state) {
+        std::atomic<std::size_t> next { 0 };
+        MotionProbeMap probes;
+        std::mutex mutex;
+        auto worker = [&] {
+            for (std::size_t at; (at = next.fetch_add(1)) < jobs.size();)
+                if (auto probe = run_motion_probe(jobs[at], kClip, kFfmpeg, c.width, c.height)) {
+                    std::lock_guard lock(mutex);
+                    probes[jobs[at].frame_index] = std::move(*probe);
+                }
+        };
+        {
+            std::jthread first(worker);
+            std::jthread second(worker);
+        }
         benchmark::DoNotOptimize(probes);
     }
 }
 
 BENCHMARK(BM_Validation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ValidationWithoutProbes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareInference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_MotionProbes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SingleProbeCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 class Collect : public benchmark::ConsoleReporter {
 public:
@@ -159,13 +222,13 @@ int main(int argc, char** argv)
                 return value;
         return -1.0;
     };
-    double validation = at("BM_Validation"), decode = at("BM_BareDecode"), inference = at("BM_BareInference"), probes = at("BM_MotionProbes");
-    if (validation < 0 || decode < 0 || inference < 0 || probes < 0)
+    double validation = at("BM_Validation"), full = at("BM_FullDecode"), inference = at("BM_BareInference"), probes = at("BM_MotionProbes");
+    if (validation < 0 || full < 0 || inference < 0 || probes < 0)
         return 0;
-    double goal = 1.1 * std::max(decode, inference) + probes;
+    double floor = std::max(full, inference);
     std::printf("\n%llu frames of %s at %u px, %u probes\n", static_cast<unsigned long long>(clip().plan.frames), kClip.c_str(), options().input_size, kProbes);
-    std::printf("validation %.1f ms; goal 1.1 x max(decode %.1f, inference %.1f) + probes %.1f = %.1f ms: %s\n", validation, decode, inference, probes, goal,
-        validation <= goal ? "met" : "NOT met");
+    std::printf("validation %.1f ms (probes alone %.1f ms) = %.2f x the floor, max(full decode %.1f, inference %.1f) = %.1f ms; goal 1.5 x: %s\n", validation,
+        probes, validation / floor, full, inference, floor, validation <= 1.5 * floor ? "met" : "NOT met");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,12 +2,10 @@
 #include <memory>
 #include <mutex>
 
-#include <asio/post.hpp>
 #include <asio/strand.hpp>
 
-#include "core/panic.hpp"
 #include "offline_db.hpp"
-#include "shell/completion.hpp"
+#include "shell/blocking_job.hpp"
 
 namespace pelmora::app {
 namespace stdfs = std::filesystem;
@@ -48,19 +46,12 @@ asio::awaitable<Result<Json>> offline_db_transaction(shell::Call& call)
     auto file = CO_TRY(offline_db_file(call.app.paths(), db_path));
     auto queue = write_queue(call.app, file);
     // The statements point into the call's arguments, which this task keeps until the write
-    // answered; the runtime ends the pool for blocking work before it drops waiting tasks.
-    auto written = co_await shell::completion<Result<void>>([&](auto done) {
-        asio::post(*queue, [queue, file, statements = std::move(statements), done] {
-            Result<void> result;
-            try {
-                result = run_offline_db_transaction(file, statements);
-            } catch (...) {
-                result = fail(report_failure(std::current_exception()));
-            }
-            done(std::move(result));
-        });
-    });
-    CO_TRY(std::move(written));
+    // answered; the runtime ends the pool for blocking work before it drops waiting tasks. The
+    // queue is held here until then.
+    auto written = co_await shell::run_blocking(*queue, [&] { return run_offline_db_transaction(file, statements); });
+    if (!written)
+        co_return fail(written.error().cause);
+    CO_TRY(std::move(*written));
     co_return nullptr;
 }
 

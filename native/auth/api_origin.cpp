@@ -4,19 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "core/build_profile.hpp"
 #include "core/http/url.hpp"
 #include "errors.hpp"
 
 #ifndef PELMORA_API_BASE_URL
 #error "PELMORA_API_BASE_URL must be defined by the build"
 #endif
-#ifndef PELMORA_DEVELOPMENT_PROFILE
-#error "PELMORA_DEVELOPMENT_PROFILE must be defined by the build"
-#endif
 
 namespace pelmora::auth {
-
-bool development_profile() { return PELMORA_DEVELOPMENT_PROFILE != 0; }
 
 ApiOrigins configured_api_origins()
 {

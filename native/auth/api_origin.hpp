@@ -17,7 +17,6 @@ struct ApiOrigins {
 };
 
 ApiOrigins configured_api_origins();
-bool development_profile();
 
 // Succeeds when `url` lies on an allowed origin, else answers the refusal text.
 Result<void> check_credential_target(shell::AppHandle& app, std::string_view url);

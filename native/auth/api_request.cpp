@@ -65,6 +65,7 @@ Result<ApiRequest> decode_api_request(const Json& value)
     request.method = TRY(jd::field<std::string>(value, "method"));
     request.requires_auth = TRY(jd::optional_field<bool>(value, "requiresAuth")).value_or(false);
     request.body = TRY(jd::optional_field<Json>(value, "body"));
+    request.idempotency_key = TRY(jd::optional_field<std::string>(value, "idempotencyKey"));
     return request;
 }
 
@@ -87,7 +88,7 @@ Result<std::string> resolve_api_base_url(const std::optional<std::string>& given
     return *candidate;
 }
 
-std::string next_correlation_id(Clock& clock) { return fmt::format("native-{}-{}", clock.now_ms(), s_correlation_counter.fetch_add(1)); }
+std::string next_correlation_id(shell::Clock& clock) { return fmt::format("native-{}-{}", clock.now_ms(), s_correlation_counter.fetch_add(1)); }
 
 Json answer_from_body(std::string_view body)
 {
@@ -133,13 +134,16 @@ asio::awaitable<Result<BackendOutcome>> send_to_backend(AuthState& state, shell:
         call.headers.emplace_back("Authorization", *bearer);
     if (request.accept_json)
         call.headers.emplace_back("Accept", "application/json");
-    call.headers.emplace_back("X-Correlation-ID", next_correlation_id(clock_of(app)));
+    call.headers.emplace_back("X-Correlation-ID", next_correlation_id(shell::clock_of(app)));
     const auto& version = app.context().package.version;
     if (http::is_header_value(version))
         call.headers.emplace_back("X-App-Version", version);
     call.headers.emplace_back("X-App-Platform", std::string(kAppPlatform));
     if (bearer && !request.bearer_first)
         call.headers.emplace_back("Authorization", *bearer);
+    // The client refuses a key that would not make a valid header line, before anything is sent.
+    if (request.idempotency_key)
+        call.headers.emplace_back("Idempotency-Key", *request.idempotency_key);
     if (request.json_body) {
         call.body = request.json_body->dump(-1, ' ', false, Json::error_handler_t::replace);
         call.headers.emplace_back("Content-Type", "application/json");
@@ -161,6 +165,7 @@ asio::awaitable<Result<Json>> api_request(AuthState& state, shell::AppHandle& ap
     call.credentials = request.requires_auth ? Credentials::Bearer : Credentials::None;
     call.api_base_url = base;
     call.json_body = std::move(request.body);
+    call.idempotency_key = std::move(request.idempotency_key);
     auto sent = co_await send_to_backend(state, app, std::move(call));
     auto response = CO_TRY(std::move(sent));
     if (!response) {

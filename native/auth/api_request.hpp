@@ -13,7 +13,7 @@
 #include <asio/awaitable.hpp>
 
 #include "auth_state.hpp"
-#include "clock.hpp"
+#include "shell/clock.hpp"
 #include "core/http/client.hpp"
 #include "core/json.hpp"
 #include "core/result.hpp"
@@ -32,6 +32,9 @@ struct ApiRequest {
     std::string method;
     std::optional<Json> body;  // none: no body (a JSON null counts as none)
     bool requires_auth = false;
+    // Sent as "Idempotency-Key": the backend answers a repeated key with the answer to its first use,
+    // so a change repeated after a lost answer lands once.
+    std::optional<std::string> idempotency_key;
 };
 
 // Decodes the command's `request`; the failure is the decoder's cause.
@@ -44,7 +47,7 @@ Result<std::string> resolve_api_base_url(const std::optional<std::string>& given
 
 // "native-{now ms}-{counter}"; the process-wide counter starts at 1 and is shared by every native
 // request.
-std::string next_correlation_id(Clock& clock);
+std::string next_correlation_id(shell::Clock& clock);
 
 // The answer of a successful call: {} for a blank body, the JSON value, else {"message": text}.
 Json answer_from_body(std::string_view body);
@@ -63,7 +66,7 @@ enum class Credentials {
 
 // One request through the backend door. Headers go out in this order: Authorization (when
 // `bearer_first`), Accept "application/json" (when `accept_json`), X-Correlation-ID, X-App-Version,
-// X-App-Platform, Authorization (otherwise), Content-Type of a JSON body.
+// X-App-Platform, Authorization (otherwise), Idempotency-Key (when given), Content-Type of a JSON body.
 struct BackendRequest {
     std::string method = "GET";
     std::string url;
@@ -73,6 +76,7 @@ struct BackendRequest {
     bool accept_json = true;
     bool bearer_first = false;
     std::optional<Json> json_body;  // members in ascending byte order
+    std::optional<std::string> idempotency_key;
     std::vector<http::FormPart> form;  // a streamed multipart body instead
     std::chrono::milliseconds connect_timeout = kApiConnectTimeout;
     std::chrono::milliseconds timeout { 0 };

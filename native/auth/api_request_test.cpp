@@ -96,6 +96,24 @@ TEST(NativeApiRequest, sends_neither_body_nor_token_unless_asked)
     EXPECT_THAT(wire_headers(f.server.requests().at(2)), ElementsAre("Accept", "X-Correlation-ID", "X-App-Platform"));
 }
 
+TEST(NativeApiRequest, sends_the_idempotency_key_and_refuses_one_that_would_break_the_header)
+{
+    AuthFixture f(commands());
+    f.sign_in(signed_in(f.api()));
+    ASSERT_TRUE(f.call("native_api_request",
+        api_call(
+            { { "endpoint", "/horses" }, { "method", "POST" }, { "body", { { "name", "Bo" } } }, { "requiresAuth", true }, { "idempotencyKey", "sq_1-a" } })));
+    auto sent = f.server.requests().at(0);
+    EXPECT_THAT(
+        wire_headers(sent), ElementsAre("Accept", "X-Correlation-ID", "X-App-Version", "X-App-Platform", "Authorization", "Idempotency-Key", "Content-Type"));
+    EXPECT_EQ(sent.header("Idempotency-Key"), "sq_1-a");
+
+    auto refused = f.call("native_api_request",
+        api_call({ { "endpoint", "/horses" }, { "method", "POST" }, { "requiresAuth", true }, { "idempotencyKey", "sq_2\r\nX-Injected: 1" } }));
+    EXPECT_EQ(refused.error(), "API request failed: invalid header value for Idempotency-Key");
+    EXPECT_EQ(f.server.request_count(), 1u);
+}
+
 TEST(NativeApiRequest, maps_the_backend_answer)
 {
     struct Case {

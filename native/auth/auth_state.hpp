@@ -1,8 +1,6 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,15 +8,9 @@
 #include <optional>
 #include <string>
 
-#include <asio/associated_cancellation_slot.hpp>
-#include <asio/async_result.hpp>
-#include <asio/error.hpp>
-#include <asio/awaitable.hpp>
-#include <asio/post.hpp>
-#include <asio/use_awaitable.hpp>
-
 #include "core/poison_mutex.hpp"
 #include "core/result.hpp"
+#include "shell/async_gate.hpp"
 #include "shell/state_registry.hpp"
 #include "credential_store.hpp"
 #include "token_data.hpp"
@@ -33,112 +25,6 @@ inline constexpr std::string_view kSerializeTokens = "Failed to serialize auth t
 inline constexpr std::string_view kPersistTokens = "Failed to persist auth tokens: {}";
 inline constexpr std::string_view kRemoveTokens = "Failed to remove auth tokens: {}";
 inline constexpr const char* kTokenFileName = "auth-tokens.json";
-
-// A one-permit asynchronous lock whose waiters are served in arrival order. A waiter whose task is
-// cancelled leaves the queue at once (asio::error::operation_aborted is thrown), so a stopped task
-// never takes the permit afterwards; waiting cannot fail otherwise.
-class RefreshGate {
-public:
-    class Permit {
-    public:
-        explicit Permit(RefreshGate* gate)
-            : m_gate(gate)
-        {
-        }
-        Permit(Permit&& other) noexcept
-            : m_gate(std::exchange(other.m_gate, nullptr))
-        {
-        }
-        Permit& operator=(Permit&&) = delete;
-        ~Permit()
-        {
-            if (m_gate)
-                m_gate->release();
-        }
-
-    private:
-        RefreshGate* m_gate;
-    };
-
-    // Completes on the awaiting coroutine's executor once the permit is held.
-    asio::awaitable<Permit> acquire()
-    {
-        co_await asio::async_initiate<decltype(asio::use_awaitable), void(std::error_code)>(
-            [this](auto handler) {
-                auto slot = asio::get_associated_cancellation_slot(handler);
-                auto shared = std::make_shared<decltype(handler)>(std::move(handler));
-                auto finished = std::make_shared<std::atomic<bool>>(false);
-                auto finish = [shared, finished](std::error_code outcome) {
-                    if (finished->exchange(true))
-                        return false;
-                    auto executor = asio::get_associated_executor(*shared);
-                    asio::post(executor, [shared, outcome]() mutable { std::move (*shared)(outcome); });
-                    return true;
-                };
-                std::unique_lock lock(m_mutex);
-                if (!m_held) {
-                    m_held = true;
-                    lock.unlock();
-                    finish({});
-                    return;
-                }
-                const auto id = m_next_waiter++;
-                // Handing the permit on succeeds only while the waiter still waits.
-                m_waiters.push_back({ id, [finish] { return finish({}); } });
-                if (slot.is_connected()) {
-                    slot.assign([this, id, finish](asio::cancellation_type) {
-                        {
-                            std::lock_guard guard(m_mutex);
-                            std::erase_if(m_waiters, [id](const Waiter& waiter) { return waiter.id == id; });
-                        }
-                        finish(asio::error::operation_aborted);
-                    });
-                }
-            },
-            asio::use_awaitable);
-        co_return Permit(this);
-    }
-
-    // For blocking callers outside the runtime (tests, the start-up hook): false when held.
-    std::optional<Permit> try_acquire()
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_held)
-            return std::nullopt;
-        m_held = true;
-        return Permit(this);
-    }
-
-private:
-    struct Waiter {
-        std::uint64_t id;
-        std::function<bool()> resume;
-    };
-
-    void release()
-    {
-        for (;;) {
-            Waiter next;
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_waiters.empty()) {
-                    m_held = false;
-                    return;
-                }
-                // The permit passes straight to the first waiter that still waits.
-                next = std::move(m_waiters.front());
-                m_waiters.pop_front();
-            }
-            if (next.resume())
-                return;
-        }
-    }
-
-    std::mutex m_mutex;
-    bool m_held = false;
-    std::uint64_t m_next_waiter = 0;
-    std::deque<Waiter> m_waiters;
-};
 
 // The handle of the running background refresh task: cancelling it ends the task.
 struct RefreshTask {
@@ -158,7 +44,7 @@ struct AuthState {
     std::shared_ptr<PoisonMutex<std::optional<std::filesystem::path>>> token_path = std::make_shared<PoisonMutex<std::optional<std::filesystem::path>>>();
     // Held across waits by every operation that replaces the stored record on the basis of what it
     // read before (refresh, store, clear); readers never take it.
-    std::shared_ptr<RefreshGate> refresh_lock = std::make_shared<RefreshGate>();
+    std::shared_ptr<shell::AsyncGate> refresh_lock = std::make_shared<shell::AsyncGate>();
 
     // Where the record is persisted once `token_path` is set.
     std::shared_ptr<CredentialStore> credential_store;

@@ -2,9 +2,6 @@
 
 #include <fstream>
 
-#include <asio/co_spawn.hpp>
-#include <asio/detached.hpp>
-#include <asio/io_context.hpp>
 #include <gtest/gtest.h>
 
 #include "auth/credential_store_memory.hpp"
@@ -181,27 +178,4 @@ TEST_F(AuthStateTest, a_poisoned_lock_answers_its_own_text)
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(abort_refresh_task(state).error(), "Failed to lock auth refresh scheduler: poisoned lock: another task failed inside");
-}
-
-TEST(RefreshGate, serves_waiters_one_at_a_time_in_arrival_order)
-{
-    asio::io_context io;
-    RefreshGate gate;
-    std::vector<int> order;
-    int inside = 0;
-    for (int i = 0; i < 3; ++i) {
-        asio::co_spawn(
-            io,
-            [&, i]() -> asio::awaitable<void> {
-                auto permit = co_await gate.acquire();
-                EXPECT_EQ(++inside, 1);
-                order.push_back(i);
-                co_await asio::post(io, asio::use_awaitable);
-                --inside;
-            },
-            asio::detached);
-    }
-    io.run();
-    EXPECT_EQ(order, (std::vector<int> { 0, 1, 2 }));
-    EXPECT_TRUE(gate.try_acquire().has_value());
 }

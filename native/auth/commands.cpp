@@ -3,9 +3,9 @@
 #include "account.hpp"
 #include "api_request.hpp"
 #include "auth_state.hpp"
-#include "clock.hpp"
 #include "errors.hpp"
 #include "refresh.hpp"
+#include "shell/clock.hpp"
 #include "sign_in_commands.hpp"
 #include "token_claims.hpp"
 #include "token_commands.hpp"
@@ -49,7 +49,7 @@ asio::awaitable<Result<Json>> store_auth_tokens(Call& call, AuthState& state, St
     AuthTokenData record;
     record.token = std::move(request.token);
     record.refresh_token = std::move(request.refresh_token);
-    record.expires_at = token_expiry_ms(record.token, clock_of(call.app).now_ms());
+    record.expires_at = token_expiry_ms(record.token, shell::clock_of(call.app).now_ms());
     record.user_id = std::move(request.user_id);
     record.email = std::move(request.email);
     record.api_base_url = std::move(request.api_base_url);

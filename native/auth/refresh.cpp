@@ -12,11 +12,11 @@
 #include "account.hpp"
 #include "api_origin.hpp"
 #include "api_request.hpp"
-#include "clock.hpp"
 #include "core/http/async.hpp"
 #include "core/panic.hpp"
 #include "core/utf8.hpp"
 #include "errors.hpp"
+#include "shell/clock.hpp"
 #include "token_claims.hpp"
 
 namespace pelmora::auth {
@@ -101,7 +101,7 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     }
 
     const auto url = join_api_url(api_base_url, "/refresh-token");
-    auto& clock = clock_of(app);
+    auto& clock = shell::clock_of(app);
     const auto limits = refresh_limits_of(app);
     std::string last_failure;
     std::optional<http::Response> answer;
@@ -171,7 +171,7 @@ asio::awaitable<Result<AuthTokenData>> valid_access_token(AuthState& state, shel
     if (!snapshot)
         co_return fail(coded(kAuthRequired, kAuthenticationRequired));
     AuthTokenData record = *snapshot;
-    if (record.expires_at > saturating_add(clock_of(app).now_ms(), kValidityMarginMs))
+    if (record.expires_at > saturating_add(shell::clock_of(app).now_ms(), kValidityMarginMs))
         co_return record;
     auto base = CO_TRY(resolve_api_base_url(api_base_url, snapshot));
     co_return co_await refresh_tokens(state, app, std::move(base), std::move(record));
@@ -213,7 +213,7 @@ Result<void> start_refresh_task(AuthState& state, shell::AppHandle& app, std::op
 
 asio::awaitable<void> auth_refresh_loop(AuthState state, shell::AppHandle& app, std::optional<std::string> api_base_url)
 {
-    auto& clock = clock_of(app);
+    auto& clock = shell::clock_of(app);
     for (;;) {
         auto first = snapshot_auth_tokens(state);
         if (!first || !*first) {

@@ -16,6 +16,7 @@
 #include "auth/commands.hpp"
 #include "auth/testing/auth_fixture.hpp"
 #include "auth/token_commands.hpp"
+#include "core/build_profile.hpp"
 
 using namespace pelmora;
 using namespace pelmora::auth;

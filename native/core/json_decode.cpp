@@ -108,6 +108,8 @@ std::string invalid_type(const Json& value, std::string_view expected) { return 
 
 std::string invalid_value(const Json& value, std::string_view expected) { return fmt::format("invalid value: {}, expected {}", describe(value), expected); }
 
+std::string invalid_length(std::size_t length, std::string_view expected) { return fmt::format("invalid length {}, expected {}", length, expected); }
+
 Result<void> expect_object(const Json& value, std::string_view type_name)
 {
     if (!value.is_object())
@@ -116,6 +118,8 @@ Result<void> expect_object(const Json& value, std::string_view type_name)
 }
 
 std::string CommandArgs::invalid(std::string_view key, const std::string& cause) const { return fmt::format(fmt::runtime(kInvalidArgs), key, command, cause); }
+
+std::string CommandArgs::missing(std::string_view key) const { return invalid(key, fmt::format(fmt::runtime(kMissingKey), command, key)); }
 
 Result<const Json*> CommandArgs::find(std::string_view key) const
 {
@@ -132,7 +136,7 @@ Result<const Json*> CommandArgs::value(std::string_view key) const
 {
     auto found = TRY(find(key));
     if (!found)
-        return fail(invalid(key, fmt::format(fmt::runtime(kMissingKey), command, key)));
+        return fail(missing(key));
     return found;
 }
 

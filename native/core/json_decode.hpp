@@ -36,14 +36,36 @@ std::string describe(const Json& value);
 
 std::string invalid_type(const Json& value, std::string_view expected);
 std::string invalid_value(const Json& value, std::string_view expected);
+// "invalid length <length>, expected <expected>": a sequence with the wrong number of items.
+std::string invalid_length(std::size_t length, std::string_view expected);
 
 using Bytes = std::vector<std::uint8_t>;
 
+namespace detail {
+
+template <class T> inline constexpr bool is_vector = false;
+template <class T, class Allocator> inline constexpr bool is_vector<std::vector<T, Allocator>> = true;
+
+// What a decoder (`Result<R>(const Json&)`) reads: R.
+template <class Decoder> using decoded_t = typename std::invoke_result_t<Decoder, const Json&>::value_type;
+
+}  // namespace detail
+
 // One value as T: std::string ("a string"; a NUL inside is refused, since texts from the page
 // become URLs, headers, SQL and paths, where a NUL would cut them short), bool ("a boolean"), an integer type checked against
-// its range (i32, i64, u8, u32, u64), float (f32), double (f64), Bytes (a sequence of u8) or Json
-// (any value).
+// its range (i32, i64, u8, u32, u64), float (f32), double (f64), Json (any value), or a
+// std::vector of any of these, read by list() (Bytes is a sequence of u8).
 template <class T> Result<T> to(const Json& value);
+
+// Lists: a sequence whose items are each read by `item`, a decoder (`Result<R>(const Json&)`) such
+// as to<T> or a record decoder. "invalid type: <found>, expected a sequence" unless `value` is an
+// array; otherwise the first item that fails answers its own failure, as the items of Bytes do.
+template <class Decoder> auto list(const Json& value, Decoder item) -> Result<std::vector<detail::decoded_t<Decoder>>>;
+// The decoder of such a list, for record() and the field readers.
+template <class Decoder> auto list_of(Decoder item)
+{
+    return [item](const Json& value) { return list(value, item); };
+}
 
 inline Result<std::string> to_string(const Json& value) { return to<std::string>(value); }
 inline Result<bool> to_bool(const Json& value) { return to<bool>(value); }
@@ -63,6 +85,9 @@ std::string field_error(std::string_view key, const std::string& cause);
 template <class T> Result<T> field(const Json& object, std::string_view key);
 // A member that may be missing or null (none).
 template <class T> Result<std::optional<T>> optional_field(const Json& object, std::string_view key);
+// The same two, each member read by a decoder (`Result<R>(const Json&)`).
+template <class Decoder> auto field(const Json& object, std::string_view key, Decoder decoder) -> Result<detail::decoded_t<Decoder>>;
+template <class Decoder> auto optional_field(const Json& object, std::string_view key, Decoder decoder) -> Result<std::optional<detail::decoded_t<Decoder>>>;
 
 // Command arguments. `bytes_payload` says whether the call carried raw bytes instead of a JSON
 // object. Each failure is the whole answer: "invalid args `<key>` for command `<command>`: <cause>".
@@ -73,7 +98,7 @@ struct CommandArgs {
 
     // The member, or null when it is missing (or the arguments are no object).
     Result<const Json*> find(std::string_view key) const;
-    // The member; missing is a failure.
+    // The member; missing is a failure (the text of missing()).
     Result<const Json*> value(std::string_view key) const;
 
     template <class T> Result<T> required(std::string_view key) const
@@ -97,7 +122,7 @@ struct CommandArgs {
     }
     // A member read by a record decoder (`Result<R>(const Json&)`); its failure becomes the
     // argument error of `key`.
-    template <class Decoder> auto record(std::string_view key, Decoder decoder) const -> Result<typename std::invoke_result_t<Decoder, const Json&>::value_type>
+    template <class Decoder> auto record(std::string_view key, Decoder decoder) const -> Result<detail::decoded_t<Decoder>>
     {
         auto found = TRY(value(key));
         auto decoded = decoder(*found);
@@ -105,8 +130,23 @@ struct CommandArgs {
             return fail(invalid(key, decoded.error()));
         return std::move(*decoded);
     }
+    // As record(); a missing key and a null value both read as nothing.
+    template <class Decoder> auto optional_record(std::string_view key, Decoder decoder) const -> Result<std::optional<detail::decoded_t<Decoder>>>
+    {
+        using Record = detail::decoded_t<Decoder>;
+        auto found = TRY(find(key));
+        if (!found || found->is_null())
+            return std::optional<Record>();
+        auto decoded = decoder(*found);
+        if (!decoded)
+            return fail(invalid(key, decoded.error()));
+        return std::optional<Record>(std::move(*decoded));
+    }
 
+    // The whole answer for a value of `key` that fails with `cause`.
     std::string invalid(std::string_view key, const std::string& cause) const;
+    // The whole answer for a key that the command needs and the call lacks.
+    std::string missing(std::string_view key) const;
 
 private:
     template <class T> Result<T> convert(std::string_view key, const Json& found) const
@@ -172,38 +212,48 @@ template <class T> Result<T> to(const Json& value)
         if (!value.is_number())
             return fail(invalid_type(value, std::is_same_v<T, float> ? "f32" : "f64"));
         return static_cast<T>(value.get<double>());
-    } else if constexpr (std::is_same_v<T, Bytes>) {
-        if (!value.is_array())
-            return fail(invalid_type(value, "a sequence"));
-        Bytes bytes;
-        bytes.reserve(value.size());
-        for (const auto& item : value)
-            bytes.push_back(TRY(detail::to_integer<std::uint8_t>(item)));
-        return bytes;
+    } else if constexpr (detail::is_vector<T>) {
+        return list(value, to<typename T::value_type>);
     } else {
         static_assert(std::is_same_v<T, Json>, "no JSON conversion for this type");
         return value;
     }
 }
 
-template <class T> Result<T> field(const Json& object, std::string_view key)
+template <class Decoder> auto list(const Json& value, Decoder item) -> Result<std::vector<detail::decoded_t<Decoder>>>
 {
-    auto found = TRY(require_field(object, key));
-    auto converted = to<T>(*found);
-    if (!converted)
-        return fail(field_error(key, converted.error()));
-    return converted;
+    if (!value.is_array())
+        return fail(invalid_type(value, "a sequence"));
+    std::vector<detail::decoded_t<Decoder>> items;
+    items.reserve(value.size());
+    for (const auto& entry : value)
+        items.push_back(TRY(item(entry)));
+    return items;
 }
 
-template <class T> Result<std::optional<T>> optional_field(const Json& object, std::string_view key)
+template <class T> Result<T> field(const Json& object, std::string_view key) { return field(object, key, to<T>); }
+
+template <class T> Result<std::optional<T>> optional_field(const Json& object, std::string_view key) { return optional_field(object, key, to<T>); }
+
+template <class Decoder> auto field(const Json& object, std::string_view key, Decoder decoder) -> Result<detail::decoded_t<Decoder>>
 {
+    auto found = TRY(require_field(object, key));
+    auto decoded = decoder(*found);
+    if (!decoded)
+        return fail(field_error(key, decoded.error()));
+    return decoded;
+}
+
+template <class Decoder> auto optional_field(const Json& object, std::string_view key, Decoder decoder) -> Result<std::optional<detail::decoded_t<Decoder>>>
+{
+    using Member = detail::decoded_t<Decoder>;
     auto it = object.find(key);
     if (it == object.end() || it->is_null())
-        return std::optional<T>();
-    auto converted = to<T>(*it);
-    if (!converted)
-        return fail(field_error(key, converted.error()));
-    return std::optional<T>(std::move(*converted));
+        return std::optional<Member>();
+    auto decoded = decoder(*it);
+    if (!decoded)
+        return fail(field_error(key, decoded.error()));
+    return std::optional<Member>(std::move(*decoded));
 }
 
 }  // namespace pelmora::json_decode

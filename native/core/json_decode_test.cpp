@@ -64,3 +64,54 @@ TEST(JsonDecode, command_arguments_answer_the_whole_error_text)
     EXPECT_EQ((CommandArgs { "c", args, true }).required<std::string>("text").error(),
         "invalid args `text` for command `c`: command c expected a value for key text but the IPC call used a bytes payload");
 }
+
+TEST(JsonDecode, lists_read_each_item_with_the_element_readers)
+{
+    struct Case {
+        Json value;
+        std::string error;  // empty: the list is read
+    };
+    for (const auto& c : std::vector<Case> {
+             { Json::array(), "" },
+             { Json::array({ "a", "" }), "" },
+             { Json::object({ { "a", "b" } }), "invalid type: map, expected a sequence" },
+             { Json("a"), "invalid type: string \"a\", expected a sequence" },
+             { Json(nullptr), "invalid type: null, expected a sequence" },
+             { Json::array({ "a", 3 }), "invalid type: integer `3`, expected a string" },
+             { Json::array({ Json::array({ "a" }) }), "invalid type: sequence, expected a string" },
+             // An item keeps the string reader's refusal of NUL.
+             { Json::array({ "a", std::string("b\0c", 3) }), "invalid value: string \"b\\u0000c\", expected a string without NUL characters" },
+         }) {
+        auto read = to<std::vector<std::string>>(c.value);
+        if (c.error.empty())
+            EXPECT_EQ(read.value(), c.value.get<std::vector<std::string>>()) << c.value.dump();
+        else
+            EXPECT_EQ(read.error(), c.error) << c.value.dump();
+    }
+    EXPECT_EQ(to<std::vector<std::vector<std::int32_t>>>(Json::parse("[[1],[2,2147483648]]")).error(), "invalid value: integer `2147483648`, expected i32");
+}
+
+TEST(JsonDecode, lists_of_records_answer_the_failing_member_within_the_argument_or_field)
+{
+    struct Pair {
+        std::string name;
+        std::int32_t count = 0;
+    };
+    auto pair = [](const Json& value) -> Result<Pair> {
+        TRY(expect_object(value, "struct Pair"));
+        auto name = TRY(field<std::string>(value, "name"));
+        auto count = TRY(field<std::int32_t>(value, "count"));
+        return Pair { std::move(name), count };
+    };
+    Json args = { { "pairs", Json::parse(R"([{"name":"a","count":1},{"name":"b"}])") }, { "none", nullptr } };
+    CommandArgs call { "demo", args };
+    EXPECT_EQ(call.record("pairs", list_of(pair)).error(), "invalid args `pairs` for command `demo`: missing field `count`");
+    EXPECT_FALSE(call.optional_record("none", list_of(pair)).value().has_value());
+    EXPECT_FALSE(call.optional_record("absent", list_of(pair)).value().has_value());
+    EXPECT_EQ(call.missing("pairs"), "invalid args `pairs` for command `demo`: command demo missing required key pairs");
+
+    Json record = { { "pairs", Json::parse(R"([{"name":"a","count":1},5])") }, { "ok", Json::parse(R"([{"name":"a","count":1}])") } };
+    EXPECT_EQ(optional_field(record, "pairs", list_of(pair)).error(), "field `pairs`: invalid type: integer `5`, expected struct Pair");
+    EXPECT_EQ(field(record, "ok", list_of(pair)).value().at(0).name, "a");
+    EXPECT_EQ(field(record, "missing", list_of(pair)).error(), "missing field `missing`");
+}

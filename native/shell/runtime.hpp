@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -12,8 +13,32 @@
 #include <asio/post.hpp>
 #include <asio/thread_pool.hpp>
 #include <asio/use_awaitable.hpp>
+#include <tl/expected.hpp>
+
+#include "completion.hpp"
 
 namespace pelmora::shell {
+
+namespace detail {
+
+template <class T> using Captured = tl::expected<T, std::exception_ptr>;
+
+// The work's value, or the exception that escaped it.
+template <class F> Captured<std::invoke_result_t<F&>> capture(F& work)
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+            work();
+            return {};
+        } else {
+            return work();
+        }
+    } catch (...) {
+        return tl::unexpected(std::current_exception());
+    }
+}
+
+}  // namespace detail
 
 // The asynchronous runtime: worker threads running one io_context for tasks and timers, and a
 // separate pool for blocking work (ffmpeg, file I/O, blocking HTTP).
@@ -30,18 +55,20 @@ public:
     // Starts a task; a panic inside it is reported and ends only that task.
     void spawn(asio::awaitable<void> task);
 
-    // Runs `work` on the blocking pool and resumes the awaiting task on a worker afterwards.
-    template <class F> asio::awaitable<std::invoke_result_t<F>> blocking(F work)
+    // Runs `work` on the blocking pool and resumes the awaiting task on its own executor afterwards;
+    // an exception that escapes the work is rethrown there.
+    template <class F> asio::awaitable<std::invoke_result_t<F&>> blocking(F work)
     {
-        co_await asio::post(m_blocking, asio::use_awaitable);
-        if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
-            work();
-            co_await asio::post(m_io, asio::use_awaitable);
-        } else {
-            auto value = work();
-            co_await asio::post(m_io, asio::use_awaitable);
-            co_return value;
-        }
+        using Value = std::invoke_result_t<F&>;
+        // The work goes to the pool as a plain function. Awaiting a post to the pool would not do:
+        // the task resumes through its own executor, so the work would run on a worker.
+        auto outcome = co_await completion<detail::Captured<Value>>([&](auto done) { asio::post(m_blocking, [&work, done] { done(detail::capture(work)); }); });
+        if (!outcome)
+            std::rethrow_exception(outcome.error());
+        if constexpr (std::is_void_v<Value>)
+            co_return;
+        else
+            co_return std::move(*outcome);
     }
 
     // Stops the workers; tasks still pending are dropped.

@@ -15,10 +15,10 @@
 #include <asio/use_awaitable.hpp>
 #include <fmt/format.h>
 
-#include "auth/clock.hpp"
 #include "core/http/content_md5.hpp"
 #include "core/http/url.hpp"
 #include "core/utf8.hpp"
+#include "shell/clock.hpp"
 #include "upload/errors.hpp"
 #include "upload/transfer.hpp"
 
@@ -154,7 +154,7 @@ http::Request block_request(
 asio::awaitable<Result<void>> send_from_pool(shell::AppHandle& app, BlockUpload upload, std::shared_ptr<const VideoFile> video)
 {
     auto& pool = app.runtime().blocking_pool();
-    auto& clock = auth::clock_of(app);
+    auto& clock = shell::clock_of(app);
     const auto& blocks = upload.blocks;
     std::vector<std::shared_ptr<PendingChecksum>> checksums(blocks.size());
     std::size_t started = 0;

@@ -6,7 +6,7 @@
 
 #include "auth/api_request.hpp"
 #include "auth/auth_state.hpp"
-#include "core/panic.hpp"
+#include "shell/blocking_job.hpp"
 #include "upload/errors.hpp"
 #include "upload/models.hpp"
 #include "upload/transfer.hpp"
@@ -70,16 +70,11 @@ asio::awaitable<Result<Json>> native_upload_analysis_video(shell::Call& call)
     auto snapshot = CO_TRY(auth::snapshot_auth_tokens(*state));
     auto base = CO_TRY(auth::resolve_api_base_url(request.api_base_url, snapshot));
 
-    Result<LocatedVideo> located = fail(fmt::format(fmt::runtime(kVideoNotFound), request.local_video_path, kBackgroundTaskFailed));
-    try {
-        located = co_await app.runtime().blocking([&] { return locate_video(app, request.local_video_path); });
-    } catch (const Panic&) {
-        // The command's boundary answers a panic and records it.
-        throw;
-    } catch (const std::exception&) {
-        // The answer stays "background task failed".
-    }
-    auto video = CO_TRY(std::move(located));
+    auto located = co_await shell::run_blocking(app.runtime(), [&] { return locate_video(app, request.local_video_path); });
+    // A job that did not return is on record with the crash hook; the page hears only that it failed.
+    if (!located)
+        co_return fail(fmt::format(fmt::runtime(kVideoNotFound), request.local_video_path, kBackgroundTaskFailed));
+    auto video = CO_TRY(std::move(*located));
     if (video.size == 0)
         co_return fail(fmt::format(fmt::runtime(kVideoEmpty), request.local_video_path));
 

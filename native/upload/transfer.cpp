@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "auth/api_origin.hpp"
 #include "auth/api_request.hpp"
-#include "auth/clock.hpp"
+#include "core/build_profile.hpp"
 #include "core/http/url.hpp"
 #include "core/utf8.hpp"
 #include "upload/blocks.hpp"
@@ -62,7 +61,7 @@ asio::awaitable<Result<std::optional<Json>>> upload_via_session(auth::AuthState&
         co_return fail(std::string(kInvalidChunkSize));
     if (!session->upload_url)
         co_return fail(std::string(kNoUploadUrl));
-    if (!upload_url_allowed(*session->upload_url, auth::development_profile()))
+    if (!upload_url_allowed(*session->upload_url, development_profile()))
         co_return fail(std::string(kInsecureUploadUrl));
     const std::uint64_t chunk = *session->chunk_size_bytes;
 

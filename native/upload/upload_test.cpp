@@ -422,7 +422,7 @@ private:
     std::function<void()> m_failure;
 };
 
-TEST(VideoUpload, a_panic_or_an_exception_in_its_blocking_step_still_answers_the_page)
+TEST(VideoUpload, a_panic_or_an_exception_in_its_blocking_step_is_recorded_and_answered)
 {
     std::vector<std::string> hooked;
     std::mutex mutex;
@@ -437,15 +437,13 @@ TEST(VideoUpload, a_panic_or_an_exception_in_its_blocking_step_still_answers_the
     struct Case {
         std::string name;
         std::function<void()> failure;
-        std::string answer;
         std::vector<std::string> hooked;
     };
+    // Either failure ends only the blocking step: the crash hook records it once (a panic's where it
+    // was raised) and the page hears the command's own failure text.
     const std::vector<Case> cases {
-        // A panic leaves the command's own handling and is answered by the command boundary, after
-        // the crash hook ran where it was raised.
-        { "panic", [] { panic("picked-path registry corrupted"); }, "picked-path registry corrupted", { "picked-path registry corrupted" } },
-        // Any other exception of the blocking step is the command's own failure text.
-        { "exception", [] { throw std::runtime_error("no memory for the path"); }, "", {} },
+        { "panic", [] { panic("picked-path registry corrupted"); }, { "picked-path registry corrupted" } },
+        { "exception", [] { throw std::runtime_error("no memory for the path"); }, { "no memory for the path" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,7 +452,7 @@ TEST(VideoUpload, a_panic_or_an_exception_in_its_blocking_step_still_answers_the
             [&](const fs::path& root, shell::AppContext context) { return std::make_unique<FailingPickedPaths>(root, std::move(context), c.failure); });
         auto answer = f.upload();
         ASSERT_FALSE(answer);
-        EXPECT_EQ(answer.error(), c.answer.empty() ? fmt::format("Video file not found at '{}': background task failed", f.video_path.string()) : c.answer);
+        EXPECT_EQ(answer.error(), fmt::format("Video file not found at '{}': background task failed", f.video_path.string()));
         EXPECT_EQ(hooked, c.hooked);
         EXPECT_EQ(f.server.request_count(), 0u);
         EXPECT_EQ(f.blob.server.request_count(), 0u);

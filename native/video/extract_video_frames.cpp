@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "auth/api_origin.hpp"
+#include "core/build_profile.hpp"
 #include "error.hpp"
 #include "ffmpeg_runner.hpp"
 #include "frame_extraction.hpp"
@@ -23,7 +23,7 @@ asio::awaitable<Result<Json>> extract_video_frames(shell::Call& call)
     // The first call registers the locks; later calls find the same ones.
     app.state().manage(std::make_shared<FrameKeyLocks>());
     auto locks = app.state().try_get<FrameKeyLocks>();
-    FrameJob job { *data / kFramesFolder, std::move(key), std::move(url), resolve_ffmpeg_path(app.paths()), DownloadLimits {}, auth::development_profile(),
+    FrameJob job { *data / kFramesFolder, std::move(key), std::move(url), resolve_ffmpeg_path(app.paths()), DownloadLimits {}, development_profile(),
         std::chrono::system_clock::now() };
     auto extracted = co_await extract_frames(app.runtime(), *locks, std::move(job));
     auto frames = CO_TRY(std::move(extracted));

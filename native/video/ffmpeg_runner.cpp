@@ -39,6 +39,13 @@ tl::expected<process::Output, std::error_code> run_ffmpeg_collect(const std::str
     return process::run(process::SpawnOptions { location, std::move(args) });
 }
 
+tl::expected<process::Child, std::error_code> start_ffmpeg_quiet(const std::string& location, std::vector<std::string> args)
+{
+    process::SpawnOptions options { location, std::move(args) };
+    options.err = process::Stdio::Null;
+    return process::Child::spawn(options);
+}
+
 Result<void> run_ffmpeg(const std::string& location, std::vector<std::string> args)
 {
     auto output = run_ffmpeg_collect(location, std::move(args));

@@ -26,6 +26,10 @@ std::string resolve_ffmpeg_path(const shell::Paths& paths);
 // answers the system's start or wait error.
 tl::expected<process::Output, std::error_code> run_ffmpeg_collect(const std::string& location, std::vector<std::string> args);
 
+// Starts ffmpeg for a run whose standard output the caller reads as a stream while nobody reads
+// its messages: standard input and error are connected to nothing, so no pipe can fill up.
+tl::expected<process::Child, std::error_code> start_ffmpeg_quiet(const std::string& location, std::vector<std::string> args);
+
 // A run whose real output goes to files: success, or the not-found, launch or "ffmpeg error: "
 // text with the last lines of its error output.
 Result<void> run_ffmpeg(const std::string& location, std::vector<std::string> args);

@@ -8,7 +8,7 @@
 
 #include <asio/awaitable.hpp>
 
-#include "auth/auth_state.hpp"
+#include "shell/async_gate.hpp"
 
 namespace pelmora::video {
 
@@ -16,8 +16,7 @@ namespace pelmora::video {
 // that call, then finds the folder complete instead of clearing it under the first call's feet.
 // Waiters take their turn in arrival order. The locks must outlive every turn they handed out.
 class FrameKeyLocks {
-    // The sign-in state's one-permit asynchronous lock serves as each key's lock.
-    using Gate = auth::RefreshGate;
+    using Gate = shell::AsyncGate;
 
     struct Entry {
         Gate gate;

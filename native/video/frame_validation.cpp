@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -57,7 +58,50 @@ std::uint64_t floor_u64(double value)
     return static_cast<std::uint64_t>(value);
 }
 
+// The first line that begins, after blanks, with "Duration: ", without those blanks.
+std::optional<std::string_view> first_duration_line(std::string_view probe_stderr)
+{
+    for (auto line : split_lines(probe_stderr)) {
+        auto start = line.find_first_not_of(" \t\n\r\f\v");
+        if (start == std::string_view::npos)
+            continue;
+        line.remove_prefix(start);
+        if (line.starts_with("Duration: "))
+            return line;
+    }
+    return std::nullopt;
+}
+
+// "[-]S.ffffff" in whole microseconds, exactly: the form ffmpeg writes a start time in.
+std::optional<std::int64_t> parse_microseconds(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    auto dot = text.find('.');
+    auto fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    auto whole = text.substr(0, dot);
+    std::int64_t seconds = 0;
+    std::int64_t micros = 0;
+    auto [whole_end, whole_ec] = std::from_chars(whole.data(), whole.data() + whole.size(), seconds);
+    if (whole.empty() || whole_ec != std::errc() || whole_end != whole.data() + whole.size() || fraction.size() > 6 || seconds > 1'000'000'000)
+        return std::nullopt;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (i < fraction.size() && (fraction[i] < '0' || fraction[i] > '9'))
+            return std::nullopt;
+        micros = micros * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    }
+    const std::int64_t value = seconds * 1'000'000 + micros;
+    return negative ? -value : value;
+}
+
 std::uint64_t round_ms(double value) { return static_cast<std::uint64_t>(std::round(value)); }
+
+// Closes the progress on every way out of the job.
+struct CloseOnExit {
+    ValidationProgress& progress;
+    ~CloseOnExit() { progress.close(); }
+};
 
 OrderedJson to_json(const Detection& d)
 {
@@ -105,35 +149,57 @@ OrderedJson to_json(const FrameValidationResult& result)
 Result<double> parse_duration(std::string_view probe_stderr)
 {
     const auto no_duration = fail(std::string(errors::kNoDuration));
-    constexpr std::string_view key = "Duration: ";
-    for (auto line : split_lines(probe_stderr)) {
-        auto start = line.find_first_not_of(" \t\n\r\f\v");
-        if (start == std::string_view::npos)
-            continue;
-        line.remove_prefix(start);
-        if (!line.starts_with(key))
-            continue;
-        // Only the first duration line decides, parsed or not.
-        auto rest = line.substr(key.size());
-        auto value = trim(rest.substr(0, rest.find(',')));
-        double parts[3];
-        bool more = true;
-        for (double& part : parts) {
-            auto colon = value.find(':');
-            auto number = more ? parse_number(value.substr(0, colon)) : std::nullopt;
-            if (!number)
-                return no_duration;
-            part = *number;
-            more = colon != std::string_view::npos;
-            if (more)
-                value.remove_prefix(colon + 1);
-        }
-        double seconds = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
-        if (!std::isfinite(seconds) || seconds <= 0)
+    // Only the first duration line decides, parsed or not.
+    auto line = first_duration_line(probe_stderr);
+    if (!line)
+        return no_duration;
+    auto rest = line->substr(std::string_view("Duration: ").size());
+    auto value = trim(rest.substr(0, rest.find(',')));
+    double parts[3];
+    bool more = true;
+    for (double& part : parts) {
+        auto colon = value.find(':');
+        auto number = more ? parse_number(value.substr(0, colon)) : std::nullopt;
+        if (!number)
             return no_duration;
-        return seconds;
+        part = *number;
+        more = colon != std::string_view::npos;
+        if (more)
+            value.remove_prefix(colon + 1);
     }
-    return no_duration;
+    double seconds = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return no_duration;
+    return seconds;
+}
+
+std::int64_t parse_start_time(std::string_view probe_stderr)
+{
+    constexpr std::string_view key = ", start: ";
+    auto line = first_duration_line(probe_stderr);
+    auto at = line ? line->find(key) : std::string_view::npos;
+    if (at == std::string_view::npos)
+        return 0;
+    auto rest = line->substr(at + key.size());
+    return parse_microseconds(trim(rest.substr(0, rest.find(',')))).value_or(0);
+}
+
+std::size_t count_input_streams(std::string_view probe_stderr)
+{
+    // The input's streams are listed between "Input #0" and what follows it: the output's listing
+    // or the stream mapping, which name streams too.
+    std::size_t streams = 0;
+    bool in_input = false;
+    for (auto line : split_lines(probe_stderr)) {
+        auto text = trim(line);
+        if (text.starts_with("Input #"))
+            in_input = text.starts_with("Input #0");
+        else if (text.starts_with("Output #") || text.starts_with("Stream mapping:"))
+            in_input = false;
+        else if (in_input && text.starts_with("Stream #0:"))
+            ++streams;
+    }
+    return streams;
 }
 
 Result<std::pair<std::uint32_t, std::uint32_t>> parse_dimensions(std::string_view framecrc)
@@ -191,7 +257,8 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
         return fail(fmt::format(fmt::runtime(errors::kProbeLaunchFailed), probe.error().message()));
     if (!process::exited_successfully(probe->status))
         return fail(fmt::format(fmt::runtime(errors::kProbeFailed), process::describe_status(probe->status)));
-    auto duration = TRY(parse_duration(utf8_lossy(probe->err)));
+    const std::string probe_text = utf8_lossy(probe->err);
+    auto duration = TRY(parse_duration(probe_text));
     auto dimensions = TRY(parse_dimensions(utf8_lossy(probe->out)));
     const auto [video_width, video_height] = dimensions;
 
@@ -202,8 +269,14 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     if (!decoder->output())
         return fail(std::string(errors::kDecoderNoOutput));
 
+    auto jobs = select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes);
+    // Shared with the probe thread, which a failure leaves running: closed on every way out, it
+    // sends nothing once the job has answered.
+    auto counter = std::make_shared<ValidationProgress>(progress, plan.frames, jobs.size());
+    const CloseOnExit close_counter { *counter };
+    ProbeSource source { video, ffmpeg, video_width, video_height, parse_start_time(probe_text), count_input_streams(probe_text) == 1 };
     // From here every way out releases the decoder (killing it) and detaches the probe thread.
-    MotionProbeThread motion(select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes), video, ffmpeg, video_width, video_height);
+    MotionProbeThread motion(std::move(jobs), std::move(source), [counter](std::uint64_t finished) { counter->probes_finished(finished); });
 
     auto session = TRY(cell.acquire(model));
     Detector& detector = **session;
@@ -235,12 +308,11 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
             detections.appearance = sample_appearance_grid(objects.horses.front(), objects.persons, frame, side);
         detections.objects = std::move(objects);
         result.frames.push_back(std::move(detections));
-        progress(i + 1, plan.frames);
+        counter->frame_analysed();
     }
 
     TRY(wait_ffmpeg_child(std::move(*decoder), frames_read));
-    if (frames_read < plan.frames)
-        progress(frames_read, std::max<std::uint64_t>(frames_read, 1));
+    counter->frames_ended(frames_read);
 
     auto probes = motion.join();
     for (auto& frame_result : result.frames) {

@@ -13,6 +13,7 @@
 #include "core/result.hpp"
 #include "detector.hpp"
 #include "motion_probes.hpp"
+#include "validation_progress.hpp"
 
 namespace pelmora::video {
 
@@ -53,6 +54,11 @@ OrderedJson to_json(const FrameValidationResult& result);
 // finite and positive), and the first "#dimensions 0:" line of the listing.
 Result<double> parse_duration(std::string_view probe_stderr);
 Result<std::pair<std::uint32_t, std::uint32_t>> parse_dimensions(std::string_view framecrc);
+// Also from the probe's error output, for the motion probes: the container's start time in
+// microseconds from ", start: " on the first duration line (0 when it is missing or unreadable),
+// and the number of streams that the probe lists for its input.
+std::int64_t parse_start_time(std::string_view probe_stderr);
+std::size_t count_input_streams(std::string_view probe_stderr);
 
 // n frames spread evenly over the video, `step` seconds apart (n is at least 2).
 struct SamplingPlan {
@@ -66,12 +72,10 @@ std::vector<std::string> metadata_probe_args(const std::string& video);
 std::string decoder_filter(double rate, std::uint32_t side);
 std::vector<std::string> decoder_args(const std::string& video, const std::string& filter, std::uint64_t frames);
 
-// Receives {current, total} after each frame; must not block for long.
-using ProgressSink = std::function<void(std::uint64_t current, std::uint64_t total)>;
-
 // The blocking job: probe, decode the sampled frames, detect, sample the appearance grid, run the
 // motion probes alongside. Uses `cell`'s session (made from `model` on first use), holding it for
-// the whole frame loop.
+// the whole frame loop. `progress` is called from this thread and the probe threads, never after
+// the job has answered.
 Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model, const std::string& video,
     const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell = detector_session());
 

@@ -138,6 +138,38 @@ TEST(MetadataProbe, the_first_dimensions_line_decides)
     }
 }
 
+TEST(MetadataProbe, the_start_time_and_the_input_streams_are_read_for_the_probes)
+{
+    struct Case {
+        std::string text;
+        std::int64_t start_us;
+    };
+    for (const auto& c : std::vector<Case> {
+             { "  Duration: 00:00:04.54, start: 0.476009, bitrate: 305 kb/s\n", 476009 },
+             { "  Duration: 00:00:04.54, start: -0.021333, bitrate: 305 kb/s\n", -21333 },
+             { "  Duration: 00:00:04.54, start: 1.5\n", 1500000 },
+             { "  Duration: 00:00:04.54, start: 0.0000001, bitrate: 1 kb/s\n", 0 },
+             { "  Duration: 00:00:04.54, start: N/A, bitrate: 1 kb/s\n", 0 },
+             { "  Duration: 00:00:04.54, bitrate: 1 kb/s\n  Duration: 00:00:01.00, start: 2.000000\n", 0 },
+             { "", 0 },
+         })
+        EXPECT_EQ(parse_start_time(c.text), c.start_us) << c.text;
+
+    // The output's listing and the stream mapping name streams too; only the input's count.
+    const std::string probe = "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'a.mp4':\n"
+                              "  Duration: 00:00:04.54, start: 0.476009, bitrate: 305 kb/s\n"
+                              "  Stream #0:0[0x1](und): Video: h264 (High), yuv420p, 320x180\n"
+                              "    Metadata:\n"
+                              "  Stream #0:1[0x2](und): Audio: aac (LC), 44100 Hz, mono\n"
+                              "Output #0, framecrc, to 'pipe:':\n"
+                              "  Stream #0:0(und): Video: h264 (High), yuv420p, 320x180\n"
+                              "Stream mapping:\n"
+                              "  Stream #0:0 -> #0:0 (copy)\n";
+    EXPECT_EQ(count_input_streams(probe), 2u);
+    EXPECT_EQ(count_input_streams("Input #0, h264, from 'a.h264':\n  Stream #0:0: Video: h264\nStream mapping:\n  Stream #0:0 -> #0:0 (copy)\n"), 1u);
+    EXPECT_EQ(count_input_streams(""), 0u);
+}
+
 TEST(FrameValidationJob, a_decoder_that_stops_early_yields_the_frames_it_delivered)
 {
     TempDir dir("pelmora-job");
@@ -171,6 +203,25 @@ TEST(FrameValidationJob, a_decoder_that_stops_early_yields_the_frames_it_deliver
     result = run_frame_validation((dir / "ffmpeg").string(), model, "/v/a.mp4", small(), Progress().sink(), cell);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(), "ffmpeg frame extraction failed: decoder gave up");
+}
+
+TEST(FrameValidationJob, progress_counts_the_probes_and_reaches_its_total)
+{
+    TempDir dir("pelmora-job-probes");
+    auto model = fixture("models/stand-in-detector.onnx");
+    DetectorCell cell;
+    // Five probes (every sixth of 30 frames) whose runs deliver nothing, and a decoder that stops
+    // after 17 frames: the bar still ends full, at 17 frames and 5 probes.
+    write_script(dir / "ffmpeg", fake_ffmpeg(17, 1));
+    Progress progress;
+    auto result = run_frame_validation((dir / "ffmpeg").string(), model, "/v/a.mp4", small(5), progress.sink(), cell);
+    ASSERT_TRUE(result) << result.error();
+    ASSERT_EQ(result->frames.size(), 17u);
+    for (const auto& frame : result->frames)
+        EXPECT_FALSE(frame.motion);
+    ASSERT_FALSE(progress.messages.empty());
+    EXPECT_EQ(progress.messages.front().second, 35u);
+    EXPECT_EQ(progress.messages.back(), (std::pair<std::uint64_t, std::uint64_t> { 22, 22 }));
 }
 
 TEST(FrameValidationJob, probe_and_option_failures_have_their_texts)
@@ -223,8 +274,11 @@ TEST(FrameValidationJob, the_two_pass_clip_shows_the_horse_and_person_on_both_pa
     EXPECT_EQ(result->video_width, 160u);
     EXPECT_EQ(result->video_height, 96u);
     ASSERT_EQ(result->frames.size(), 12u);
-    EXPECT_EQ(progress.messages.size(), 12u);
-    EXPECT_EQ(progress.messages.back(), (std::pair<std::uint64_t, std::uint64_t> { 12, 12 }));
+    // The four probes count as much as a frame each: the bar runs on to the last of either.
+    ASSERT_GE(progress.messages.size(), 12u);
+    EXPECT_EQ(progress.messages.back(), (std::pair<std::uint64_t, std::uint64_t> { 16, 16 }));
+    for (std::size_t i = 1; i < progress.messages.size(); ++i)
+        EXPECT_LT(progress.messages[i - 1].first, progress.messages[i].first);
 
     // Out of view at the turns (0 s and 2 s); in view, 36x28 pixels at y 44, on both passes.
     for (const auto& frame : result->frames) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -19,18 +20,88 @@ namespace {
 constexpr double kProbeSide = 96.0;
 constexpr std::uint32_t kMinProbeSide = 8;
 
-void motion_probe_worker(const std::vector<MotionProbeJob>& jobs, std::atomic<std::size_t>& next, std::mutex& mutex, MotionProbeMap& results,
-    const std::string& video, const std::string& ffmpeg, std::uint32_t vw, std::uint32_t vh)
+using JobGroups = std::vector<std::vector<MotionProbeJob>>;
+
+MotionProbeSet probe_record(const MotionProbeJob& job, std::uint32_t width, std::uint32_t height, std::string_view frames)
+{
+    MotionProbeSet probe;
+    probe.width = width;
+    probe.height = height;
+    for (int i = 0; i < 3; ++i)
+        probe.times_ms[i] = job.time_ms + (i * 1000.0) / 30.0;
+    probe.frames = to_base64(frames);
+    return probe;
+}
+
+std::string seek_text(const MotionProbeJob& job) { return fmt::format("{:.3f}", job.time_ms / 1000.0); }
+
+// Each branch repeats, on the one decode, what the single-probe call does to its own. That call
+// seeks to t past the container's start and counts its timestamps from there, rounded to the
+// stream's ticks; it drops the frames before that, resamples to 30 per second and takes three.
+// Its constant-rate output then fills the slots before the first frame with that frame, unless the
+// file holds one stream only. The bursts are joined in job order and numbered anew, so that their
+// timestamps rise whatever each branch started from.
+std::string burst_filter(const std::vector<MotionProbeJob>& group, const ProbeSource& source, std::uint32_t width, std::uint32_t height)
+{
+    const std::string_view pad = source.single_stream ? "" : ":start_time=0";
+    std::string graph = fmt::format("split={}", group.size());
+    for (std::size_t i = 0; i < group.size(); ++i)
+        graph += fmt::format("[s{}]", i);
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const std::int64_t from_us = std::llround(group[i].time_ms) * 1000 + source.start_us;
+        graph += fmt::format(";[s{}]setpts=PTS-round({}/1000000/TB),trim=start_pts=0,fps=30{},trim=end_frame=3,scale={}:{}:flags=area,format=gray[b{}]", i,
+            from_us, pad, width, height, i);
+    }
+    graph += ";";
+    for (std::size_t i = 0; i < group.size(); ++i)
+        graph += fmt::format("[b{}]", i);
+    return graph + fmt::format("concat=n={}:v=1:a=0,setpts=N", group.size());
+}
+
+// One ffmpeg run. A burst cut short means that the video ended, so no later burst of the group can
+// come either; every job is counted as finished by the end.
+void run_burst_group(
+    const std::vector<MotionProbeJob>& group, const ProbeSource& source, std::mutex& mutex, MotionProbeMap& results, const ProbeCounter& finished)
+{
+    auto [width, height] = probe_frame_size(source.width, source.height);
+    std::size_t delivered = 0;
+    if (auto child = start_ffmpeg_quiet(source.ffmpeg, motion_burst_args(group, source))) {
+        auto output = child->take_stdout();
+        std::string burst(std::size_t(3) * width * height, '\0');
+        bool read_failed = false;
+        while (delivered < group.size()) {
+            auto read = process::read_exact(output.get(), burst.data(), burst.size());
+            read_failed = !read;
+            if (read_failed || *read < burst.size())
+                break;
+            auto probe = probe_record(group[delivered], width, height, burst);
+            {
+                std::lock_guard lock(mutex);
+                results[group[delivered].frame_index] = std::move(probe);
+            }
+            ++delivered;
+            if (finished)
+                finished(1);
+        }
+        // Closed first, so that a run with more to write ends instead of waiting for a reader. The
+        // exit status is not examined: whole bursts are what counts. A run whose output could not
+        // be read is killed by the release instead.
+        output.close();
+        if (!read_failed)
+            (void)child->wait();
+    }
+    if (finished && delivered < group.size())
+        finished(group.size() - delivered);
+}
+
+void motion_probe_worker(const JobGroups& groups, std::atomic<std::size_t>& next, std::mutex& mutex, MotionProbeMap& results, const ProbeSource& source,
+    const ProbeCounter& finished)
 {
     for (;;) {
         std::size_t index = next.fetch_add(1);
-        if (index >= jobs.size())
+        if (index >= groups.size())
             return;
-        auto probe = run_motion_probe(jobs[index], video, ffmpeg, vw, vh);
-        if (!probe)
-            continue;
-        std::lock_guard lock(mutex);
-        results[jobs[index].frame_index] = std::move(*probe);
+        run_burst_group(groups[index], source, mutex, results, finished);
     }
 }
 
@@ -62,7 +133,7 @@ std::pair<std::uint32_t, std::uint32_t> probe_frame_size(std::uint32_t video_wid
 
 std::vector<std::string> motion_probe_args(const MotionProbeJob& job, const std::string& video, std::uint32_t width, std::uint32_t height)
 {
-    return { "-v", "quiet", "-nostdin", "-ss", fmt::format("{:.3f}", job.time_ms / 1000.0), "-i", video, "-an", "-sn", "-dn", "-vf",
+    return { "-v", "quiet", "-nostdin", "-ss", seek_text(job), "-i", video, "-an", "-sn", "-dn", "-vf",
         fmt::format("fps=30,scale={}:{}:flags=area,format=gray", width, height), "-frames:v", "3", "-f", "rawvideo", "-" };
 }
 
@@ -75,25 +146,42 @@ std::optional<MotionProbeSet> run_motion_probe(
     const std::size_t wanted = std::size_t(3) * width * height;
     if (!output || output->out.size() < wanted)
         return std::nullopt;
-    output->out.resize(wanted);
-    MotionProbeSet probe;
-    probe.width = width;
-    probe.height = height;
-    for (int i = 0; i < 3; ++i)
-        probe.times_ms[i] = job.time_ms + (i * 1000.0) / 30.0;
-    probe.frames = to_base64(output->out);
-    return probe;
+    return probe_record(job, width, height, std::string_view(output->out).substr(0, wanted));
 }
 
-MotionProbeMap run_motion_probe_workers(
-    std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width, std::uint32_t video_height)
+std::vector<std::vector<MotionProbeJob>> group_motion_probe_jobs(const std::vector<MotionProbeJob>& jobs)
 {
+    JobGroups groups;
+    const std::size_t count = std::max((jobs.size() + kMaxBurstsPerRun - 1) / kMaxBurstsPerRun, std::min<std::size_t>(jobs.size(), 2));
+    std::size_t begin = 0;
+    for (std::size_t g = 0; g < count; ++g) {
+        const std::size_t end = jobs.size() * (g + 1) / count;
+        groups.emplace_back(jobs.begin() + static_cast<std::ptrdiff_t>(begin), jobs.begin() + static_cast<std::ptrdiff_t>(end));
+        begin = end;
+    }
+    return groups;
+}
+
+std::vector<std::string> motion_burst_args(const std::vector<MotionProbeJob>& group, const ProbeSource& source)
+{
+    auto [width, height] = probe_frame_size(source.width, source.height);
+    // Timestamps stay the container's own (-copyts), so that every branch counts from its own job's
+    // time; the numbered bursts leave the output's frame-rate handling nothing to repeat or drop.
+    // The filters get no threads of their own: a few tiny frames do not pay for waking them, and
+    // with dozens of branches the waking cost more than the decode.
+    return { "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", seek_text(group.front()), "-i", source.video, "-an", "-sn", "-dn", "-vf",
+        burst_filter(group, source, width, height), "-fps_mode", "passthrough", "-f", "rawvideo", "-" };
+}
+
+MotionProbeMap run_motion_probe_workers(std::vector<MotionProbeJob> jobs, ProbeSource source, ProbeCounter finished)
+{
+    const JobGroups groups = group_motion_probe_jobs(jobs);
     MotionProbeMap results;
     std::mutex mutex;
     std::atomic<std::size_t> next { 0 };
     std::atomic<bool> abnormal { false };
     auto worker = [&] {
-        if (!catch_panic([&] { motion_probe_worker(jobs, next, mutex, results, video, ffmpeg, video_width, video_height); }))
+        if (!catch_panic([&] { motion_probe_worker(groups, next, mutex, results, source, finished); }))
             abnormal = true;
     };
     {
@@ -105,13 +193,11 @@ MotionProbeMap run_motion_probe_workers(
     return results;
 }
 
-MotionProbeThread::MotionProbeThread(
-    std::vector<MotionProbeJob> jobs, std::string video, std::string ffmpeg, std::uint32_t video_width, std::uint32_t video_height)
+MotionProbeThread::MotionProbeThread(std::vector<MotionProbeJob> jobs, ProbeSource source, ProbeCounter finished)
 {
-    std::packaged_task<MotionProbeMap()> task(
-        [jobs = std::move(jobs), video = std::move(video), ffmpeg = std::move(ffmpeg), video_width, video_height]() mutable {
-            return run_motion_probe_workers(std::move(jobs), std::move(video), std::move(ffmpeg), video_width, video_height);
-        });
+    std::packaged_task<MotionProbeMap()> task([jobs = std::move(jobs), source = std::move(source), finished = std::move(finished)]() mutable {
+        return run_motion_probe_workers(std::move(jobs), std::move(source), std::move(finished));
+    });
     m_result = task.get_future();
     m_thread = std::thread(std::move(task));
 }

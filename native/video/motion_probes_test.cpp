@@ -1,11 +1,21 @@
 #include "video/motion_probes.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 #include <gtest/gtest.h>
+
+#include "core/json.hpp"
+#include "video/ffmpeg_runner.hpp"
+#include "video/frame_validation.hpp"
 
 #include "video/test_support.hpp"
 
 using namespace pelmora;
 using namespace pelmora::video;
+using pelmora::video::testing::fixture;
 using pelmora::video::testing::TempDir;
 using pelmora::video::testing::write_script;
 
@@ -50,28 +60,85 @@ TEST(MotionProbes, the_seek_is_written_in_seconds_with_three_decimals)
     EXPECT_EQ(motion_probe_args({ 0, 0.0 }, "/v/a.mp4", 96, 54)[4], "0.000");
 }
 
-TEST(MotionProbes, a_probe_one_byte_short_is_skipped_and_a_whole_one_kept)
+TEST(MotionProbes, jobs_are_grouped_in_order_so_that_both_workers_decode)
+{
+    struct Case {
+        std::size_t jobs;
+        std::vector<std::size_t> sizes;
+    };
+    for (const auto& c : std::vector<Case> {
+             { 0, {} },
+             { 1, { 1 } },
+             { 3, { 1, 2 } },
+             { 24, { 12, 12 } },
+             { 64, { 32, 32 } },
+             { 65, { 21, 22, 22 } },
+         }) {
+        auto jobs = select_motion_probe_jobs(c.jobs, 0.5, static_cast<std::uint32_t>(c.jobs));
+        std::vector<std::size_t> sizes;
+        std::vector<std::uint64_t> order;
+        for (const auto& group : group_motion_probe_jobs(jobs)) {
+            sizes.push_back(group.size());
+            for (const auto& job : group)
+                order.push_back(job.frame_index);
+        }
+        EXPECT_EQ(sizes, c.sizes) << c.jobs;
+        EXPECT_EQ(order.size(), c.jobs);
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    }
+}
+
+TEST(MotionProbes, a_group_seeks_to_its_first_job_and_counts_each_burst_from_its_own)
+{
+    std::vector<MotionProbeJob> group { { 4, 1234.0 }, { 8, 2468.0 } };
+    // A start of -0.021333 s moves every branch's origin; a file of several streams pads the
+    // slots before a burst's first frame with that frame.
+    ProbeSource source { "/v/a.mp4", "ffmpeg", 1920, 1080, -21333, false };
+    const std::string branch = ",trim=start_pts=0,fps=30:start_time=0,trim=end_frame=3,scale=96:54:flags=area,format=gray";
+    EXPECT_EQ(motion_burst_args(group, source),
+        (std::vector<std::string> { "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", "1.234", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-vf",
+            "split=2[s0][s1];[s0]setpts=PTS-round(1212667/1000000/TB)" + branch + "[b0];[s1]setpts=PTS-round(2446667/1000000/TB)" + branch
+                + "[b1];[b0][b1]concat=n=2:v=1:a=0,setpts=N",
+            "-fps_mode", "passthrough", "-f", "rawvideo", "-" }));
+    source.single_stream = true;
+    source.start_us = 0;
+    EXPECT_EQ(motion_burst_args({ group[1] }, source)[14],
+        "split=1[s0];[s0]setpts=PTS-round(2468000/1000000/TB),trim=start_pts=0,fps=30,trim=end_frame=3,scale=96:54:flags=area,format=gray[b0];"
+        "[b0]concat=n=1:v=1:a=0,setpts=N");
+}
+
+TEST(MotionProbes, a_burst_cut_short_is_skipped_and_every_job_is_counted)
 {
     TempDir dir("pelmora-probes");
-    // 8x8 frames from a 4000x300 video is impossible, so use 96x8: 3 * 96 * 8 = 2304 bytes. The
-    // stand-in answers short only for the probe at 0.000 s, and fails after a whole probe at 1.000 s.
+    // 96x8 probe frames from a 4000x300 video: 3 * 96 * 8 = 2304 bytes a burst. The jobs make two
+    // groups: job 0 alone, seeking to 0.000, whose run fails after one whole burst; jobs 3 and 6,
+    // seeking to 1.000, whose second burst is one byte short.
     write_script(dir / "ffmpeg",
         "case \"$*\" in\n"
-        "  *' 0.000 '*) head -c 2303 /dev/zero ;;\n"
-        "  *' 1.000 '*) head -c 2304 /dev/zero; exit 1 ;;\n"
-        "  *) head -c 2305 /dev/zero ;;\n"
+        "  *' 0.000 '*) head -c 2304 /dev/zero; exit 1 ;;\n"
+        "  *' 1.000 '*) head -c 4607 /dev/zero ;;\n"
         "esac");
     std::vector<MotionProbeJob> jobs { { 0, 0.0 }, { 3, 1000.0 }, { 6, 2000.0 } };
-    auto probes = run_motion_probe_workers(jobs, "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300);
+    std::atomic<std::uint64_t> finished { 0 };
+    auto count = [&](std::uint64_t n) { finished += n; };
+    auto probes = run_motion_probe_workers(jobs, { "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300 }, count);
     ASSERT_EQ(probes.size(), 2u);
-    EXPECT_FALSE(probes.count(0));
+    ASSERT_TRUE(probes.count(0));
     ASSERT_TRUE(probes.count(3));
+    EXPECT_FALSE(probes.count(6));
     EXPECT_EQ(probes[3].frames.size(), 3072u);  // Base64 of exactly 2304 bytes
     EXPECT_EQ(probes[3].frames.substr(0, 8), "AAAAAAAA");
-    EXPECT_EQ(probes[6].times_ms[2], 2000.0 + 2000.0 / 30.0);
+    EXPECT_EQ(probes[3].times_ms[2], 1000.0 + 2000.0 / 30.0);
+    EXPECT_EQ(finished, 3u);
 
-    MotionProbeThread thread(jobs, "/v/a.mp4", (dir / "missing").string(), 4000, 300);
+    // A run that writes more than its bursts is not waited for forever.
+    write_script(dir / "ffmpeg", "head -c 10000000 /dev/zero");
+    EXPECT_EQ(run_motion_probe_workers(jobs, { "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300 }).size(), 3u);
+
+    finished = 0;
+    MotionProbeThread thread(jobs, { "/v/a.mp4", (dir / "missing").string(), 4000, 300 }, count);
     EXPECT_TRUE(thread.join().empty());
+    EXPECT_EQ(finished, 3u);
 }
 
 TEST(MotionProbes, frames_are_cut_to_three_and_encoded_in_standard_base64)
@@ -86,4 +153,94 @@ TEST(MotionProbes, frames_are_cut_to_three_and_encoded_in_standard_base64)
     // Output past three frames is cut off before encoding.
     write_script(dir / "ffmpeg", "head -c 2306 /dev/zero");
     EXPECT_EQ(run_motion_probe({ 0, 0.0 }, "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300)->frames.size(), 3072u);
+}
+
+namespace {
+
+struct ClipProbes {
+    MotionProbeMap reference;
+    MotionProbeMap bursts;
+    std::size_t jobs = 0;
+};
+
+// The probes of one clip as the validation plans them, each once by the single-probe call and
+// once by the bursts of one decode.
+ClipProbes probe_both_ways(const std::string& clip, double samples_per_second, std::uint32_t max_frames, std::uint32_t probes)
+{
+    auto metadata = run_ffmpeg_collect("ffmpeg", metadata_probe_args(clip)).value();
+    const double duration = parse_duration(metadata.err).value();
+    const auto [width, height] = parse_dimensions(metadata.out).value();
+    const auto plan = plan_sampling(duration, static_cast<float>(samples_per_second), max_frames);
+    const auto jobs = select_motion_probe_jobs(plan.frames, plan.step, probes);
+    ClipProbes both;
+    both.jobs = jobs.size();
+    for (const auto& job : jobs)
+        if (auto probe = run_motion_probe(job, clip, "ffmpeg", width, height))
+            both.reference[job.frame_index] = std::move(*probe);
+    both.bursts = run_motion_probe_workers(jobs, { clip, "ffmpeg", width, height, parse_start_time(metadata.err), count_input_streams(metadata.err) == 1 });
+    return both;
+}
+
+void expect_same_probes(const std::string& name, const ClipProbes& both)
+{
+    SCOPED_TRACE(name);
+    EXPECT_EQ(both.bursts.size(), both.reference.size());
+    for (const auto& [index, reference] : both.reference) {
+        auto found = both.bursts.find(index);
+        ASSERT_NE(found, both.bursts.end()) << "frame " << index;
+        EXPECT_EQ(found->second.width, reference.width);
+        EXPECT_EQ(found->second.height, reference.height);
+        EXPECT_EQ(found->second.times_ms, reference.times_ms);
+        EXPECT_TRUE(found->second.frames == reference.frames) << "frame " << index << ": other pixels";
+    }
+}
+
+}  // namespace
+
+TEST(MotionProbeEquivalence, bursts_of_one_decode_are_the_single_probe_calls_frames_on_every_labelled_clip)
+{
+    std::ifstream file(fixture("precheck/labels.json"));
+    const auto labels = Json::parse(file);
+    const double samples = labels.at("samplesPerSecond").get<double>();
+    const auto max_frames = labels.at("maxFrames").get<std::uint32_t>();
+    const auto probes = labels.at("motionProbes").get<std::uint32_t>();
+    std::vector<std::string> names;
+    for (const auto& clip : labels.at("clips"))
+        names.push_back(clip.at("file").get<std::string>());
+    ASSERT_GE(names.size(), 13u);
+    // Four clips at a time: every probe of the reference is an ffmpeg run of its own.
+    std::vector<ClipProbes> results(names.size());
+    std::atomic<std::size_t> next { 0 };
+    {
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < 4; ++i)
+            workers.emplace_back([&] {
+                for (std::size_t at; (at = next.fetch_add(1)) < names.size();)
+                    results[at] = probe_both_ways(fixture("precheck/clips/" + names[at]).string(), samples, max_frames, probes);
+            });
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(results[i].reference.size(), results[i].jobs) << names[i];
+        expect_same_probes(names[i], results[i]);
+    }
+}
+
+TEST(MotionProbeEquivalence, a_clip_with_sound_a_start_offset_and_reordered_frames_gives_the_same_frames)
+{
+    // The labelled clips hold one stream at 10 frames per second from time 0. Phones write sound
+    // too, at 30 frames per second with B-frames, and the container may start later than 0: that
+    // moves the single-probe call's seek and makes it repeat a burst's first frame.
+    TempDir dir("pelmora-probes-sound");
+    const auto clip = (dir / "sound.mp4").string();
+    auto made = run_ffmpeg_collect("ffmpeg",
+        { "-v", "error", "-f", "lavfi", "-i", "testsrc2=s=320x180:r=30:d=4", "-f", "lavfi", "-i", "sine=d=4", "-filter_complex", "[1]adelay=40:all=1[a]",
+            "-map", "0:v", "-map", "[a]", "-c:v", "libx264", "-bf", "2", "-g", "60", "-c:a", "aac", "-output_ts_offset", "0.5", clip });
+    ASSERT_TRUE(made && process::exited_successfully(made->status)) << (made ? made->err : made.error().message());
+    auto metadata = run_ffmpeg_collect("ffmpeg", metadata_probe_args(clip)).value();
+    ASSERT_NE(parse_start_time(metadata.err), 0);
+    ASSERT_EQ(count_input_streams(metadata.err), 2u);
+
+    auto both = probe_both_ways(clip, 3.0, 120, 24);
+    EXPECT_GE(both.reference.size(), 10u);
+    expect_same_probes("sound.mp4", both);
 }

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "args.hpp"
-#include "core/panic.hpp"
 #include "error.hpp"
 #include "ffmpeg_paths.hpp"
 #include "ffmpeg_runner.hpp"
 #include "frame_validation.hpp"
+#include "shell/blocking_job.hpp"
 #include "text.hpp"
 
 namespace pelmora::video {
@@ -66,16 +66,10 @@ asio::awaitable<Result<Json>> validate_video_frames(shell::Call& call)
     const std::uint64_t channel = args.on_progress;
     ProgressSink progress = [&app, channel](std::uint64_t current, std::uint64_t total) { send_validation_progress(app, channel, current, total); };
 
-    std::optional<std::string> join_error;
-    Result<FrameValidationResult> result = fail(std::string());
-    try {
-        result = co_await app.runtime().blocking([&] { return run_frame_validation(ffmpeg, model, video, opts, progress); });
-    } catch (...) {
-        join_error = fmt::format(fmt::runtime(errors::kBlockingJobAborted), report_failure(std::current_exception()));
-    }
-    if (join_error)
-        co_return fail(fmt::format(fmt::runtime(errors::kJobJoinFailed), *join_error));
-    auto validated = CO_TRY(std::move(result));
+    auto job = co_await shell::run_blocking(app.runtime(), [&] { return run_frame_validation(ffmpeg, model, video, opts, progress); });
+    if (!job)
+        co_return fail(fmt::format(fmt::runtime(errors::kJobJoinFailed), fmt::format(fmt::runtime(errors::kBlockingJobAborted), job.error().cause)));
+    auto validated = CO_TRY(std::move(*job));
     // The result is a fixed-layout record: it reaches the page in its own member order.
     call.respond_ordered(to_json(validated));
     co_return Json();

@@ -14,8 +14,8 @@
 namespace pelmora::video {
 
 // The task command: decodes path, opts and onProgress, runs the frame validation on the blocking
-// pool and answers its result, reporting {current, total} on the channel after each frame. The
-// video must lie in the file-system scope (or be a picked file).
+// pool and answers its result, reporting {current, total} on the channel as frames are analysed and
+// motion probes finish. The video must lie in the file-system scope (or be a picked file).
 asio::awaitable<Result<Json>> validate_video_frames(shell::Call& call);
 
 // The detector model: `models/rfdetr-nano.onnx` in the resource directory. Development builds

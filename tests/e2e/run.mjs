@@ -1,18 +1,22 @@
 #!/usr/bin/env node
-// Runs the end-to-end specs (specs/*.e2e.ts): starts Xvfb, WebKitWebDriver and the servers of
-// servers.mjs with fresh XDG folders, then the specs one file at a time under Node's test runner.
+// Runs the end-to-end specs (specs/*.e2e.ts): starts Xvfb and the servers of servers.mjs with fresh
+// XDG folders, then each spec file on its own under Node's test runner, with a session bus, a
+// keyring and WebKitWebDriver of its own. Whatever a file leaves running when it ends (passed,
+// failed or stopped at the time limit) is ended before the next one starts, so that a failure is
+// counted once, in the file where it happened.
 //
 //   node run.mjs [spec files...]
 // Environment: PELMORA_APP (the built binary; default ../../build/native/app/pelmora),
-// PELMORA_TEST_RESULTS (folder for e2e.xml, JUnit), PELMORA_E2E_KEEP=1 keeps the temporary folder.
-import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+// PELMORA_TEST_RESULTS (folder for the JUnit files, one per spec file), PELMORA_E2E_KEEP=1 keeps
+// the temporary folder.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { basename, dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import servers from './servers.mjs';
-import { freePort, reportEndedProcesses, start, stopAll, waitForUrl } from './harness/processes.mjs';
+import { endProcesses, freePort, processesOf, reportEndedProcesses, start, stopAll, waitForUrl } from './harness/processes.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const app = resolve(process.env.PELMORA_APP ?? join(here, '../../build/native/app/pelmora'));
@@ -20,6 +24,12 @@ if (!existsSync(app)) {
   console.error(`e2e: the application is not built: ${app}`);
   process.exit(1);
 }
+
+// Node's test runner gives each file this long; a file that runs longer is stopped there. Files
+// are kept well below it (a third at most on a quiet machine), so that a busy machine does not
+// reach it.
+const FILE_LIMIT_MS = 300_000;
+const SLOW_FILE_MS = FILE_LIMIT_MS / 3;
 
 const root = mkdtempSync(join(tmpdir(), 'pelmora-e2e-'));
 const logDir = join(root, 'logs');
@@ -54,20 +64,21 @@ writeFileSync(
   '[Default Applications]\nx-scheme-handler/http=pelmora-e2e-browser.desktop\nx-scheme-handler/https=pelmora-e2e-browser.desktop\n',
 );
 
-let status = 1;
-// Process groups that live for the whole run (the session bus and its keyring), ended before the
-// run's folder goes.
-const groups = [];
-const endGroups = () => {
-  for (const pid of groups.splice(0)) {
-    try { process.kill(-pid, 'SIGTERM'); } catch {}
-  }
+// Every process started for a spec file carries this mark (with the file's number) in its
+// environment: the application that the driver starts, and whatever the spec or the application
+// start in turn, even outside the process groups that the run knows.
+const markOf = (number) => `PELMORA_E2E_FILE=${root}#${number}`;
+let current = null; // {groups, mark} of the file that runs
+
+const endCurrentFile = async () => {
+  if (current) await endProcesses(current);
+  current = null;
+  // Services that a session bus started (the document portal) may leave a FUSE mount in the runtime folder.
+  await run('fusermount', ['-u', '-z', join(xdg.XDG_RUNTIME_DIR, 'doc')]);
 };
-const cleanup = () => {
+const cleanup = async () => {
+  await endCurrentFile();
   stopAll();
-  endGroups();
-  // Services that the bus started (the document portal) may leave a FUSE mount in the runtime folder.
-  spawnSync('fusermount', ['-u', '-z', join(xdg.XDG_RUNTIME_DIR, 'doc')], { stdio: 'ignore' });
   if (process.env.PELMORA_E2E_KEEP !== '1') {
     try {
       rmSync(root, { recursive: true, force: true });
@@ -76,24 +87,168 @@ const cleanup = () => {
     }
   } else console.log(`e2e: kept ${root}`);
 };
-process.on('SIGINT', () => { cleanup(); process.exit(130); });
-process.on('SIGTERM', () => { cleanup(); process.exit(143); });
+let stopping = false;
+for (const [name, code] of [['SIGINT', 130], ['SIGTERM', 143]]) {
+  process.on(name, () => {
+    if (stopping) return;
+    stopping = true;
+    void cleanup().finally(() => process.exit(code));
+  });
+}
 
+// Runs a command to its end, quietly; answers its exit code (null when it could not start).
+function run(command, args, options = {}) {
+  return new Promise((resolveCode) => {
+    const child = spawn(command, args, { stdio: 'ignore', ...options });
+    child.on('error', () => resolveCode(null));
+    child.on('exit', (code) => resolveCode(code));
+  });
+}
+
+// Reads the first line that a child writes to `stream`.
+function firstLine(child, stream, what) {
+  return new Promise((resolveLine, reject) => {
+    let text = '';
+    stream.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolveLine(text.trim());
+    });
+    child.on('exit', (code) => reject(new Error(`${what} ended (${code})`)));
+    setTimeout(() => reject(new Error(`${what} did not start`)), 20000);
+  });
+}
+
+// A private session bus with an unlocked keyring of its own for one spec file: the sign-in record
+// lives in the Secret Service, and a locked or missing one would wait for an unlock prompt. The
+// keyring starts empty, so that no file finds the sign-in of the one before.
+async function startSessionBus(env) {
+  rmSync(join(xdg.XDG_DATA_HOME, 'keyrings'), { recursive: true, force: true });
+  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
+  const address = await firstLine(bus, bus.stdout, 'dbus-daemon');
+  bus.stdout.destroy();
+  const keyring = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], {
+    env: { ...env, DBUS_SESSION_BUS_ADDRESS: address },
+    detached: true,
+    stdio: ['pipe', 'ignore', 'ignore'],
+  });
+  keyring.stdin.end('pelmora-e2e');
+  return { address, groups: [bus.pid, keyring.pid] };
+}
+
+// The JUnit file of one spec file. A file that ended without writing one whole (stopped from
+// outside, crashed) gets one failed case of its own.
+function junitOf(file, spec, outcome) {
+  const text = existsSync(file) ? readFileSync(file, 'utf8') : '';
+  if (text.includes('</testsuites>')) return;
+  const escape = (value) => value.replace(/[<>&"]/g, (c) => ({ '<': '&lt;', '>': '&gt;', '&': '&amp;', '"': '&quot;' })[c]);
+  const message = escape(`the spec file ended without results (${outcome})`);
+  writeFileSync(
+    file,
+    `<?xml version="1.0" encoding="utf-8"?>\n<testsuites>\n\t<testcase name="${escape(spec)}" time="0" classname="e2e" failure="${message}">\n\t\t<failure message="${message}"/>\n\t</testcase>\n</testsuites>\n`,
+  );
+}
+
+// One spec file from a clean start to a clean end; answers whether it passed and how long it took.
+async function runSpecFile(spec, number, shared) {
+  const name = relative(here, spec);
+  const prefix = `${String(number).padStart(2, '0')}-${basename(spec, '.e2e.ts')}`;
+  const mark = markOf(number);
+  const env = { ...shared, [mark.slice(0, mark.indexOf('='))]: mark.slice(mark.indexOf('=') + 1) };
+  const startedAt = Date.now();
+  writeFileSync(openedUrls, '');
+  for (const server of servers) {
+    if (server.reset) await fetch(server.reset, { method: 'POST' }).catch((error) => console.log(`e2e: ${server.name} not reset: ${error.message}`));
+  }
+
+  const bus = await startSessionBus(env);
+  current = { groups: [...bus.groups], entry: mark };
+  env.DBUS_SESSION_BUS_ADDRESS = bus.address;
+  const driverPort = await freePort();
+  const driver = start(`${prefix}.webkitwebdriver`, 'WebKitWebDriver', [`--port=${driverPort}`, '--host=127.0.0.1'], { env, logDir, own: true });
+  // A driver holds one session at a time: the browser of harness/browser.ts has its own.
+  const browserDriverPort = await freePort();
+  const browserDriver = start(`${prefix}.browser-webdriver`, 'WebKitWebDriver', [`--port=${browserDriverPort}`, '--host=127.0.0.1'], { env, logDir, own: true });
+  current.groups.push(driver.pid, browserDriver.pid);
+  await waitForUrl(`http://127.0.0.1:${driverPort}/status`);
+  await waitForUrl(`http://127.0.0.1:${browserDriverPort}/status`);
+
+  const junit = join(process.env.PELMORA_TEST_RESULTS ?? join(root, 'results'), `e2e-${prefix}.xml`);
+  mkdirSync(dirname(junit), { recursive: true });
+  const child = spawn(
+    process.execPath,
+    [
+      '--import', 'tsx', '--test', `--test-timeout=${FILE_LIMIT_MS}`,
+      '--test-reporter=spec', '--test-reporter-destination=stdout',
+      '--test-reporter=junit', `--test-reporter-destination=${junit}`,
+      spec,
+    ],
+    {
+      cwd: here,
+      stdio: 'inherit',
+      detached: true,
+      env: {
+        ...env,
+        PELMORA_APP: app,
+        PELMORA_E2E_DRIVER_PORT: String(driverPort),
+        PELMORA_E2E_DRIVER_PID: String(driver.pid),
+        PELMORA_E2E_BROWSER_DRIVER_PORT: String(browserDriverPort),
+        PELMORA_E2E_ROOT: root,
+        PELMORA_E2E_OPENED_URLS: openedUrls,
+        PELMORA_E2E_IDENTIFIER: process.env.PELMORA_E2E_IDENTIFIER ?? 'com.tandivo.pelmora',
+      },
+    },
+  );
+  current.groups.push(child.pid);
+  // The test runner stops the file at its limit; this stops the runner itself should it hang.
+  const outcome = await new Promise((resolveOutcome) => {
+    const guard = setTimeout(() => {
+      resolveOutcome(`no end after ${(FILE_LIMIT_MS + 60_000) / 1000} s`);
+      try { process.kill(-child.pid, 'SIGKILL'); } catch {}
+    }, FILE_LIMIT_MS + 60_000);
+    child.on('exit', (code, signal) => {
+      clearTimeout(guard);
+      resolveOutcome(code === 0 ? 'passed' : `exit ${code ?? signal}`);
+    });
+  });
+  const seconds = Math.round((Date.now() - startedAt) / 1000);
+
+  // What the file itself should have ended: its application and whatever the spec started. The
+  // drivers, the bus with the services it started and the keyring are the run's to end. An
+  // application that is still closing is given a moment.
+  const own = new Set([driver.pid, browserDriver.pid]);
+  const leftOver = () => processesOf({ entry: mark }).filter(({ pid }) => !own.has(pid) && !inGroups(pid, bus.groups));
+  for (let waited = 0; leftOver().length > 0 && waited < 3000; waited += 200) await new Promise((r) => setTimeout(r, 200));
+  const left = leftOver();
+  if (left.length > 0) console.log(`e2e: ${name} left running: ${left.map((p) => `${p.name} (${p.pid})`).join(', ')}; ending them`);
+  await endCurrentFile();
+
+  junitOf(junit, name, outcome);
+  const passed = outcome === 'passed';
+  const slow = seconds * 1000 > SLOW_FILE_MS ? `, over a third of the ${FILE_LIMIT_MS / 1000} s limit` : '';
+  console.log(`e2e: ${name} ${passed ? 'passed' : `failed (${outcome})`} in ${seconds} s${slow}`);
+  if (!passed) reportEndedProcesses(logDir, prefix);
+  return { name, passed, seconds };
+}
+
+// Whether `pid` belongs to one of the process groups `groups`.
+function inGroups(pid, groups) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return groups.includes(Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[2]));
+  } catch {
+    return false;
+  }
+}
+
+let status = 1;
+const runStartedAt = Date.now();
 try {
   // Xvfb picks a free display number itself and writes it to the given descriptor.
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
     detached: true,
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
   });
-  const display = await new Promise((resolveDisplay, reject) => {
-    let text = '';
-    xvfb.stdio[3].on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) resolveDisplay(`:${text.trim()}`);
-    });
-    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
-    setTimeout(() => reject(new Error('Xvfb did not start')), 20000);
-  });
+  const display = `:${await firstLine(xvfb, xvfb.stdio[3], 'Xvfb')}`;
   process.on('exit', () => { try { process.kill(-xvfb.pid, 'SIGTERM'); } catch {} });
 
   const env = {
@@ -107,23 +262,6 @@ try {
   delete env.WAYLAND_DISPLAY;
   delete env.DBUS_SESSION_BUS_ADDRESS;
 
-  // A private session bus with an unlocked keyring of its own: the sign-in record lives in the
-  // Secret Service, and a locked or missing one would wait for an unlock prompt.
-  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { env, detached: true, stdio: ['ignore', 'pipe', 'ignore'] });
-  groups.push(bus.pid);
-  env.DBUS_SESSION_BUS_ADDRESS = await new Promise((resolveAddress, reject) => {
-    let text = '';
-    bus.stdout.on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) resolveAddress(text.trim());
-    });
-    bus.on('exit', (code) => reject(new Error(`dbus-daemon ended (${code})`)));
-    setTimeout(() => reject(new Error('dbus-daemon did not start')), 20000);
-  });
-  const keyring = spawn('gnome-keyring-daemon', ['--foreground', '--unlock', '--components=secrets'], { env, detached: true, stdio: ['pipe', 'ignore', 'ignore'] });
-  groups.push(keyring.pid);
-  keyring.stdin.end('pelmora-e2e');
-
   for (const server of servers) {
     const cwd = server.cwd instanceof URL ? fileURLToPath(server.cwd) : server.cwd;
     start(server.name, server.command, server.args ?? [], { cwd, env: { ...env, ...server.env }, logDir });
@@ -131,50 +269,25 @@ try {
     env[`PELMORA_E2E_SERVER_${server.name.toUpperCase().replace(/-/g, '_')}`] = server.ready;
   }
 
-  const driverPort = await freePort();
-  const driver = start('webkitwebdriver', 'WebKitWebDriver', [`--port=${driverPort}`, '--host=127.0.0.1'], { env, logDir });
-  await waitForUrl(`http://127.0.0.1:${driverPort}/status`);
-  // A driver holds one session at a time: the browser of harness/browser.ts has its own.
-  const browserDriverPort = await freePort();
-  start('browser-webdriver', 'WebKitWebDriver', [`--port=${browserDriverPort}`, '--host=127.0.0.1'], { env, logDir });
-  await waitForUrl(`http://127.0.0.1:${browserDriverPort}/status`);
-
   const specs = process.argv.slice(2).length
     ? process.argv.slice(2).map((s) => resolve(s))
     : readdirSync(join(here, 'specs')).filter((f) => f.endsWith('.e2e.ts')).sort().map((f) => join(here, 'specs', f));
 
-  const reporters = ['--test-reporter=spec', '--test-reporter-destination=stdout'];
-  if (process.env.PELMORA_TEST_RESULTS) {
-    mkdirSync(process.env.PELMORA_TEST_RESULTS, { recursive: true });
-    reporters.push('--test-reporter=junit', `--test-reporter-destination=${join(process.env.PELMORA_TEST_RESULTS, 'e2e.xml')}`);
+  const results = [];
+  for (const [index, spec] of specs.entries()) {
+    if (stopping) break;
+    results.push(await runSpecFile(spec, index + 1, env));
   }
-  const run = spawnSync(
-    process.execPath,
-    ['--import', 'tsx', '--test', '--test-concurrency=1', '--test-timeout=300000', ...reporters, ...specs],
-    {
-      cwd: here,
-      stdio: 'inherit',
-      env: {
-        ...env,
-        PELMORA_APP: app,
-        PELMORA_E2E_DRIVER_PORT: String(driverPort),
-        PELMORA_E2E_DRIVER_PID: String(driver.pid),
-        PELMORA_E2E_BROWSER_DRIVER_PORT: String(browserDriverPort),
-        PELMORA_E2E_ROOT: root,
-        PELMORA_E2E_OPENED_URLS: openedUrls,
-        PELMORA_E2E_IDENTIFIER: process.env.PELMORA_E2E_IDENTIFIER ?? 'com.tandivo.pelmora',
-      },
-      timeout: 40 * 60 * 1000,
-    },
-  );
-  status = run.status ?? 1;
-  if (status !== 0) {
-    console.log(`e2e: logs of the run's processes are in ${logDir} (PELMORA_E2E_KEEP=1 keeps them)`);
-    reportEndedProcesses(logDir);
-  }
+  const failed = results.filter((r) => !r.passed);
+  const minutes = ((Date.now() - runStartedAt) / 60_000).toFixed(1);
+  console.log(`\ne2e: ${results.length} files in ${minutes} min: ${results.length - failed.length} passed, ${failed.length} failed`);
+  for (const r of failed) console.log(`e2e: failed: ${r.name}`);
+  for (const r of [...results].sort((a, b) => b.seconds - a.seconds).slice(0, 5)) console.log(`e2e: slowest: ${r.name} ${r.seconds} s`);
+  if (failed.length) console.log(`e2e: logs of the run's processes are in ${logDir} (PELMORA_E2E_KEEP=1 keeps them)`);
+  status = failed.length === 0 && results.length > 0 ? 0 : 1;
 } catch (error) {
   console.error(`e2e: ${error.stack ?? error}`);
 } finally {
-  cleanup();
+  await cleanup();
 }
 process.exit(status);

@@ -8,6 +8,7 @@
 //     cwd: new URL('../../tools/stand-in-backend/', import.meta.url),
 //     env: { PORT: '7071' },
 //     ready: 'http://127.0.0.1:7071/api/health', // polled until it answers (any status)
+//     reset: 'http://127.0.0.1:7071/__control/reset', // optional: posted to before each spec file
 //   }
 //
 // The specs see each server's ready URL in process.env.PELMORA_E2E_SERVER_<NAME> (upper case,
@@ -54,5 +55,7 @@ export default [
     cwd: standInDir,
     env: { STANDIN_BLOB_ACCOUNT_KEY: blobAccountKey },
     ready: 'http://127.0.0.1:7071/api/health',
+    // Each spec file starts from the seeded data, whatever the file before it left (rules, settings).
+    reset: 'http://127.0.0.1:7071/__control/reset',
   },
 ];

@@ -26,17 +26,17 @@
 
 #include "auth/api_origin.hpp"
 #include "auth/auth_state.hpp"
-#include "auth/clock.hpp"
 #include "auth/credential_store_memory.hpp"
 #include "core/http/testing/loopback_server.hpp"
 #include "core/http/url.hpp"
+#include "shell/clock.hpp"
 #include "shell/testing/fake_app.hpp"
 
 namespace pelmora::auth::testing {
 
 // Waits are recorded and advance the fake time at once; after `free_sleeps` of them, a wait parks
 // until its task is cancelled.
-class FakeClock : public Clock {
+class FakeClock : public shell::Clock {
 public:
     explicit FakeClock(std::int64_t now)
         : m_now(now)
@@ -189,7 +189,7 @@ struct AuthFixture {
         context.package.version = "1.4.2";
         app = make_app ? make_app(root, context) : std::make_unique<shell::fakes::FakeApp>(root, context);
         app->state().manage(state);
-        app->state().manage<Clock>(clock);
+        app->state().manage<shell::Clock>(clock);
         app->state().manage(std::make_shared<ApiOrigins>(ApiOrigins { { http::origin_of(server.origin()) } }));
         std::filesystem::create_directories(root);
         **state->token_path->lock() = root / kTokenFileName;

@@ -13,61 +13,50 @@ namespace {
 
 std::string format(std::string_view text, const auto&... args) { return fmt::format(fmt::runtime(text), args...); }
 
-// Reads the members of the "options" object with the shell's argument error texts.
-class Options {
-public:
-    Options(const Json& options, std::string_view command)
-        : m_options(options)
-        , m_command(command)
-    {
-    }
+constexpr std::string_view kOpenOptionsType = "struct OpenDialogOptions";
+constexpr std::string_view kSaveOptionsType = "struct SaveDialogOptions";
+constexpr std::string_view kFilterType = "struct DialogFilter";
 
-    template <class T> Result<std::optional<T>> get(const char* key) const
-    {
-        if (!m_options.is_object())
-            return std::optional<T> {};
-        auto it = m_options.find(key);
-        if (it == m_options.end() || it->is_null())
-            return std::optional<T> {};
-        auto value = json_decode::to<T>(*it);
-        if (!value)
-            return fail(format(json_decode::kInvalidArgs, "options", m_command, fmt::format("{}: {}", key, value.error())));
-        return std::optional<T>(std::move(*value));
-    }
+Result<Filter> decode_filter(const Json& value)
+{
+    TRY(json_decode::expect_object(value, kFilterType));
+    auto name = TRY(json_decode::field<std::string>(value, "name"));
+    auto extensions = TRY(json_decode::field<std::vector<std::string>>(value, "extensions"));
+    return Filter { std::move(name), std::move(extensions) };
+}
 
-    Result<std::vector<Filter>> filters() const
-    {
-        std::vector<Filter> filters;
-        auto list = TRY(get<Json>("filters"));
-        if (!list)
-            return filters;
-        const auto invalid
-            = [&](std::string_view cause) { return fail(format(json_decode::kInvalidArgs, "options", m_command, fmt::format("filters: {}", cause))); };
-        if (!list->is_array())
-            return invalid(json_decode::invalid_type(*list, "a sequence"));
-        for (const auto& entry : *list) {
-            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("extensions") || !entry["extensions"].is_array())
-                return invalid("expected {name, extensions}");
-            Filter filter { entry["name"].get<std::string>(), {} };
-            for (const auto& ext : entry["extensions"]) {
-                if (!ext.is_string())
-                    return invalid(json_decode::invalid_type(ext, "a string"));
-                auto text = ext.get<std::string>();
-                const bool plain = !text.empty()
-                    && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '+'; });
-                if (!plain && text != "*")
-                    return fail(format(error::kBadExtension, text));
-                filter.extensions.push_back(std::move(text));
-            }
-            filters.push_back(std::move(filter));
+// The options record as the page sends it; what the chooser may not see is refused afterwards.
+Result<FileRequest> decode_options(const Json& value, FileRequest::Mode mode)
+{
+    namespace jd = json_decode;
+    TRY(jd::expect_object(value, mode == FileRequest::Mode::Open ? kOpenOptionsType : kSaveOptionsType));
+    FileRequest request;
+    request.mode = mode;
+    request.title = TRY(jd::optional_field<std::string>(value, "title"));
+    auto default_path = TRY(jd::optional_field<std::string>(value, "defaultPath"));
+    if (default_path && !default_path->empty())
+        request.default_path = *default_path;
+    request.filters = TRY(jd::optional_field(value, "filters", jd::list_of(decode_filter))).value_or(std::vector<Filter> {});
+    if (mode == FileRequest::Mode::Open) {
+        request.multiple = TRY(jd::optional_field<bool>(value, "multiple")).value_or(false);
+        request.directory = TRY(jd::optional_field<bool>(value, "directory")).value_or(false);
+    }
+    return request;
+}
+
+// Extensions reach the platform's file-type patterns: only plain names and "*" pass.
+Result<void> check_extensions(const std::vector<Filter>& filters)
+{
+    for (const auto& filter : filters) {
+        for (const auto& text : filter.extensions) {
+            const bool plain
+                = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '+'; });
+            if (!plain && text != "*")
+                return fail(format(error::kBadExtension, text));
         }
-        return filters;
     }
-
-private:
-    const Json& m_options;
-    std::string_view m_command;
-};
+    return {};
+}
 
 Json encode_paths(const std::vector<std::filesystem::path>& paths, bool as_list)
 {
@@ -93,23 +82,9 @@ std::filesystem::path admitted_form(const std::filesystem::path& path)
 
 Result<FileRequest> decode_file_request(const json_decode::CommandArgs& args, FileRequest::Mode mode)
 {
-    auto options = TRY(args.optional_or<Json>("options", Json::object()));
-    Options read(options, args.command);
-    FileRequest request;
-    request.mode = mode;
-    auto title = TRY(read.get<std::string>("title"));
-    auto default_path = TRY(read.get<std::string>("defaultPath"));
-    auto filters = TRY(read.filters());
-    request.title = std::move(title);
-    if (default_path && !default_path->empty())
-        request.default_path = *default_path;
-    request.filters = std::move(filters);
-    if (mode == FileRequest::Mode::Open) {
-        auto multiple = TRY(read.get<bool>("multiple"));
-        auto directory = TRY(read.get<bool>("directory"));
-        request.multiple = multiple.value_or(false);
-        request.directory = directory.value_or(false);
-    }
+    auto options = TRY(args.optional_record("options", [mode](const Json& value) { return decode_options(value, mode); }));
+    auto request = std::move(options).value_or(FileRequest { .mode = mode });
+    TRY(check_extensions(request.filters));
     return request;
 }
 

@@ -102,12 +102,16 @@ TEST_F(Dialogs, malformed_options_are_refused_before_any_dialog_shows)
         const char* args;
         const char* error;
     };
-    for (auto [args, error] : std::vector<Case> {
-             { R"({"options":{"filters":[{"name":"x","extensions":["../sh"]}]}})",
-                 "invalid file filter extension `../sh`: expected letters, digits, '_', '-', '+' or \"*\"" },
-             { R"({"options":{"multiple":"yes"}})", "invalid args `options` for command `open`: multiple: invalid type: string \"yes\", expected a boolean" },
-             { R"({"options":{"filters":{"name":"x"}}})", "invalid args `options` for command `open`: filters: invalid type: map, expected a sequence" },
-         })
+    for (auto [args, error] :
+        std::vector<Case> {
+            { R"({"options":{"filters":[{"name":"x","extensions":["../sh"]}]}})",
+                "invalid file filter extension `../sh`: expected letters, digits, '_', '-', '+' or \"*\"" },
+            { R"({"options":{"multiple":"yes"}})",
+                "invalid args `options` for command `open`: field `multiple`: invalid type: string \"yes\", expected a boolean" },
+            { R"({"options":{"filters":{"name":"x"}}})", "invalid args `options` for command `open`: field `filters`: invalid type: map, expected a sequence" },
+            { R"({"options":{"filters":[{"name":"x"}]}})", "invalid args `options` for command `open`: field `filters`: missing field `extensions`" },
+            { R"({"options":"x"})", "invalid args `options` for command `open`: invalid type: string \"x\", expected struct OpenDialogOptions" },
+        })
         EXPECT_EQ(app.call("plugin:dialog|open", Json::parse(args)), fail(error)) << args;
     EXPECT_TRUE(chooser->files.empty());
 }

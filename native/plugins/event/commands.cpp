@@ -11,11 +11,6 @@
 namespace pelmora::plugins::event {
 namespace {
 
-Unexpected invalid(std::string_view arg, std::string_view command, std::string_view reason)
-{
-    return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), arg, command, reason));
-}
-
 bool valid_event_name(const std::string& name)
 {
     if (name.empty())
@@ -27,51 +22,51 @@ bool valid_event_name(const std::string& name)
     return true;
 }
 
-Result<std::string> event_name(const Json& args, std::string_view command)
+Result<std::string> event_name(const json_decode::CommandArgs& args)
 {
-    if (!args.is_object())
-        return fail(fmt::format(fmt::runtime(kArgsNotObject), command));
-    auto it = args.find("event");
-    if (it == args.end() || !it->is_string())
-        return invalid("event", command, kExpectedString);
+    if (!args.args.is_object())
+        return fail(fmt::format(fmt::runtime(kArgsNotObject), args.command));
+    auto it = args.args.find("event");
+    if (it == args.args.end() || !it->is_string())
+        return fail(args.invalid("event", std::string(kExpectedString)));
     auto name = it->get<std::string>();
     if (!valid_event_name(name))
-        return invalid("event", command, kEventNameRule);
+        return fail(args.invalid("event", std::string(kEventNameRule)));
     return name;
 }
 
-Result<std::uint64_t> id_arg(const Json& args, std::string_view key, std::string_view command)
+Result<std::uint64_t> id_arg(const json_decode::CommandArgs& args, std::string_view key)
 {
-    auto it = args.find(key);
-    if (it == args.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
-        return invalid(key, command, kExpectedId);
+    auto it = args.args.find(key);
+    if (it == args.args.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0)
+        return fail(args.invalid(key, std::string(kExpectedId)));
     return it->get<std::uint64_t>();
 }
 
 }  // namespace
 
-Result<Json> listen(shell::EventHub& hub, const Json& args)
+Result<Json> listen(shell::EventHub& hub, const json_decode::CommandArgs& args)
 {
-    auto event = TRY(event_name(args, "listen"));
-    auto handler = TRY(id_arg(args, "handler", "listen"));
+    auto event = TRY(event_name(args));
+    auto handler = TRY(id_arg(args, "handler"));
     ListenArgs decoded { event, handler };
     return hub.listen(decoded.event, decoded.handler);
 }
 
-Result<Json> unlisten(shell::EventHub& hub, const Json& args)
+Result<Json> unlisten(shell::EventHub& hub, const json_decode::CommandArgs& args)
 {
-    auto event = TRY(event_name(args, "unlisten"));
-    auto id = TRY(id_arg(args, "eventId", "unlisten"));
+    auto event = TRY(event_name(args));
+    auto id = TRY(id_arg(args, "eventId"));
     UnlistenArgs decoded { event, id };
     hub.unlisten(decoded.event, decoded.event_id);
     return Json(nullptr);
 }
 
-Result<Json> emit(shell::EventHub& hub, shell::AppHandle& app, const std::string& command, const Json& args)
+Result<Json> emit(shell::EventHub& hub, shell::AppHandle& app, const json_decode::CommandArgs& args)
 {
-    auto event = TRY(event_name(args, command));
+    auto event = TRY(event_name(args));
     // With one web view every target is the main window's page.
-    EmitArgs decoded { event, args.value("payload", Json(nullptr)) };
+    EmitArgs decoded { event, args.args.value("payload", Json(nullptr)) };
     hub.emit(decoded.event, decoded.payload, app);
     return Json(nullptr);
 }

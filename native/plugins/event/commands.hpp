@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/json.hpp"
+#include "core/json_decode.hpp"
 #include "core/result.hpp"
 #include "shell/app_handle.hpp"
 #include "shell/event_hub.hpp"
@@ -10,8 +11,8 @@
 namespace pelmora::plugins::event {
 
 // Each answers the command's JSON result or its error text.
-Result<Json> listen(shell::EventHub& hub, const Json& args);
-Result<Json> unlisten(shell::EventHub& hub, const Json& args);
-Result<Json> emit(shell::EventHub& hub, shell::AppHandle& app, const std::string& command, const Json& args);
+Result<Json> listen(shell::EventHub& hub, const json_decode::CommandArgs& args);
+Result<Json> unlisten(shell::EventHub& hub, const json_decode::CommandArgs& args);
+Result<Json> emit(shell::EventHub& hub, shell::AppHandle& app, const json_decode::CommandArgs& args);
 
 }  // namespace pelmora::plugins::event

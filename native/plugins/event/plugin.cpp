@@ -27,11 +27,11 @@ shell::Plugin plugin()
         return {};
     };
     auto on_hub = [](auto body) { return shell::SyncHandler([body](shell::Call& call) { return body(*hub_of(call.app), call); }); };
-    auto send = on_hub([](shell::EventHub& hub, shell::Call& call) { return emit(hub, call.app, std::string(call.name), call.invoke.args); });
+    auto send = on_hub([](shell::EventHub& hub, shell::Call& call) { return emit(hub, call.app, call.args); });
     return shell::Plugin { kName, setup,
         shell::CommandTable({
-            { "listen", shell::Runs::Inline, on_hub([](shell::EventHub& hub, shell::Call& call) { return listen(hub, call.invoke.args); }) },
-            { "unlisten", shell::Runs::Inline, on_hub([](shell::EventHub& hub, shell::Call& call) { return unlisten(hub, call.invoke.args); }) },
+            { "listen", shell::Runs::Inline, on_hub([](shell::EventHub& hub, shell::Call& call) { return listen(hub, call.args); }) },
+            { "unlisten", shell::Runs::Inline, on_hub([](shell::EventHub& hub, shell::Call& call) { return unlisten(hub, call.args); }) },
             { "emit", shell::Runs::Inline, send },
             { "emit_to", shell::Runs::Inline, send },
         }) };

@@ -133,7 +133,7 @@ Result<Json> write_file(shell::Call& call)
     auto encoded = TRY(call.args.required<std::string>("data"));
     auto data = from_base64(encoded);
     if (!data)
-        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "data", call.name, data.error()));
+        return fail(call.args.invalid("data", data.error()));
     return write_contents(call, *data);
 }
 
@@ -269,7 +269,7 @@ Result<Json> write_resource(shell::Call& call)
     auto encoded = TRY(call.args.required<std::string>("data"));
     auto data = from_base64(encoded);
     if (!data)
-        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "data", call.name, data.error()));
+        return fail(call.args.invalid("data", data.error()));
     auto resource = resources->get<Resource>(rid);
     auto* file = resource ? std::get_if<std::shared_ptr<OpenFile>>(&*resource) : nullptr;
     if (!file)

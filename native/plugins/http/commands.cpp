@@ -15,7 +15,6 @@
 
 namespace pelmora::plugins::http {
 namespace client = pelmora::http;
-using namespace std::string_view_literals;
 namespace {
 
 constexpr std::array<std::string_view, 7> kMethods { "GET", "HEAD", "POST", "PUT", "DELETE", "PATCH", "OPTIONS" };
@@ -27,26 +26,26 @@ bool is_token(std::string_view text)
         && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || extra.find(static_cast<char>(c)) != std::string_view::npos; });
 }
 
+constexpr std::string_view kHeaderType = "a [name, value] pair";
+
+Result<client::Headers::value_type> decode_header(const Json& value)
+{
+    if (!value.is_array())
+        return fail(json_decode::invalid_type(value, kHeaderType));
+    if (value.size() != 2)
+        return fail(json_decode::invalid_length(value.size(), kHeaderType));
+    auto texts = TRY(json_decode::to<std::vector<std::string>>(value));
+    return client::Headers::value_type { std::move(texts[0]), std::move(texts[1]) };
+}
+
 Result<client::Headers> decode_headers(shell::Call& call)
 {
-    auto list = TRY(call.args.optional<Json>("headers"));
-    client::Headers headers;
-    if (!list)
-        return headers;
-    const auto invalid = [&](const Json& value) {
-        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "headers", call.name, json_decode::invalid_type(value, "a [name, value] pair")));
-    };
-    if (!list->is_array())
-        return invalid(*list);
-    for (const auto& pair : *list) {
-        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
-            return invalid(pair);
-        auto name = pair[0].get<std::string>();
-        auto value = pair[1].get<std::string>();
+    auto decoded = TRY(call.args.optional_record("headers", json_decode::list_of(decode_header)));
+    auto headers = std::move(decoded).value_or(client::Headers {});
+    for (const auto& [name, value] : headers) {
         // A line break in a header would let the page write further headers or a second request.
-        if (!is_token(name) || value.find_first_of("\r\n\0"sv) != std::string::npos)
+        if (!is_token(name) || value.find_first_of("\r\n") != std::string::npos)
             return fail(fmt::format(fmt::runtime(kInvalidHeader), name));
-        headers.emplace_back(std::move(name), std::move(value));
     }
     return headers;
 }
@@ -75,7 +74,7 @@ Result<Json> fetch(shell::Call& call, Exchanges& exchanges)
     if (data) {
         auto body = from_base64(*data);
         if (!body)
-            return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "data", call.name, body.error()));
+            return fail(call.args.invalid("data", body.error()));
         request.body = std::move(*body);
     }
     if (connect_timeout)

@@ -113,6 +113,10 @@ TEST_F(HttpPlugin, bad_requests_fail_before_anything_is_sent)
                  "invalid header: X-A" },
              { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "Bad Name", "1" }) }) } },
                  "invalid header: Bad Name" },
+             { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "X-A", std::string("1\0X-B: 2", 8) }) }) } },
+                 "invalid args `headers` for command `fetch`: invalid value: string \"1\\u0000X-B: 2\", expected a string without NUL characters" },
+             { { { "method", "GET" }, { "url", server.url("/api/echo") }, { "headers", Json::array({ Json::array({ "X-A", "1", "2" }) }) } },
+                 "invalid args `headers` for command `fetch`: invalid length 3, expected a [name, value] pair" },
              { { { "url", server.url("/api/echo") } }, "invalid args `method` for command `fetch`: command fetch missing required key method" },
          }) {
         EXPECT_EQ(call("fetch", c.args).error(), c.error) << c.args.dump();

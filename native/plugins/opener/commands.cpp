@@ -87,17 +87,13 @@ Result<Json> reveal_item_in_dir(shell::Call& call, Launcher& launcher)
 {
     std::vector<std::string> items;
     auto one = TRY(call.args.optional<std::string>("path"));
-    auto many = TRY(call.args.optional<Json>("paths"));
+    auto many = TRY(call.args.optional<std::vector<std::string>>("paths"));
     if (one)
         items.push_back(*one);
-    if (many) {
-        if (!many->is_array() || !std::all_of(many->begin(), many->end(), [](const Json& p) { return p.is_string(); }))
-            return fail(format(json_decode::kInvalidArgs, "paths", call.name, "invalid type: expected a sequence of strings"));
-        for (const auto& p : *many)
-            items.push_back(p.get<std::string>());
-    }
+    if (many)
+        items.insert(items.end(), many->begin(), many->end());
     if (items.empty())
-        return fail(format(json_decode::kInvalidArgs, "path", call.name, format(json_decode::kMissingKey, call.name, "path")));
+        return fail(call.args.missing("path"));
 
     // Every item is checked before any folder opens, so a bad item opens nothing.
     std::vector<std::filesystem::path> folders;

@@ -134,6 +134,17 @@ TEST_F(Opener, reveal_opens_the_holding_folder_of_each_item_once)
     EXPECT_EQ(launcher->opened.size(), 1u);
 }
 
+TEST_F(Opener, reveal_refuses_a_listed_path_with_a_nul_inside)
+{
+    // Read up to its NUL, the second item would reveal the folder of the first.
+    auto a = file(documents / "h1" / "a.pdf");
+    const std::string cut = a.string() + std::string("\0/../../..", 10);
+    EXPECT_EQ(app->call("plugin:opener|reveal_item_in_dir", { { "paths", { a.string(), cut } } }),
+        fail("invalid args `paths` for command `reveal_item_in_dir`: invalid value: string \"" + a.string()
+            + "\\u0000/../../..\", expected a string without NUL characters"));
+    EXPECT_TRUE(launcher->opened.empty());
+}
+
 TEST(OpenerScope, deny_wins_over_allow)
 {
     shell::Access access;

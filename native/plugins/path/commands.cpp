@@ -37,17 +37,12 @@ namespace {
 
 Result<fs::path> joined(shell::Call& call)
 {
-    auto paths = TRY(call.args.required<Json>("paths"));
-    if (!paths.is_array())
-        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "paths", call.name, json_decode::invalid_type(paths, "a sequence")));
-    if (paths.empty())
+    auto parts = TRY(call.args.required<std::vector<std::string>>("paths"));
+    if (parts.empty())
         return fail(std::string(kEmptyPaths));
     fs::path result;
-    for (const auto& part : paths) {
-        if (!part.is_string())
-            return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "paths", call.name, json_decode::invalid_type(part, "a string")));
-        result /= part.get<std::string>();
-    }
+    for (const auto& part : parts)
+        result /= part;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "plugin.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "shell/testing/fake_app.hpp"
@@ -84,4 +85,17 @@ TEST_F(PathPlugin, impossible_questions_and_bad_arguments_fail_with_their_texts)
     EXPECT_EQ(call("join", { { "paths", Json::array() } }).error(), "no paths given");
     EXPECT_EQ(call("join", Json::object()).error(), "invalid args `paths` for command `join`: command join missing required key paths");
     EXPECT_EQ(call("is_absolute", { { "path", 3 } }).error(), "invalid args `path` for command `is_absolute`: invalid type: integer `3`, expected a string");
+}
+
+TEST_F(PathPlugin, a_nul_inside_a_listed_part_is_refused)
+{
+    // The part would end at its NUL where the system reads it.
+    const std::string part("videos\0/etc", 11);
+    for (const auto* command : { "join", "resolve" }) {
+        EXPECT_EQ(call(command, { { "paths", { "/a", part } } }).error(),
+            fmt::format(
+                "invalid args `paths` for command `{}`: invalid value: string \"videos\\u0000/etc\", expected a string without NUL characters", command));
+        EXPECT_EQ(call(command, { { "paths", { "/a", 3 } } }).error(),
+            fmt::format("invalid args `paths` for command `{}`: invalid type: integer `3`, expected a string", command));
+    }
 }

@@ -5,12 +5,9 @@ namespace {
 
 Result<Updater::Progress> progress_of(shell::Call& call)
 {
-    auto channel = TRY(call.args.optional<Json>("onEvent"));
-    if (!channel)
-        return Updater::Progress([](const Json&) {});
-    auto id = shell::parse_channel(*channel);
+    auto id = TRY(call.args.optional_record("onEvent", shell::parse_channel));
     if (!id)
-        return fail(fmt::format(fmt::runtime(json_decode::kInvalidArgs), "onEvent", call.name, id.error()));
+        return Updater::Progress([](const Json&) {});
     auto& app = call.app;
     return Updater::Progress([&app, id = *id](const Json& message) { app.send_to_channel(id, message); });
 }

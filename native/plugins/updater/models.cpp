@@ -1,6 +1,9 @@
 #include "models.hpp"
 
+#include <algorithm>
+
 #include "core/http/url.hpp"
+#include "core/json_decode.hpp"
 
 namespace pelmora::plugins::updater {
 namespace {
@@ -42,11 +45,10 @@ Result<Settings> Settings::from_config(const Json& config)
     auto endpoints = member(config, "endpoints");
     if (!endpoints || !endpoints->is_array() || endpoints->empty())
         return fail("no update endpoint");
-    for (const auto& endpoint : *endpoints) {
-        if (!endpoint.is_string() || !web_url(endpoint.get<std::string>()))
-            return fail("an update endpoint is not an http or https URL");
-        settings.endpoints.push_back(endpoint.get<std::string>());
-    }
+    auto urls = json_decode::to<std::vector<std::string>>(*endpoints);
+    if (!urls || !std::all_of(urls->begin(), urls->end(), web_url))
+        return fail("an update endpoint is not an http or https URL");
+    settings.endpoints = std::move(*urls);
     auto pubkey = member(config, "pubkey");
     if (!pubkey || !pubkey->is_string() || pubkey->get_ref<const std::string&>().empty())
         return fail("no public key");

@@ -81,25 +81,28 @@ const parentOf = (pid: number) => Number(readFileSync(`/proc/${pid}/stat`, 'utf8
 describe('relaunch', () => {
   test('the relaunched process becomes the running instance', async () => {
     const app = await launchApp();
-    const before = appProcessesOfThisRun();
-    // Processes the driver starts are its own; the relaunch is started by the application.
-    const driver = parentOf(before[0]!);
-    const relaunches = () =>
-      appProcessesOfThisRun().filter((pid) => {
-        try {
-          return !before.includes(pid) && parentOf(pid) !== driver;
-        } catch {
-          return false;
-        }
-      });
-    // The call answers before the process ends; the driver loses its browser with it.
-    await app.execute(() => void (window as any).__PELMORA_IPC__.invoke('plugin:process|restart', {})).catch(() => {});
-    // Spawning passes through a short-lived intermediate process; wait for the one that stays.
-    for (let waited = 0; waited < 30000 && relaunches().length !== 1; waited += 200) {
-      await new Promise((r) => setTimeout(r, 200));
-    }
-    const relaunched = relaunches();
+    let relaunched: number[] = [];
+    // The session ends with the test whatever fails in it: the driver holds one at a time.
     try {
+      const before = appProcessesOfThisRun();
+      assert.equal(before.length, 1, 'the application started by the driver');
+      // Processes the driver starts are its own; the relaunch is started by the application.
+      const driver = parentOf(before[0]!);
+      const relaunches = () =>
+        appProcessesOfThisRun().filter((pid) => {
+          try {
+            return !before.includes(pid) && parentOf(pid) !== driver;
+          } catch {
+            return false;
+          }
+        });
+      // The call answers before the process ends; the driver loses its browser with it.
+      await app.execute(() => void (window as any).__PELMORA_IPC__.invoke('plugin:process|restart', {})).catch(() => {});
+      // Spawning passes through a short-lived intermediate process; wait for the one that stays.
+      for (let waited = 0; waited < 30000 && relaunches().length !== 1; waited += 200) {
+        await new Promise((r) => setTimeout(r, 200));
+      }
+      relaunched = relaunches();
       assert.equal(relaunched.length, 1, 'one relaunched process');
       await new Promise((r) => setTimeout(r, 3000));
       // It is still running, and a later launch finds it and hands itself over.

@@ -105,13 +105,13 @@ describe('analysis result page', () => {
     assert.deepEqual(rates, [1.5, 2, 0.25, 0.5, 1]);
   });
 
-  test('the download saves the video through the save dialog', async () => {
+  test('the download with the points on saves a playable video, and says when the points could not be drawn in', async () => {
     const a = app.current();
     const folder = join(paths.root, 'result-page-downloads');
     mkdirSync(folder, { recursive: true });
     const target = join(folder, 'aurora-result.mp4');
-    // Without the points the download is the video itself, which keeps the run short.
-    await a.execute(() => (document.querySelector('[data-slot="video-points-toggle"]') as HTMLElement | null)?.click());
+    const duration = (await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).duration)) as number;
+    assert.equal(await a.execute(() => document.querySelector('[data-slot="video-points-toggle"]')?.getAttribute('aria-pressed')), 'true');
     await clickOn(a, '[data-slot="video-download-button"]');
     await until(
       'the save dialog',
@@ -123,13 +123,22 @@ describe('analysis result page', () => {
           return undefined;
         }
       },
-      60_000,
+      90_000,
     );
     await new Promise((r) => setTimeout(r, 800));
     pressKey('ctrl+a');
     typeText(target);
     pressKey('Return');
     await until('the saved file', async () => (existsSync(target) && statSync(target).size > 1000 ? true : undefined), 60_000);
+    const probed = JSON.parse(
+      execFileSync('ffprobe', ['-v', 'error', '-show_entries', 'format=duration:stream=codec_type', '-of', 'json', target], { encoding: 'utf8' }),
+    );
+    assert.deepEqual(probed.streams.map((stream: any) => stream.codec_type), ['video']);
+    assert.ok(Math.abs(Number(probed.format.duration) - duration) <= 1, `${probed.format.duration} s saved for a ${duration} s video`);
+    // This machine's web view records no canvas (see video-player.e2e.ts): the video is saved as
+    // it is, and the message says so instead of calling it ready.
+    await showsText(a, 'Video saved without the points: they could not be drawn into it on this computer.');
+    await screenshot(a, 'result-page-saved-without-points');
   });
 
   test('a note edit is saved', async () => {
@@ -142,6 +151,20 @@ describe('analysis result page', () => {
     assert.equal(await text(a, '[data-testid="note-text"]'), 'Slightly short on the left hind after the hack.');
     const stored = await backend(`/api/analyses/${seed.analyses.auroraHeadAndHindReach}`, { token });
     assert.equal(stored.note, 'Slightly short on the left hind after the hack.');
+  });
+
+  test("the whole horse row of the information table leads to the horse's page", async () => {
+    const a = app.current();
+    // The label cell holds no link of its own: a press on it lands on the row's link.
+    const target = await a.execute(() => {
+      const label = document.querySelector('[data-testid="info-horse-row"] td') as HTMLElement;
+      const box = label.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + 4, box.top + box.height / 2);
+      return { label: label.textContent?.trim(), link: hit?.closest('a')?.getAttribute('href') ?? null };
+    });
+    assert.deepEqual(target, { label: 'Name', link: `/app/horses/${seed.horses.aurora}` });
+    await clickOn(a, '[data-testid="info-horse-row"] td');
+    await until('the horse page', async () => ((await pathname(a)) === `/app/horses/${seed.horses.aurora}` ? true : undefined));
   });
 
   test('a video that was too dark shows the failure, the tips and no retry', async () => {

@@ -16,7 +16,7 @@ const lib = join(web, 'src', 'lib');
 const downloadModules = [
   `export { prepareDownload } from '${join(lib, 'video-player', 'prepare-download.ts')}';`,
   `export { renderOverlayVideo } from '${join(lib, 'video-player', 'render-overlay-video.ts')}';`,
-  `export { canRecordOverlay } from '${join(lib, 'video-player', 'recording-support.ts')}';`,
+  `export { canRecordOverlay, findRecordingType, probeRecording } from '${join(lib, 'video-player', 'recording-support.ts')}';`,
 ].join('\n');
 const playerModule = [
   `import { mount } from 'svelte';`,
@@ -133,7 +133,7 @@ describe('video player in the web view', () => {
     assert.deepEqual(sizes, [size, size]);
   });
 
-  test('a recording plays the whole video hidden, draws every presented frame, and here delivers no bytes', async () => {
+  test('a recording plays the whole video hidden and draws every presented frame, though here it delivers no bytes', async () => {
     const outcome = await inPage<{ error: string; progress: number[]; leftovers: number }>(
       app.current(),
       script,
@@ -155,11 +155,37 @@ describe('video player in the web view', () => {
     assert.equal(outcome.progress.at(-1), 1);
     assert.deepEqual([...outcome.progress].sort((a, b) => a - b), outcome.progress);
     assert.equal(outcome.leftovers, 0);
-    // This machine's GStreamer (1.22) lacks an element that the web view's H.264 recording links
-    // ("autovideoflip"), so its recorder takes the MP4 types and then delivers nothing. The player
-    // then shows its failure message instead of saving an empty file; with the points off it
-    // saves the source (above).
+    // WebKitGTK 2.50 links GStreamer's "autovideoflip" (GStreamer 1.24) in front of every video
+    // encoder of a recording; with Debian 12's GStreamer 1.22 the encoder's input stays unlinked,
+    // so the recorder takes the MP4 types and then delivers nothing, whatever encoder is installed.
     assert.equal(outcome.error, 'the recording holds no data');
+  });
+
+  test('the probe finds that no type records here, so the download with the points on is the source, marked so', async () => {
+    // Each probe of a type that delivers nothing runs to its limit, and the recorder's stop waits
+    // for data that never comes: longer than the driver's usual script time.
+    await app.current().setTimeout({ script: 120_000 });
+    const probes = await inPage<Record<string, boolean>>(
+      app.current(),
+      script,
+      `const answers = {};
+       for (const type of ['video/mp4;codecs=avc1', 'video/mp4']) answers[type] = await player.probeRecording(type);
+       return answers;`,
+    );
+    assert.deepEqual(probes, { 'video/mp4;codecs=avc1': false, 'video/mp4': false });
+
+    const download = await inPage<{ found: string | null; extension: string; mime: string; size: number; plainInstead: boolean }>(
+      app.current(),
+      script,
+      `const [src, overlay] = arguments;
+       const found = await player.findRecordingType();
+       const file = await player.prepareDownload({ src, overlay, points: true, trail: 'none', videoOpacity: 1 });
+       return { found, extension: file.extension, mime: file.mime, size: file.blob.size, plainInstead: file.plainInstead };`,
+      objectUrl,
+      pose,
+    );
+    assert.deepEqual(download, { found: null, extension: 'mp4', mime: 'video/mp4', size: statSync(clip).size, plainInstead: true });
+    await app.current().setTimeout({ script: 30_000 });
   });
 
   // Mounts a player over the page's own screen, paused at `seconds` after `steps` of script run on

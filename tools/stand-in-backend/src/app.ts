@@ -11,6 +11,7 @@ import { ApiError, errorBody } from './errors.js';
 import { FileSigner } from './files.js';
 import { DemoFixtures } from './fixtures.js';
 import { NotificationHub } from './hub.js';
+import { IdempotencyKeys, idempotencyHooks } from './idempotency.js';
 import { Outbox } from './outbox.js';
 import { Providers, type ProviderName, type ProviderSettings } from './providers.js';
 import { accountRoutes } from './routes/account.js';
@@ -111,6 +112,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     fixtures,
     providers,
     outbox,
+    idempotency: new IdempotencyKeys(),
     reset() {
       timeline.stopAll();
       hub.closeAll();
@@ -118,6 +120,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
       control.reset();
       providers.reset();
       outbox.clear();
+      ctx.idempotency.clear();
       ctx.settings = initialSettings();
       tokens.setAccessTtl(ctx.settings.accessTokenSeconds);
       store.clear();
@@ -197,6 +200,8 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
       return reply.send();
     }
   });
+
+  idempotencyHooks(app, ctx);
 
   app.addHook('onResponse', async (request, reply) => {
     const received = request as Received;

@@ -3,6 +3,7 @@ import type { Control } from './control.js';
 import type { FileSigner } from './files.js';
 import type { DemoFixtures } from './fixtures.js';
 import type { NotificationHub } from './hub.js';
+import type { IdempotencyKeys } from './idempotency.js';
 import type { Outbox } from './outbox.js';
 import type { Providers, ProviderClients } from './providers.js';
 import type { SeedAccount, SeedAccounts } from './seed.js';
@@ -55,6 +56,8 @@ export interface Context {
   fixtures: DemoFixtures;
   providers: Providers;
   outbox: Outbox;
-  // Rebuilds the seeded records and forgets tokens, sessions and scripted rules.
+  // The answers kept under the clients' idempotency keys.
+  idempotency: IdempotencyKeys;
+  // Rebuilds the seeded records and forgets tokens, sessions, scripted rules and idempotency keys.
   reset(): void;
 }

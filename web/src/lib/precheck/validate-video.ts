@@ -10,7 +10,7 @@ export interface ValidateVideoOptions extends ReportOptions {
   samplesPerSecond?: number;
   /** Upper limit of sampled frames; the native default when absent. */
   maxFrames?: number;
-  /** Called with the share of frames analysed so far, 0 to 1. */
+  /** Called with the share of the work done so far (frames analysed and motion probes), 0 to 1. */
   onProgress?: (fraction: number) => void;
 }
 

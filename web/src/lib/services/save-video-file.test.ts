@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { currentLanguage } from '$lib/i18n';
 import { clearMocks, mockIpc } from '$lib/native/mock';
 import { installBlobReading } from '$lib/video-player/testing/fake-media';
 import { OBJECT_URL_LIFETIME_MS, saveVideoFile } from './save-video-file';
@@ -41,6 +42,18 @@ describe('saveVideoFile in the application', () => {
       ],
       ['plugin:fs|write_file', { path: '/home/rider/Videos/clip.mp4', data: 'AAEC+g==' }],
     ]);
+  });
+
+  it('names the filter in the language of the interface', async () => {
+    const calls = shell('/home/rider/Vidéos/clip.mp4');
+    await currentLanguage.set('fr');
+    try {
+      await saveVideoFile(video(), 'pelmora_20261215_2010.mp4', 'video/mp4', 'Télécharger la vidéo');
+    } finally {
+      await currentLanguage.set('en');
+    }
+    const [, dialog] = calls.find(([cmd]) => cmd === 'plugin:dialog|save')!;
+    expect(dialog).toMatchObject({ options: { filters: [{ name: 'Vidéo', extensions: ['mp4'] }] } });
   });
 
   it('answers false and writes nothing when the dialog is cancelled', async () => {

@@ -1,6 +1,8 @@
 // Instants from the backend, shown in the user's locale. A timestamp without a zone designator is
 // a UTC instant, so it is read as one instead of as local time.
 
+import { formatDate, formatDateTime } from './date-format';
+
 const HAS_ZONE = /(?:Z|[+-]\d{2}:?\d{2})$/i;
 
 /** Now, as the backend writes instants. */
@@ -14,16 +16,14 @@ export function parseBackendInstant(text: string | null | undefined): Date | nul
   return Number.isNaN(date.getTime()) ? null : date;
 }
 
-/** The local date of an instant ("" when it does not parse). */
+/** The local date of an instant in the interface's date style ("" when it does not parse). */
 export function localDate(text: string | null | undefined, locale: string): string {
   const date = parseBackendInstant(text);
-  return date ? date.toLocaleDateString(locale) : '';
+  return date ? formatDate(date, locale) : '';
 }
 
 /** The medium date and short time of an instant, or null when it does not parse. */
 export function localDateTime(text: string | null | undefined, locale: string): string | null {
   const date = parseBackendInstant(text);
-  return date
-    ? new Intl.DateTimeFormat(locale, { dateStyle: 'medium', timeStyle: 'short' }).format(date)
-    : null;
+  return date ? formatDateTime(date, locale) : null;
 }

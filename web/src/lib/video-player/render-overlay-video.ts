@@ -26,6 +26,8 @@ export interface RenderOverlayOptions {
   // The share of the video recorded so far, 0 to 1.
   onProgress?: (fraction: number) => void;
   signal?: AbortSignal;
+  // The type to record in; without it, the first type the recorder takes.
+  type?: RecordingType;
 }
 
 export interface RenderedVideo {
@@ -240,7 +242,7 @@ class RecordingRun {
 // recording, or an AbortError ("cancelled") when the signal fires.
 export async function renderOverlayVideo(options: RenderOverlayOptions): Promise<RenderedVideo> {
   if (options.signal?.aborted) throw cancelled();
-  const type = pickRecordingType();
+  const type = options.type ?? pickRecordingType();
   if (!type) throw new Error(NO_RECORDING_TYPE);
   const run = new RecordingRun(options.src, options.signal);
   try {

@@ -4,6 +4,7 @@
 // away, so a slow load of one analysis never lands on the page of another.
 
 import { getAnalysis, fetchAnalysisResult, markAnalysisViewed } from '$lib/services/analysis';
+import { requestAppReviewPrompt } from '$lib/services/analysis/workflow/analysis-workflow';
 import { getCurrentUserId } from '$lib/services/auth';
 import { getHorse, type Horse } from '$lib/services/horses';
 import {
@@ -17,13 +18,19 @@ import {
 export interface ResultPageHooks {
   /** The analysis id the page shows now. */
   routeId: () => string;
-  /** A finished analysis was opened (the store review prompt). */
-  onFinishedOpened?: () => void;
   /** The analysis or its horse could not be loaded. */
   onLoadFailed: () => void;
 }
 
 const FINISHED = new Set(['completed', 'warning']);
+
+function askForReview(): void {
+  try {
+    requestAppReviewPrompt();
+  } catch (error) {
+    console.warn('App review prompt skipped', error);
+  }
+}
 
 export class ResultPageState {
   loading = $state(true);
@@ -66,7 +73,8 @@ export class ResultPageState {
       const record = (await getAnalysis(id, false)) as unknown as AnalysisRecord;
       horse = await getHorse(String(record.horseId ?? ''), false);
       if (!current()) return;
-      if (FINISHED.has(String(record.status))) this.#hooks.onFinishedOpened?.();
+      // A finished analysis is a good moment to ask for a store review; asking never stops the page.
+      if (FINISHED.has(String(record.status))) askForReview();
       let result: ResultDocument | null = null;
       if (record.status === 'completed' || record.jsonFilePath) {
         try {

@@ -6,6 +6,7 @@ const services = vi.hoisted(() => ({
   markAnalysisViewed: vi.fn(),
   getHorse: vi.fn(),
   getCurrentUserId: vi.fn(() => 'me'),
+  requestAppReviewPrompt: vi.fn(),
 }));
 vi.mock('$lib/services/analysis', () => ({
   getAnalysis: services.getAnalysis,
@@ -14,6 +15,9 @@ vi.mock('$lib/services/analysis', () => ({
 }));
 vi.mock('$lib/services/horses', () => ({ getHorse: services.getHorse }));
 vi.mock('$lib/services/auth', () => ({ getCurrentUserId: services.getCurrentUserId }));
+vi.mock('$lib/services/analysis/workflow/analysis-workflow', () => ({
+  requestAppReviewPrompt: services.requestAppReviewPrompt,
+}));
 
 const { ResultPageState } = await import('./result-page-state.svelte');
 
@@ -32,9 +36,8 @@ let route: string;
 
 function page() {
   const onLoadFailed = vi.fn();
-  const onFinishedOpened = vi.fn();
-  const state = new ResultPageState({ routeId: () => route, onLoadFailed, onFinishedOpened });
-  return { state, onLoadFailed, onFinishedOpened };
+  const state = new ResultPageState({ routeId: () => route, onLoadFailed });
+  return { state, onLoadFailed };
 }
 
 beforeEach(() => {
@@ -85,7 +88,7 @@ describe('the loading of the result page', () => {
   });
 
   it("records the view for the horse's owner only, and merges the record with its result", async () => {
-    const { state, onFinishedOpened } = page();
+    const { state } = page();
     route = 'A';
     const loadA = state.load('A');
     waiting.get('A')!.resolve();
@@ -94,7 +97,7 @@ describe('the loading of the result page', () => {
     expect(services.getHorse).toHaveBeenCalledWith('own', false);
     expect(services.fetchAnalysisResult).toHaveBeenCalledWith('A', 0);
     expect(services.markAnalysisViewed).toHaveBeenCalledWith('A');
-    expect(onFinishedOpened).toHaveBeenCalled();
+    expect(services.requestAppReviewPrompt).toHaveBeenCalled();
     expect(state.analysis).toMatchObject({ analysisId: 'A', gait: 'walk', status: 'completed' });
     expect(state.loading).toBe(false);
   });
@@ -108,5 +111,41 @@ describe('the loading of the result page', () => {
     await loadA;
     expect(state.analysis).toMatchObject({ analysisId: 'A', status: 'completed' });
     expect(state.analysis).not.toHaveProperty('steps');
+  });
+
+  it.each([
+    { status: 'completed', asks: true },
+    { status: 'warning', asks: true },
+    { status: 'failed', asks: false },
+    { status: 'processing', asks: false },
+  ])('asks for a store review after the horse and before the result: $status', async ({ status, asks }) => {
+    const order: string[] = [];
+    services.getAnalysis.mockImplementation((id: string) =>
+      Promise.resolve((order.push('analysis'), { ...records[id], status })),
+    );
+    services.getHorse.mockImplementation((id: string) => Promise.resolve((order.push('horse'), horses[id])));
+    services.requestAppReviewPrompt.mockImplementation(() => order.push('review'));
+    services.fetchAnalysisResult.mockImplementation(() =>
+      Promise.resolve((order.push('result'), { steps: { a: 3 } })),
+    );
+    const { state } = page();
+    route = 'A';
+    await state.load('A');
+    const result = status === 'completed' ? ['result'] : [];
+    expect(order).toEqual(['analysis', 'horse', ...(asks ? ['review'] : []), ...result]);
+  });
+
+  it('shows the analysis when the review prompt fails', async () => {
+    services.requestAppReviewPrompt.mockImplementation(() => {
+      throw new Error('no store');
+    });
+    const warned = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    const { state } = page();
+    route = 'A';
+    const loadA = state.load('A');
+    waiting.get('A')!.resolve();
+    await loadA;
+    expect(state.analysis?.analysisId).toBe('A');
+    expect(warned).toHaveBeenCalledWith('App review prompt skipped', new Error('no store'));
   });
 });

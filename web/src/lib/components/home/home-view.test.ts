@@ -1,7 +1,16 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import german from '$lib/i18n/dictionaries/de/index';
+import { translate } from '$lib/i18n/translation';
 import type { Analysis } from '$lib/services/analysis';
 import type { Horse } from '$lib/services/horses';
-import { horseInEvidence, instant, lastAnalysis, lastAnalysisText, usableAnalyses } from './home-view';
+import {
+  breedBadgeText,
+  horseInEvidence,
+  instant,
+  lastAnalysis,
+  lastAnalysisText,
+  usableAnalyses,
+} from './home-view';
 
 const horse = (horseId: string, createdAt: string, isShared = false): Horse => ({
   horseId,
@@ -105,5 +114,17 @@ describe('last-analysis text', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const formatted = lastAnalysisText({ analysisId: 'x', ...fields }, horses, t, 'en-US');
     expect(formatted).toBe(text);
+  });
+});
+
+describe('the breed badge', () => {
+  const inGerman = (key: string) => translate(german, key);
+
+  it.each([
+    ['hanoverian', 'Hannoveraner'],
+    ['THOROUGHBRED', 'Englisches Vollblut'],
+    ['my own CROSS', 'My own cross'],
+  ])('%j reads %j in German', (breed, shown) => {
+    expect(breedBadgeText(breed, inGerman)).toBe(shown);
   });
 });

@@ -3,6 +3,7 @@
 
 import type { TranslateFn } from '$lib/i18n';
 import type { Analysis } from '$lib/services/analysis';
+import { formatHorseBreed, HORSE_BREEDS } from '$lib/services/horse-reference';
 import type { Horse } from '$lib/services/horses';
 
 const USABLE = new Set(['completed', 'warning']);
@@ -72,6 +73,11 @@ export function lastAnalysisText(
   return `${name} ${t('home.analyzedOn')} ${date}`;
 }
 
-/** A breed as a badge shows it: only its first letter in upper case. */
-export const breedBadgeText = (breed: string): string =>
-  breed.charAt(0).toUpperCase() + breed.slice(1).toLowerCase();
+/**
+ * A breed as a badge shows it: a listed breed by its name in the user's language, any other text
+ * with only its first letter in upper case.
+ */
+export function breedBadgeText(breed: string, t: TranslateFn): string {
+  if ((HORSE_BREEDS as readonly string[]).includes(breed.toLowerCase())) return formatHorseBreed(breed, t);
+  return breed.charAt(0).toUpperCase() + breed.slice(1).toLowerCase();
+}

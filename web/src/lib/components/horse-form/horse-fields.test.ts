@@ -41,7 +41,8 @@ describe('field input', () => {
 describe('checks on save', () => {
   it.each<[string, Partial<HorseFormValues>, boolean, Record<string, string>]>([
     ['empty optional fields pass', { ueln: '', microchip: '' }, false, {}],
-    ['a name of spaces passes', { name: '   ' }, false, {}],
+    // The name is sent without its blanks, so blanks alone are no name.
+    ['a name of spaces is missing', { name: '   ' }, false, { name: 'editHorseDialog.errors.nameRequired' }],
     [
       'everything wrong, in order',
       { name: '', gender: '', ueln: '25A001J12345678', microchip: '12345678901234' },
@@ -74,6 +75,12 @@ describe('the record sent', () => {
       ownerName: 'Anna Rossi',
       horseOfTheWeekConsent: true,
     });
+  });
+
+  it('the name goes without the blanks around it', () => {
+    expect(
+      horsePayload({ ...values, name: '  Spirit of May ' }, user, { editing: false, shared: false }).name,
+    ).toBe('Spirit of May');
   });
 
   it('a change sends null for an emptied field and no consent for a shared horse', () => {

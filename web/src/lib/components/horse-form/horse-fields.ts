@@ -85,10 +85,13 @@ export function formFromHorse(horse: Horse, user: FormUser | null): HorseFormVal
 export type HorseFormField = 'image' | 'name' | 'gender' | 'ueln' | 'microchip';
 export type HorseFormErrors = Partial<Record<HorseFormField, string>>;
 
-/** The checks of a save, in the order shown; the values are translation keys. */
+/**
+ * The checks of a save, in the order shown; the values are translation keys. A name is checked as
+ * it is sent, without the blanks around it.
+ */
 export function validateHorseForm(values: HorseFormValues, editingImage: boolean): HorseFormErrors {
   const errors: HorseFormErrors = {};
-  if (values.name === '') errors.name = 'editHorseDialog.errors.nameRequired';
+  if (values.name.trim() === '') errors.name = 'editHorseDialog.errors.nameRequired';
   if (values.gender === '') errors.gender = 'editHorseDialog.errors.genderRequired';
   if (values.ueln !== '' && !isValidUeln(values.ueln)) errors.ueln = 'editHorseDialog.errors.uelnInvalid';
   if (values.microchip !== '' && !isValidMicrochip(values.microchip))
@@ -117,7 +120,11 @@ export function horsePayload(
     description: values.description,
     ownerName,
   };
-  const payload: Record<string, unknown> = { name: values.name, gender: values.gender, isActive: true };
+  const payload: Record<string, unknown> = {
+    name: values.name.trim(),
+    gender: values.gender,
+    isActive: true,
+  };
   for (const [field, value] of Object.entries(optional)) {
     if (value !== '') payload[field] = value;
     else if (editing) payload[field] = null;

@@ -20,6 +20,7 @@ import {
   validateHorseForm,
   type FormUser,
   type HorseFormErrors,
+  type HorseFormField,
   type HorseFormValues,
 } from './horse-fields';
 
@@ -31,7 +32,6 @@ const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve,
 
 export class HorseFormState {
   values = $state<HorseFormValues>(emptyHorseForm());
-  errors = $state<HorseFormErrors>({});
   saving = $state(false);
   user = $state.raw<FormUser | null>(null);
 
@@ -44,6 +44,20 @@ export class HorseFormState {
   #previousUrl = '';
   #previousChanged = false;
   #pendingImage: Blob | null = null;
+
+  // The fields that the last save found wrong, and whether it checked the picture. An error shows
+  // only while its field stays wrong: it goes as soon as the input is right, and a new one waits
+  // for the next save.
+  #flagged = $state<HorseFormField[]>([]);
+  #checkedImage = $state(false);
+
+  /** The errors under the fields, as translation keys. */
+  readonly errors: HorseFormErrors = $derived.by(() => {
+    const current = validateHorseForm(this.values, this.#checkedImage && this.cropping);
+    const shown: HorseFormErrors = {};
+    for (const field of this.#flagged) if (current[field]) shown[field] = current[field];
+    return shown;
+  });
 
   constructor(private readonly t: TranslateFn) {}
 
@@ -60,7 +74,7 @@ export class HorseFormState {
 
   fill(horse: Horse | null): void {
     this.values = horse ? formFromHorse(horse, this.user) : emptyHorseForm();
-    this.errors = {};
+    this.#flagged = [];
   }
 
   reset(): void {
@@ -136,8 +150,11 @@ export class HorseFormState {
     editImage: boolean,
     onHorsesChange: (horses: Horse[]) => void,
   ): Promise<boolean> {
-    this.errors = validateHorseForm(this.values, editImage && this.cropping);
-    if (Object.keys(this.errors).length > 0) return false;
+    this.#checkedImage = editImage;
+    this.#flagged = Object.keys(
+      validateHorseForm(this.values, editImage && this.cropping),
+    ) as HorseFormField[];
+    if (this.#flagged.length > 0) return false;
     this.saving = true;
     const shared = horse?.isShared === true;
     try {

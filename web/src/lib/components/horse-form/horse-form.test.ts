@@ -97,6 +97,23 @@ describe('saving a horse', () => {
     expect(toasts.success).toHaveBeenCalledWith('Horse updated successfully');
   });
 
+  it('an error goes as soon as its field is right, and no new one shows before the next save', async () => {
+    form.values = { ...form.values, name: ' ', gender: '', microchip: '123' };
+    expect(await submit(null)).toBe(false);
+    expect(Object.keys(form.errors)).toEqual(['name', 'gender', 'microchip']);
+
+    form.values.name = 'Spirit';
+    form.values.gender = 'mare';
+    form.values.ueln = '25A';
+    expect(form.errors).toEqual({ microchip: 'editHorseDialog.errors.microchipInvalid' });
+
+    form.values.microchip = '';
+    expect(form.errors).toEqual({});
+    expect(await submit(null)).toBe(false);
+    expect(form.errors).toEqual({ ueln: 'editHorseDialog.errors.uelnInvalid' });
+    expect(horses.createHorse).not.toHaveBeenCalled();
+  });
+
   it('a save while cropping is refused before any request', async () => {
     form.cropping = true;
     form.values.name = '';
@@ -106,5 +123,9 @@ describe('saving a horse', () => {
       image: 'editHorseDialog.errors.imageEditing',
     });
     expect(horses.createHorse).not.toHaveBeenCalled();
+
+    await form.pictureSaved('old');
+    form.values.name = 'Spirit';
+    expect(form.errors).toEqual({});
   });
 });

@@ -101,7 +101,11 @@ export function analysesTableColumns(
 
 export function horsesTableColumns(
   t: TranslateFn,
-  { analyze = false, administrator = false }: { analyze?: boolean; administrator?: boolean } = {},
+  {
+    analyze = false,
+    administrator = false,
+    locale,
+  }: { analyze?: boolean; administrator?: boolean; locale?: string } = {},
 ): ColumnProfile {
   const header = (name: string) => t(`horses.horsesTable.header.${name}`);
   // A picker's action cell holds a "Select" button with an arrow.
@@ -133,7 +137,7 @@ export function horsesTableColumns(
         ),
       ),
       ...(administrator ? [column('administratorName', header('administrator'), 120, { flex: 1 })] : []),
-      column('createdAt', header('created'), 100, { values: sampleDateTexts(undefined, false, false) }),
+      column('createdAt', header('created'), 100, { values: sampleDateTexts(locale, false, false) }),
       actions,
     ],
     compact: [

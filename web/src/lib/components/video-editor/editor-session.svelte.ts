@@ -215,9 +215,15 @@ export class EditorSession {
       this.#markUnsupported();
       return;
     }
-    await removeEditorFiles([this.#compatPath]);
-    this.#compatPath = output;
     this.reencoding = false;
+    // An editor closed while the copy was made has cleaned up already: the copy is nobody's.
+    if (this.#closed) {
+      await removeEditorFiles([output]);
+      return;
+    }
+    const previous = this.#compatPath;
+    this.#compatPath = output;
+    await removeEditorFiles([previous]);
     if (this.#closed) return;
     await this.load(output);
   }

@@ -44,7 +44,9 @@ export class PlayerDownload {
       controller.signal.throwIfAborted();
       const name = downloadFileName(video.extension);
       if (await saveVideoFile(video.blob, name, video.mime, t('videoPlayer.download'))) {
-        toast.success(t('videoPlayer.downloadReady'), { id });
+        // A plain file where points were asked for is saved, but not what was asked.
+        if (video.plainInstead) toast.warning(t('videoPlayer.savedWithoutPoints'), { id });
+        else toast.success(t('videoPlayer.downloadReady'), { id });
       } else {
         toast.dismiss(id);
       }

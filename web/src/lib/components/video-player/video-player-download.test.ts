@@ -2,12 +2,14 @@ import { flushSync } from 'svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks, mockIpc } from '$lib/native/mock';
 import { VIDEO_OPACITY_KEY } from '$lib/video-player/opacity';
+import { PROBE_LIMIT_MS } from '$lib/video-player/recording-support';
 import { FakeMediaRecorder, installBlobReading } from '$lib/video-player/testing/fake-media';
 import { installPlayerEnvironment, overlay, renderPlayer, type PlayerProps } from './testing';
 
 const toast = vi.hoisted(() => ({
   loading: vi.fn((_text: string, _options?: { id: string }) => 'download-toast'),
   success: vi.fn(),
+  warning: vi.fn(),
   error: vi.fn(),
   dismiss: vi.fn(),
 }));
@@ -55,9 +57,10 @@ function renderDownloadable(props: Partial<PlayerProps> = {}) {
   return { ...player, press: () => player.click('video-download-button') };
 }
 
-// Plays the hidden recording video through to its end, presenting a picture half way.
+// Lets the probe recording deliver (the fake recorder delivers when it is stopped), then plays the
+// hidden recording video through to its end, presenting a picture half way.
 async function playRecording() {
-  await settle();
+  await vi.advanceTimersByTimeAsync(PROBE_LIMIT_MS);
   const copy = document.querySelectorAll('video')[1]!;
   env.media.update(copy, { readyState: 2, duration: 2 }, 'loadeddata');
   await settle();
@@ -137,13 +140,46 @@ describe('video-player download', () => {
     expect(find('video-download-button')).toBeEnabled();
   });
 
-  it('falls back to the source where the web view cannot capture a canvas', async () => {
+  it('falls back to the source where the web view cannot capture a canvas, and says so', async () => {
     env.recording.restore();
     const { press } = renderDownloadable();
     press();
     await vi.advanceTimersByTimeAsync(10);
     expect(FakeMediaRecorder.instances).toEqual([]);
     expect(written()?.data).toBe(btoa('source bytes'));
+    expect(toast.warning).toHaveBeenCalledWith(
+      'Video saved without the points: they could not be drawn into it on this computer.',
+      { id: 'download-toast' },
+    );
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('saves the source with a warning where the recorder takes a type but records nothing', async () => {
+    FakeMediaRecorder.chunks = [];
+    const { press } = renderDownloadable();
+    press();
+    await vi.advanceTimersByTimeAsync(2 * PROBE_LIMIT_MS + 10);
+
+    // Each type it takes got a short probe; none delivered a byte, so nothing was recorded.
+    expect(FakeMediaRecorder.instances.map((recorder) => recorder.options.mimeType)).toEqual([
+      'video/mp4;codecs=avc1',
+      'video/mp4',
+    ]);
+    expect(FakeMediaRecorder.instances.every((recorder) => recorder.state === 'inactive')).toBe(true);
+    expect(env.recording.tracks.every((track) => track.stop.mock.calls.length > 0)).toBe(true);
+    expect(document.querySelectorAll('video')).toHaveLength(1);
+    expect(written()?.data).toBe(btoa('source bytes'));
+    expect(toast.warning).toHaveBeenCalledWith(
+      'Video saved without the points: they could not be drawn into it on this computer.',
+      { id: 'download-toast' },
+    );
+    expect(toast.success).not.toHaveBeenCalled();
+
+    // The answer holds for the page: the next download asks no recorder again.
+    press();
+    await vi.advanceTimersByTimeAsync(10);
+    expect(FakeMediaRecorder.instances).toHaveLength(2);
+    expect(commands().filter((cmd) => cmd === 'plugin:fs|write_file')).toHaveLength(2);
   });
 
   it('runs one download at a time and leaves fullscreen first', async () => {
@@ -188,7 +224,7 @@ describe('video-player download', () => {
     const logged = vi.spyOn(console, 'error');
     const { press, unmount } = renderDownloadable();
     press();
-    await settle();
+    await vi.advanceTimersByTimeAsync(PROBE_LIMIT_MS);
     const copy = document.querySelectorAll('video')[1]!;
     env.media.update(copy, { readyState: 2, duration: 2 }, 'loadeddata');
     await settle();

@@ -119,7 +119,9 @@ export class SyncService {
       ['queued', 'retry_wait', 'uploading'].includes(i.status),
     ).length;
     this.#failedVideoCount = items.filter((i) => i.status === 'failed_permanent').length;
-    this.#isUploadingVideos = videoQueue.isUploading;
+    // A new analysis's video is sent at once beside any flush, in the state "uploading": it is
+    // being sent as well, not waiting.
+    this.#isUploadingVideos = videoQueue.isUploading || items.some((i) => i.status === 'uploading');
   }
 
   #appendError(text: string): void {

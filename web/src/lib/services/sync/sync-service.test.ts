@@ -193,6 +193,30 @@ describe('syncService', () => {
     expect(s.syncService.hasErrors).toBe(false);
   });
 
+  it('counts a video sent at once as being sent, not as waiting, until it is through', async () => {
+    await s.syncService.init();
+    await s.videoQueue.activateForUser('user-1');
+    device.files.put('/home/rider/clip.mp4', 'video');
+    // As a new analysis hands its video over while online.
+    await s.videoQueue.enqueueVideoPath('/home/rider/clip.mp4', {
+      horseId: 'h1',
+      direction: 'unknown',
+      gait: 'walk',
+      clientUploadId: 'upload_now',
+      initialStatus: 'uploading',
+    });
+    let finish: (answer: unknown) => void = () => {};
+    const sending = s.videoQueue.uploadItemNow(
+      'upload_now',
+      () => new Promise((resolve) => (finish = resolve)),
+    );
+    await vi.waitFor(() => expect(s.syncService.isUploadingVideos).toBe(true));
+    expect([s.syncService.isBusy, s.syncService.pendingVideoCount]).toEqual([true, 1]);
+    finish({ analysisId: 'a1' });
+    await sending;
+    expect([s.syncService.isUploadingVideos, s.syncService.isBusy]).toEqual([false, false]);
+  });
+
   it('stores each horse’s diary after a flush, keyed by diary id', async () => {
     serverHorses = [{ horseId: 'h 1', createdAt: '2024-01-01T00:00:00Z' }, { horseId: 'h2' }];
     api = (request) => {

@@ -4,6 +4,7 @@
 
 import { vi } from 'vitest';
 import { RecordingContext, type Dot } from '$lib/pose/testing/recordingContext';
+import { forgetRecordingProbe } from '../recording-support';
 
 export interface MediaState {
   currentTime: number;
@@ -195,18 +196,27 @@ export class FrameContext extends RecordingContext {
   }
 }
 
-// Canvas capture, the media recorder and the canvas's 2-D context, all recording.
+// Canvas capture, the media recorder and the 2-D context of each canvas, all recording. `context`
+// is the context of the canvas drawn on last (the recording's, after a probe's).
 export function installFakeRecording({ capture = true } = {}) {
   FakeMediaRecorder.instances = [];
   FakeMediaRecorder.accepted = new Set(['video/mp4;codecs=avc1', 'video/mp4']);
   FakeMediaRecorder.chunks = [new Blob(['recorded frames'])];
+  forgetRecordingProbe();
   vi.stubGlobal('MediaRecorder', FakeMediaRecorder);
-  const context = new FrameContext();
+  const contexts = new Map<HTMLCanvasElement, FrameContext>();
+  let context = new FrameContext();
   const tracks: { stop: ReturnType<typeof vi.fn> }[] = [];
   const captureRates: number[] = [];
   vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(function (this: HTMLCanvasElement) {
-    context.canvas = this;
-    return context as never;
+    let own = contexts.get(this);
+    if (!own) {
+      own = new FrameContext();
+      own.canvas = this;
+      contexts.set(this, own);
+    }
+    context = own;
+    return own as never;
   });
   const restoreCapture = capture
     ? replace(HTMLCanvasElement.prototype, 'captureStream', {
@@ -219,7 +229,14 @@ export function installFakeRecording({ capture = true } = {}) {
         },
       })
     : () => {};
-  return { context, tracks, captureRates, restore: restoreCapture };
+  return {
+    get context() {
+      return context;
+    },
+    tracks,
+    captureRates,
+    restore: restoreCapture,
+  };
 }
 
 // jsdom's Blob cannot be read directly; the web view's can. Gives it `arrayBuffer` and `text`

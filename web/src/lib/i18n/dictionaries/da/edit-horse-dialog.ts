@@ -53,6 +53,7 @@ export default {
       private: 'Analyser, helbred, dagbog, dokumenter og ejerens oplysninger bliver aldrig offentlige.',
       change: 'Du kan til enhver tid ændre valget ved at redigere hesten.',
     },
+    limitReached: 'Højst {max} tegn.',
     errors: {
       nameRequired: 'Navn er påkrævet',
       genderRequired: 'Køn er påkrævet',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Tilføj filer',
     btnNewAnalysis: 'Ny analyse',
     analyzingVideo: 'Analyserer videoen...',
+    toggleSidebar: 'Vis eller skjul sidepanelet',
+    toggleTheme: 'Skift mellem lyst og mørkt tema',
     profileMenu: {
       profile: 'Profil',
       settings: 'Indstillinger',

@@ -11,6 +11,7 @@ export default {
     preparingDownload: 'Klargør videoen…',
     downloadReady: 'Videoen er klar',
     downloadFailed: 'Videoen kunne ikke klargøres. Prøv igen.',
+    savedWithoutPoints: 'Videoen er gemt uden punkterne: de kunne ikke tegnes ind i den på denne computer.',
     fullscreen: 'Fuld skærm',
     exitFullscreen: 'Afslut fuld skærm',
     closePreview: 'Luk forhåndsvisningen',

@@ -55,6 +55,7 @@ export default {
         'Analysen, Gesundheit, Tagebuch, Dokumente und die Angaben zum Besitzer werden nie öffentlich.',
       change: 'Du kannst diese Wahl jederzeit ändern, indem du das Pferd bearbeitest.',
     },
+    limitReached: 'Höchstens {max} Zeichen.',
     errors: {
       nameRequired: 'Name ist erforderlich',
       genderRequired: 'Geschlecht ist erforderlich',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Dateien hinzufügen',
     btnNewAnalysis: 'Neue Analyse',
     analyzingVideo: 'Video wird analysiert...',
+    toggleSidebar: 'Seitenleiste ein- oder ausblenden',
+    toggleTheme: 'Zwischen hellem und dunklem Design wechseln',
     profileMenu: {
       profile: 'Profil',
       settings: 'Einstellungen',

@@ -11,6 +11,8 @@ export default {
     preparingDownload: 'Video wird vorbereitet…',
     downloadReady: 'Video bereit',
     downloadFailed: 'Das Video konnte nicht vorbereitet werden. Versuche es erneut.',
+    savedWithoutPoints:
+      'Video ohne die Punkte gespeichert: Sie konnten auf diesem Computer nicht ins Video gezeichnet werden.',
     fullscreen: 'Vollbild',
     exitFullscreen: 'Vollbild beenden',
     closePreview: 'Vorschau schließen',

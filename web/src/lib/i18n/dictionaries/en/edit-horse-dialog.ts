@@ -53,6 +53,7 @@ export default {
       private: "Analyses, health, diary, documents and the owner's details are never made public.",
       change: 'You can change this choice at any time by editing the horse.',
     },
+    limitReached: 'At most {max} characters.',
     errors: {
       nameRequired: 'Name is required',
       genderRequired: 'Gender is required',

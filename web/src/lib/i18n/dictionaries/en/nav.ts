@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Add files',
     btnNewAnalysis: 'New analysis',
     analyzingVideo: 'Analyzing video...',
+    toggleSidebar: 'Toggle Sidebar',
+    toggleTheme: 'Toggle theme',
     profileMenu: {
       profile: 'Profile',
       settings: 'Settings',

@@ -11,6 +11,7 @@ export default {
     preparingDownload: 'Preparing the video…',
     downloadReady: 'Video ready',
     downloadFailed: 'The video could not be prepared. Try again.',
+    savedWithoutPoints: 'Video saved without the points: they could not be drawn into it on this computer.',
     fullscreen: 'Fullscreen',
     exitFullscreen: 'Exit fullscreen',
     closePreview: 'Close preview',

@@ -54,6 +54,7 @@ export default {
         'Los análisis, la salud, el diario, los documentos y los datos del propietario nunca se hacen públicos.',
       change: 'Puedes cambiar esta elección en cualquier momento editando el caballo.',
     },
+    limitReached: 'Como máximo {max} caracteres.',
     errors: {
       nameRequired: 'El nombre es obligatorio',
       genderRequired: 'El sexo es obligatorio',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Añadir archivos',
     btnNewAnalysis: 'Nuevo análisis',
     analyzingVideo: 'Analizando el vídeo...',
+    toggleSidebar: 'Mostrar u ocultar la barra lateral',
+    toggleTheme: 'Cambiar entre tema claro y oscuro',
     profileMenu: {
       profile: 'Perfil',
       settings: 'Ajustes',

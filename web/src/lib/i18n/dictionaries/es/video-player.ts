@@ -11,6 +11,7 @@ export default {
     preparingDownload: 'Preparando el vídeo…',
     downloadReady: 'Vídeo listo',
     downloadFailed: 'No se ha podido preparar el vídeo. Inténtalo de nuevo.',
+    savedWithoutPoints: 'Vídeo guardado sin los puntos: no se han podido dibujar en él en este ordenador.',
     fullscreen: 'Pantalla completa',
     exitFullscreen: 'Salir de pantalla completa',
     closePreview: 'Cerrar vista previa',

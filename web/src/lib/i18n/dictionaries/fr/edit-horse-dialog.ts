@@ -55,6 +55,7 @@ export default {
         'Les analyses, la santé, le journal, les documents et les coordonnées du propriétaire ne sont jamais publics.',
       change: 'Vous pouvez changer ce choix à tout moment en modifiant le cheval.',
     },
+    limitReached: '{max} caractères au maximum.',
     errors: {
       nameRequired: 'Le nom est obligatoire',
       genderRequired: 'Le sexe est obligatoire',

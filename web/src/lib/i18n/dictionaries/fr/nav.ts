@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Ajouter des fichiers',
     btnNewAnalysis: 'Nouvelle analyse',
     analyzingVideo: 'Analyse de la vidéo...',
+    toggleSidebar: 'Afficher ou masquer la barre latérale',
+    toggleTheme: 'Basculer entre thème clair et sombre',
     profileMenu: {
       profile: 'Profil',
       settings: 'Paramètres',

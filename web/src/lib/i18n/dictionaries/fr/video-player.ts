@@ -11,6 +11,8 @@ export default {
     preparingDownload: 'Préparation de la vidéo…',
     downloadReady: 'Vidéo prête',
     downloadFailed: 'La vidéo n’a pas pu être préparée. Réessayez.',
+    savedWithoutPoints:
+      'Vidéo enregistrée sans les points : ils n’ont pas pu y être dessinés sur cet ordinateur.',
     fullscreen: 'Plein écran',
     exitFullscreen: 'Quitter le plein écran',
     closePreview: 'Fermer l’aperçu',

@@ -54,6 +54,7 @@ export default {
       private: 'Analisi, salute, diario, documenti e i dati del proprietario non vengono mai resi pubblici.',
       change: 'Puoi cambiare questa scelta in qualsiasi momento modificando il cavallo.',
     },
+    limitReached: 'Al massimo {max} caratteri.',
     errors: {
       nameRequired: 'Il nome è obbligatorio',
       genderRequired: 'Il sesso è obbligatorio',

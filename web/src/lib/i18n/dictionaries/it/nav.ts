@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Aggiungi file',
     btnNewAnalysis: 'Nuova analisi',
     analyzingVideo: 'Analisi del video in corso...',
+    toggleSidebar: 'Mostra o nascondi la barra laterale',
+    toggleTheme: 'Passa tra tema chiaro e scuro',
     profileMenu: {
       profile: 'Profilo',
       settings: 'Impostazioni',

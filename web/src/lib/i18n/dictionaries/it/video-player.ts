@@ -11,6 +11,8 @@ export default {
     preparingDownload: 'Preparazione del video…',
     downloadReady: 'Video pronto',
     downloadFailed: 'Non è stato possibile preparare il video. Riprova.',
+    savedWithoutPoints:
+      'Video salvato senza i punti: su questo computer non è stato possibile disegnarli nel video.',
     fullscreen: 'Schermo intero',
     exitFullscreen: 'Esci dallo schermo intero',
     closePreview: 'Chiudi anteprima',

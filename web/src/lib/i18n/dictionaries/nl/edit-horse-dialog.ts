@@ -55,6 +55,7 @@ export default {
         'Analyses, gezondheid, dagboek, documenten en de gegevens van de eigenaar worden nooit openbaar.',
       change: 'Je kunt deze keuze altijd wijzigen door het paard te bewerken.',
     },
+    limitReached: 'Maximaal {max} tekens.',
     errors: {
       nameRequired: 'Naam is verplicht',
       genderRequired: 'Geslacht is verplicht',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Bestanden toevoegen',
     btnNewAnalysis: 'Nieuwe analyse',
     analyzingVideo: 'Video wordt geanalyseerd...',
+    toggleSidebar: 'Zijbalk tonen of verbergen',
+    toggleTheme: 'Wisselen tussen licht en donker thema',
     profileMenu: {
       profile: 'Profiel',
       settings: 'Instellingen',

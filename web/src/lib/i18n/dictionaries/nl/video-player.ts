@@ -11,6 +11,8 @@ export default {
     preparingDownload: 'Video wordt voorbereid…',
     downloadReady: 'Video klaar',
     downloadFailed: 'De video kon niet worden voorbereid. Probeer het opnieuw.',
+    savedWithoutPoints:
+      'Video opgeslagen zonder de punten: ze konden op deze computer niet in de video worden getekend.',
     fullscreen: 'Volledig scherm',
     exitFullscreen: 'Volledig scherm sluiten',
     closePreview: 'Voorbeeld sluiten',

@@ -54,6 +54,7 @@ export default {
       private: 'Analyser, helse, dagbok, dokumenter og eierens opplysninger blir aldri offentlige.',
       change: 'Du kan endre valget når som helst ved å redigere hesten.',
     },
+    limitReached: 'Høyst {max} tegn.',
     errors: {
       nameRequired: 'Navn er påkrevd',
       genderRequired: 'Kjønn er påkrevd',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Legg til filer',
     btnNewAnalysis: 'Ny analyse',
     analyzingVideo: 'Analyserer videoen...',
+    toggleSidebar: 'Vis eller skjul sidepanelet',
+    toggleTheme: 'Bytt mellom lyst og mørkt tema',
     profileMenu: {
       profile: 'Profil',
       settings: 'Innstillinger',

@@ -11,6 +11,8 @@ export default {
     preparingDownload: 'Klargjør videoen…',
     downloadReady: 'Videoen er klar',
     downloadFailed: 'Videoen kunne ikke klargjøres. Prøv igjen.',
+    savedWithoutPoints:
+      'Videoen er lagret uten punktene: de kunne ikke tegnes inn i den på denne datamaskinen.',
     fullscreen: 'Fullskjerm',
     exitFullscreen: 'Avslutt fullskjerm',
     closePreview: 'Lukk forhåndsvisningen',

@@ -53,6 +53,7 @@ export default {
       private: 'Analizy, zdrowie, dziennik, dokumenty i dane właściciela nigdy nie są publikowane.',
       change: 'Ten wybór możesz zmienić w każdej chwili, edytując konia.',
     },
+    limitReached: 'Maksymalnie {max} znaków.',
     errors: {
       nameRequired: 'Imię jest wymagane',
       genderRequired: 'Płeć jest wymagana',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Dodaj pliki',
     btnNewAnalysis: 'Nowa analiza',
     analyzingVideo: 'Analizowanie wideo...',
+    toggleSidebar: 'Pokaż lub ukryj pasek boczny',
+    toggleTheme: 'Przełącz między jasnym a ciemnym motywem',
     profileMenu: {
       profile: 'Profil',
       settings: 'Ustawienia',

@@ -11,6 +11,7 @@ export default {
     preparingDownload: 'Przygotowywanie wideo…',
     downloadReady: 'Wideo gotowe',
     downloadFailed: 'Nie udało się przygotować wideo. Spróbuj ponownie.',
+    savedWithoutPoints: 'Wideo zapisano bez punktów: na tym komputerze nie udało się ich wrysować w wideo.',
     fullscreen: 'Pełny ekran',
     exitFullscreen: 'Zamknij pełny ekran',
     closePreview: 'Zamknij podgląd',

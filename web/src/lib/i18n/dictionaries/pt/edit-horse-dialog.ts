@@ -54,6 +54,7 @@ export default {
         'As análises, a saúde, o diário, os documentos e os dados do proprietário nunca se tornam públicos.',
       change: 'Pode alterar esta escolha a qualquer momento editando o cavalo.',
     },
+    limitReached: 'No máximo {max} caracteres.',
     errors: {
       nameRequired: 'O nome é obrigatório',
       genderRequired: 'O sexo é obrigatório',

@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Adicionar ficheiros',
     btnNewAnalysis: 'Nova análise',
     analyzingVideo: 'A analisar o vídeo...',
+    toggleSidebar: 'Mostrar ou ocultar a barra lateral',
+    toggleTheme: 'Alternar entre tema claro e escuro',
     profileMenu: {
       profile: 'Perfil',
       settings: 'Definições',

@@ -11,6 +11,8 @@ export default {
     preparingDownload: 'A preparar o vídeo…',
     downloadReady: 'Vídeo pronto',
     downloadFailed: 'Não foi possível preparar o vídeo. Tente novamente.',
+    savedWithoutPoints:
+      'Vídeo guardado sem os pontos: não foi possível desenhá-los no vídeo neste computador.',
     fullscreen: 'Ecrã inteiro',
     exitFullscreen: 'Sair do ecrã inteiro',
     closePreview: 'Fechar pré-visualização',

@@ -53,6 +53,7 @@ export default {
       private: 'Analyser, hälsa, dagbok, dokument och ägarens uppgifter blir aldrig offentliga.',
       change: 'Du kan ändra valet när som helst genom att redigera hästen.',
     },
+    limitReached: 'Högst {max} tecken.',
     errors: {
       nameRequired: 'Namn krävs',
       genderRequired: 'Kön krävs',

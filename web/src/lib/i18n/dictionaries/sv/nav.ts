@@ -6,6 +6,8 @@ export default {
     btnAddFiles: 'Lägg till filer',
     btnNewAnalysis: 'Ny analys',
     analyzingVideo: 'Analyserar videon...',
+    toggleSidebar: 'Visa eller dölj sidofältet',
+    toggleTheme: 'Växla mellan ljust och mörkt tema',
     profileMenu: {
       profile: 'Profil',
       settings: 'Inställningar',

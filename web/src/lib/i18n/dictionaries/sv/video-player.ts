@@ -11,6 +11,7 @@ export default {
     preparingDownload: 'Förbereder videon…',
     downloadReady: 'Videon är klar',
     downloadFailed: 'Det gick inte att förbereda videon. Försök igen.',
+    savedWithoutPoints: 'Videon sparades utan punkterna: de kunde inte ritas in i den på den här datorn.',
     fullscreen: 'Helskärm',
     exitFullscreen: 'Avsluta helskärm',
     closePreview: 'Stäng förhandsvisningen',

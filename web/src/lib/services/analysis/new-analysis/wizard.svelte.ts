@@ -54,6 +54,14 @@ export function isOwnProcessedClip(path: string): boolean {
   return folder === PROCESSED_DIR && name.startsWith(PROCESSED_PREFIX);
 }
 
+async function removeQuietly(path: string): Promise<void> {
+  try {
+    if (await exists(path)) await remove(path);
+  } catch (error) {
+    console.warn('Could not remove the prepared clip:', error);
+  }
+}
+
 export class NewAnalysisWizard {
   #step = $state<WizardStep>(0);
   #horses = $state.raw<Horse[]>([]);
@@ -244,11 +252,7 @@ export class NewAnalysisWizard {
     const previous = this.#preparedPath;
     this.#preparedPath = path;
     if (!previous || previous === path || !isOwnProcessedClip(previous)) return;
-    try {
-      if (await exists(previous)) await remove(previous);
-    } catch (error) {
-      console.warn('Could not remove the prepared clip:', error);
-    }
+    await removeQuietly(previous);
   }
 
   removePrepared(): void {
@@ -299,6 +303,11 @@ export class NewAnalysisWizard {
       await mkdir(PROCESSED_DIR, { baseDir: BaseDirectory.AppData, recursive: true });
       const path = await join(await appDataDir(), PROCESSED_DIR, `${PROCESSED_PREFIX}${Date.now()}.webm`);
       await writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      // Leaving wins over a write that finished after it: nothing starts, and the clip goes.
+      if (this.#left) {
+        await removeQuietly(path);
+        return;
+      }
       await this.#setPrepared(path);
     } catch (error) {
       trackAnalysisFunnel('upload_failed', { reason: 'save_failed', error: errorText(error) });
@@ -361,6 +370,11 @@ export class NewAnalysisWizard {
         store.setAnalyzing(false);
         this.#step = 1;
         await showAnalysisBusyDialog();
+        return;
+      }
+      // The page was left while the busy check ran: the analysis is not started behind it.
+      if (this.#left) {
+        store.setAnalyzing(false);
         return;
       }
       const horse = this.#selectedHorse;

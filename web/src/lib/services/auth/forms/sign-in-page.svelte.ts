@@ -11,12 +11,16 @@ import { dismissAppSplash } from '$lib/services/startup/splash';
 import { loginUser } from '../calls';
 import { BrowserSignIn, type Provider } from '../external/browser-sign-in.svelte';
 import { ensureAuthenticated, initializeAuth } from '../restore';
+import { hasSavedProfile } from '../saved-profile';
 import { BLOCK_DEEP_LINK_KEY } from '../sign-out';
 import { currentUser, sessionRecoveryActive, type AuthUser } from '../state';
 
 /** How long the check of a stored session may wait for the network before the page decides. */
 export const SESSION_CHECK_BUDGET_MS = 3000;
-/** How long the page waits for a session recovery in the background before it shows itself. */
+/**
+ * How long the page waits for a session recovery in the background before it shows itself, when
+ * somebody was signed in on this device.
+ */
 export const RECOVERY_WAIT_MS = 6000;
 
 const INVALID_CREDENTIAL_TEXTS = ['Invalid username or password.', 'Invalid email or password.'];
@@ -151,8 +155,13 @@ export class SignInPage {
         if (user?.refreshToken && this.#external.pendingProvider === null) this.#navigation.toApp();
       }),
     );
-    await waitUntilRecovered(RECOVERY_WAIT_MS);
-    if (this.#closed) return;
+    // Only a device that somebody was signed in on has a session to recover. On a fresh one the
+    // recovery finds nothing, and a new user would look at the splash for six seconds for it; a
+    // session that still turns up there reaches the subscription above.
+    if (hasSavedProfile()) {
+      await waitUntilRecovered(RECOVERY_WAIT_MS);
+      if (this.#closed) return;
+    }
     if (!get(currentUser)?.refreshToken) dismissAppSplash();
     await this.#followLinks();
   }

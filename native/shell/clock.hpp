@@ -6,11 +6,11 @@
 
 #include <asio/awaitable.hpp>
 
-#include "shell/app_handle.hpp"
+#include "app_handle.hpp"
 
-namespace pelmora::auth {
+namespace pelmora::shell {
 
-// Time as the sign-in and upload code sees it: the wall clock for expiries and correlation ids,
+// Time as the application's modules see it: the wall clock for expiries and correlation ids,
 // and cancellable waits. Registered with the shell's state registry; tests register their own so
 // that waits cost no real time.
 class Clock {
@@ -29,6 +29,6 @@ public:
 };
 
 // The registered clock, else the system clock.
-Clock& clock_of(shell::AppHandle& app);
+Clock& clock_of(AppHandle& app);
 
-}  // namespace pelmora::auth
+}  // namespace pelmora::shell

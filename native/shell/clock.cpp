@@ -4,7 +4,7 @@
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
 
-namespace pelmora::auth {
+namespace pelmora::shell {
 
 std::int64_t SystemClock::now_ms()
 {
@@ -19,7 +19,7 @@ asio::awaitable<void> SystemClock::sleep(std::chrono::milliseconds duration)
     co_await timer.async_wait(asio::use_awaitable);
 }
 
-Clock& clock_of(shell::AppHandle& app)
+Clock& clock_of(AppHandle& app)
 {
     static SystemClock system;
     if (auto registered = app.state().try_get<Clock>())
@@ -27,4 +27,4 @@ Clock& clock_of(shell::AppHandle& app)
     return system;
 }
 
-}  // namespace pelmora::auth
+}  // namespace pelmora::shell
