@@ -17,6 +17,7 @@ export { connectivity } from '$lib/services/connectivity';
 export { currentUser } from '$lib/services/auth/state';
 export { nativeApiRequest } from '$lib/api/native-request';
 export { getHorseOfTheWeek } from '$lib/services/horse-reference/horse-of-the-week';
+export { wireBackend } from '$lib/services/startup/backend-wiring';
 `;
 
 type Failure = { message: string; status: number | null };
@@ -81,14 +82,18 @@ describe('horses service', () => {
       const monitor = { isOnline: true };
       (window as any).__e2eNet = monitor;
       Object.defineProperty(service.connectivity, 'isOnline', { get: () => monitor.isOnline });
+      // The bundle has its own copy of the backend door, wired as the application's start wires it.
+      service.wireBackend();
       service.currentUser.set({ token: session.token, refreshToken: session.refreshToken, username: 'demo', email: session.email, isEmailVerified: true });
     }, session);
   });
 
   test('with the stand-in unreachable, the list and a horse come from the offline copies', async () => {
     const page = app.current();
+    // The application has read the list already, so this read may be answered "not modified" and
+    // come from the offline copies, whose order is the store's rather than the server's.
     const online = names(await value(page, 'getHorses', false));
-    assert.deepEqual(online, ['Aurora', 'Brisko', 'Cometa', 'Eolo']);
+    assert.deepEqual([...online].sort(), ['Aurora', 'Brisko', 'Cometa', 'Eolo']);
 
     // The backend drops the connection: the reads fall back to what the first read stored.
     await failNext({ path: '/api/horses', close: true });

@@ -42,7 +42,12 @@ describe('on-device video check', () => {
     );
     assert.equal(result.frames[3].appearance.version, 'appearance-grid-v2');
     assert.equal(result.frames[6].motion.width, 96);
-    assert.deepEqual(answer.progress, Array.from({ length: 12 }, (_, i) => ({ current: i + 1, total: 12 })));
+    // The channel counts the twelve sampled frames and the two probes; a probe that ends before the
+    // first frame is counted with that frame's message, so the count may open above one.
+    const counts = answer.progress.map((message: { current: number; total: number }) => message.current);
+    assert.ok(answer.progress.every((message: { total: number }) => message.total === 14), JSON.stringify(answer.progress));
+    assert.ok(counts.length >= 12 && counts.every((count: number, i: number) => i === 0 || count > counts[i - 1]!), JSON.stringify(counts));
+    assert.equal(counts.at(-1), 14);
   });
 
   test('a path that is not absolute is refused before ffmpeg runs', async () => {

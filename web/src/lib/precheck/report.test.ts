@@ -168,7 +168,7 @@ describe('buildValidationReport', () => {
     // Each view moved by a share of the frame's 96-pixel width from the first probe's view; one far
     // view alone is no moved camera.
     const movedBy = (share: number) => (t: number) => texturedProbe([96 * share, 96 * share, 96 * share], t);
-    it.each([
+    it.each<{ drifts: number[]; probes: Parameters<typeof report>[0]; drift: number; moved: boolean }>([
       {
         drifts: [0.02, 0.09, 0.05],
         probes: { 6: still, 9: movedBy(0.02), 12: movedBy(0.09), 15: movedBy(0.05) },
