@@ -1,13 +1,13 @@
 #!/usr/bin/env node
-// Runs the end-to-end specs (specs/*.e2e.ts): starts Xvfb and the servers of servers.mjs with fresh
-// XDG folders, then each spec file on its own under Node's test runner, with a session bus, a
+// Runs the end-to-end tests (specs/*.e2e.ts): starts Xvfb and the servers of servers.mjs with fresh
+// XDG folders, then each test file on its own under Node's test runner, with a session bus, a
 // keyring and WebKitWebDriver of its own. Whatever a file leaves running when it ends (passed,
 // failed or stopped at the time limit) is ended before the next one starts, so that a failure is
 // counted once, in the file where it happened.
 //
-//   node run.mjs [spec files...]
+//   node run.mjs [test files...]
 // Environment: PELMORA_APP (the built binary; default ../../build/native/app/pelmora),
-// PELMORA_TEST_RESULTS (folder for the JUnit files, one per spec file), PELMORA_E2E_KEEP=1 keeps
+// PELMORA_TEST_RESULTS (folder for the JUnit files, one per test file), PELMORA_E2E_KEEP=1 keeps
 // the temporary folder.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -64,8 +64,8 @@ writeFileSync(
   '[Default Applications]\nx-scheme-handler/http=pelmora-e2e-browser.desktop\nx-scheme-handler/https=pelmora-e2e-browser.desktop\n',
 );
 
-// Every process started for a spec file carries this mark (with the file's number) in its
-// environment: the application that the driver starts, and whatever the spec or the application
+// Every process started for a test file carries this mark (with the file's number) in its
+// environment: the application that the driver starts, and whatever the test or the application
 // start in turn, even outside the process groups that the run knows.
 const markOf = (number) => `PELMORA_E2E_FILE=${root}#${number}`;
 let current = null; // {groups, mark} of the file that runs
@@ -118,7 +118,7 @@ function firstLine(child, stream, what) {
   });
 }
 
-// A private session bus with an unlocked keyring of its own for one spec file: the sign-in record
+// A private session bus with an unlocked keyring of its own for one test file: the sign-in record
 // lives in the Secret Service, and a locked or missing one would wait for an unlock prompt. The
 // keyring starts empty, so that no file finds the sign-in of the one before.
 async function startSessionBus(env) {
@@ -135,23 +135,23 @@ async function startSessionBus(env) {
   return { address, groups: [bus.pid, keyring.pid] };
 }
 
-// The JUnit file of one spec file. A file that ended without writing one whole (stopped from
+// The JUnit file of one test file. A file that ended without writing one whole (stopped from
 // outside, crashed) gets one failed case of its own.
-function junitOf(file, spec, outcome) {
+function junitOf(file, name, outcome) {
   const text = existsSync(file) ? readFileSync(file, 'utf8') : '';
   if (text.includes('</testsuites>')) return;
   const escape = (value) => value.replace(/[<>&"]/g, (c) => ({ '<': '&lt;', '>': '&gt;', '&': '&amp;', '"': '&quot;' })[c]);
-  const message = escape(`the spec file ended without results (${outcome})`);
+  const message = escape(`the test file ended without results (${outcome})`);
   writeFileSync(
     file,
-    `<?xml version="1.0" encoding="utf-8"?>\n<testsuites>\n\t<testcase name="${escape(spec)}" time="0" classname="e2e" failure="${message}">\n\t\t<failure message="${message}"/>\n\t</testcase>\n</testsuites>\n`,
+    `<?xml version="1.0" encoding="utf-8"?>\n<testsuites>\n\t<testcase name="${escape(name)}" time="0" classname="e2e" failure="${message}">\n\t\t<failure message="${message}"/>\n\t</testcase>\n</testsuites>\n`,
   );
 }
 
-// One spec file from a clean start to a clean end; answers whether it passed and how long it took.
-async function runSpecFile(spec, number, shared) {
-  const name = relative(here, spec);
-  const prefix = `${String(number).padStart(2, '0')}-${basename(spec, '.e2e.ts')}`;
+// One test file from a clean start to a clean end; answers whether it passed and how long it took.
+async function runTestFile(testFile, number, shared) {
+  const name = relative(here, testFile);
+  const prefix = `${String(number).padStart(2, '0')}-${basename(testFile, '.e2e.ts')}`;
   const mark = markOf(number);
   const env = { ...shared, [mark.slice(0, mark.indexOf('='))]: mark.slice(mark.indexOf('=') + 1) };
   const startedAt = Date.now();
@@ -180,7 +180,7 @@ async function runSpecFile(spec, number, shared) {
       '--import', 'tsx', '--test', `--test-timeout=${FILE_LIMIT_MS}`,
       '--test-reporter=spec', '--test-reporter-destination=stdout',
       '--test-reporter=junit', `--test-reporter-destination=${junit}`,
-      spec,
+      testFile,
     ],
     {
       cwd: here,
@@ -212,7 +212,7 @@ async function runSpecFile(spec, number, shared) {
   });
   const seconds = Math.round((Date.now() - startedAt) / 1000);
 
-  // What the file itself should have ended: its application and whatever the spec started. The
+  // What the file itself should have ended: its application and whatever the test started. The
   // drivers, the bus with the services it started and the keyring are the run's to end. An
   // application that is still closing is given a moment.
   const own = new Set([driver.pid, browserDriver.pid]);
@@ -269,14 +269,14 @@ try {
     env[`PELMORA_E2E_SERVER_${server.name.toUpperCase().replace(/-/g, '_')}`] = server.ready;
   }
 
-  const specs = process.argv.slice(2).length
+  const testFiles = process.argv.slice(2).length
     ? process.argv.slice(2).map((s) => resolve(s))
     : readdirSync(join(here, 'specs')).filter((f) => f.endsWith('.e2e.ts')).sort().map((f) => join(here, 'specs', f));
 
   const results = [];
-  for (const [index, spec] of specs.entries()) {
+  for (const [index, testFile] of testFiles.entries()) {
     if (stopping) break;
-    results.push(await runSpecFile(spec, index + 1, env));
+    results.push(await runTestFile(testFile, index + 1, env));
   }
   const failed = results.filter((r) => !r.passed);
   const minutes = ((Date.now() - runStartedAt) / 60_000).toFixed(1);
