@@ -2,6 +2,7 @@
 // context and embedded web files), started on a fresh profile by run.sh, polls its own page until
 // the splash is gone and the sign-in form's button takes input, prints one JSON line with the
 // times since the process started, and ends.
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -16,14 +17,21 @@ using namespace pelmora;
 namespace {
 
 // The form counts as usable once nothing covers it and its button is enabled (the page disables
-// it while busy). The first paint is the splash's, as the web view records it.
+// it while busy). The first paint is the splash's, as the web view records it; the page's closing
+// script is where the splash's minimum time starts.
 constexpr const char* kUsableForm = R"JS(
 if (location.pathname !== '/' || document.getElementById('app-splash')) return null;
 const button = document.querySelector('[data-slot="sign-in-submit"]');
 if (!button || button.disabled) return null;
 const paints = performance.getEntriesByType('paint');
 const paint = paints.find((entry) => entry.name === 'first-paint') ?? paints[0];
-return { navigation: performance.timeOrigin, firstPaint: paint ? performance.timeOrigin + paint.startTime : null, usable: Date.now() };
+return {
+  navigation: performance.timeOrigin,
+  firstPaint: paint ? performance.timeOrigin + paint.startTime : null,
+  closingScript: window.__pelmoraSplashStart ?? null,
+  usable: Date.now(),
+  marks: Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, performance.timeOrigin + mark.startTime])),
+};
 )JS";
 
 constexpr unsigned kPollMs = 20;
@@ -45,9 +53,14 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "first start failed: %s\n", answer.c_str());
                 status = 1;
             } else {
-                auto since_start = [&](const char* key) { return json[key].is_number() ? json[key].get<double>() - started : -1.0; };
-                std::printf("{\"program\":\"app\",\"navigationMs\":%.0f,\"firstPaintMs\":%.0f,\"usableMs\":%.0f}\n", since_start("navigation"),
-                    since_start("firstPaint"), since_start("usable"));
+                // Every moment as milliseconds since the process started, the page's marks among them.
+                auto since_start = [started](const Json& value) { return value.is_number() ? std::round(value.get<double>() - started) : -1.0; };
+                Json line = Json::object({ { "program", "app" }, { "navigationMs", since_start(json["navigation"]) },
+                    { "firstPaintMs", since_start(json["firstPaint"]) }, { "closingScriptMs", since_start(json["closingScript"]) },
+                    { "usableMs", since_start(json["usable"]) }, { "marksMs", Json::object() } });
+                for (auto& [name, at] : json["marks"].items())
+                    line["marksMs"][name] = since_start(at);
+                std::printf("%s\n", line.dump().c_str());
             }
             std::fflush(stdout);
             app.exit(status);

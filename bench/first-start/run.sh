@@ -9,10 +9,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PELMORA_BUILD_DIR:-$top/build}"
 rounds=${1:-7}
-cmake --build "$build" --target pelmora_first_start_bench pelmora_bare_first_paint >/dev/null
 work=$(mktemp -d)
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+cmake --build "$build" --target pelmora_first_start_bench pelmora_bare_first_paint >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log" >&2; exit 1; }
 
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
 xvfb_pid=$!

@@ -19,5 +19,14 @@ for (let i = 0; i + 1 < lines.length; i++) {
 const ms = (value) => `${Math.round(value)} ms`.padStart(9);
 console.log(`starts: ${bare.length} bare, ${app.length} application`);
 console.log(`bare web view     navigation ${ms(median(bare.map((l) => l.navigationMs)))}   first paint ${ms(median(bare.map((l) => l.firstPaintMs)))}`);
-console.log(`application       navigation ${ms(median(app.map((l) => l.navigationMs)))}   first paint ${ms(median(app.map((l) => l.firstPaintMs)))}   usable sign-in form ${ms(median(app.map((l) => l.usableMs)))}`);
+console.log(
+  `application       navigation ${ms(median(app.map((l) => l.navigationMs)))}   first paint ${ms(median(app.map((l) => l.firstPaintMs)))}` +
+    `   closing script ${ms(median(app.map((l) => l.closingScriptMs)))}   usable sign-in form ${ms(median(app.map((l) => l.usableMs)))}`,
+);
+const ready = app.map((l) => l.marksMs?.['pelmora:splash-dismiss-requested']);
+console.log(`  the page ready (it asks the splash to go)      ${ms(median(ready))}`);
+console.log(
+  `  from the closing script to the usable form: ${ms(median(app.map((l) => l.usableMs - l.closingScriptMs)))}` +
+    ' (the splash stays 1610 ms after the closing script, then fades from the next frame for 300 ms)',
+);
 console.log(`usable form / bare first paint: ${median(ratios).toFixed(2)} (median of ${ratios.length} pairs)`);

@@ -140,6 +140,31 @@ void BM_FullDecode(benchmark::State& state)
     }
 }
 
+// The sampled frames' decoder read by a loop that runs the detector on each frame as it comes,
+// as the validation's loop does, without the metadata probe, the appearance grid and the probes:
+// what the decoder and the detector cost when they take turns.
+void BM_DecodeThenDetect(benchmark::State& state)
+{
+    const auto& c = clip();
+    const std::uint32_t side = options().input_size;
+    const std::size_t frame_bytes = std::size_t(side) * side * 3;
+    auto session = cell().acquire(kModel).value();
+    std::vector<std::uint8_t> frame(frame_bytes);
+    for (auto _ : state) {
+        auto child = FfmpegChild::start(kFfmpeg, decoder_args(kClip, decoder_filter(c.plan.rate, side), c.plan.frames)).value();
+        std::uint64_t read = 0;
+        while (read < c.plan.frames) {
+            auto got = process::read_exact(child.output().get(), reinterpret_cast<char*>(frame.data()), frame_bytes).value();
+            if (got < frame_bytes)
+                break;
+            ++read;
+            auto objects = (*session)->detect(frame, side, options().score_threshold);
+            benchmark::DoNotOptimize(objects);
+        }
+        (void)wait_ffmpeg_child(std::move(child), read);
+    }
+}
+
 void BM_BareInference(benchmark::State& state)
 {
     std::uint64_t frames = 0;
@@ -194,6 +219,7 @@ BENCHMARK(BM_Validation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 BENCHMARK(BM_ValidationWithoutProbes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_DecodeThenDetect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareInference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_MotionProbes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_SingleProbeCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -68,7 +68,7 @@ writeFileSync(
 // environment: the application that the driver starts, and whatever the test or the application
 // start in turn, even outside the process groups that the run knows.
 const markOf = (number) => `PELMORA_E2E_FILE=${root}#${number}`;
-let current = null; // {groups, mark} of the file that runs
+let current = null; // {groups, entry} of the file that runs
 
 const endCurrentFile = async () => {
   if (current) await endProcesses(current);
@@ -263,6 +263,11 @@ try {
   delete env.DBUS_SESSION_BUS_ADDRESS;
 
   for (const server of servers) {
+    // A server of another run (or one that a killed run left) on the same port would answer for
+    // this one, and the two runs would change each other's data.
+    if (await fetch(server.ready, { signal: AbortSignal.timeout(2000) }).then(() => true, () => false)) {
+      throw new Error(`${server.ready} answers before ${server.name} started: another process holds its port`);
+    }
     const cwd = server.cwd instanceof URL ? fileURLToPath(server.cwd) : server.cwd;
     start(server.name, server.command, server.args ?? [], { cwd, env: { ...env, ...server.env }, logDir });
     await waitForUrl(server.ready);

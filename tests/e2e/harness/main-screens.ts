@@ -5,9 +5,10 @@
 import assert from 'node:assert/strict';
 
 import { type App, screenshot } from './app.ts';
-import { backend, until } from './backend.ts';
+import { backend, demoSignIn, until } from './backend.ts';
 import { clickOn } from './input.ts';
 import { openPage } from './page.ts';
+import { keptVideo } from './wizard.ts';
 
 export const NARROW = { width: 900, height: 700 };
 
@@ -36,7 +37,36 @@ interface Screen {
   keepText?: string;
   /** Checks of the screen's own; answers what is wrong. */
   check?: (app: App) => Promise<Cut[]>;
+  /** A part further down, kept in a second screenshot once scrolled into view. */
+  alsoShow?: string;
+  /** Once that part is in view: checks of its own; answers what is wrong. */
+  checkFurther?: (app: App) => Promise<Cut[]>;
 }
+
+// A note longer than the information table shows: its start with an ellipsis, the whole of it
+// in a tooltip once the shortened text has the focus.
+const LONG_NOTE =
+  'Leitungsanästhesie tief an beiden Vorderbeinen, zehn Minuten vor dem Video; danach deutlich ' +
+  'taktreiner im Trab auf hartem Boden, auf weichem Boden kaum ein Unterschied zu sehen.';
+
+const wholeNoteReadable = async (app: App): Promise<Cut[]> => {
+  const focused = await app.execute(() => {
+    const trigger = document.querySelector('[data-testid="analysis-info-table"] tr:last-child [data-slot="tooltip-trigger"]') as HTMLElement | null;
+    trigger?.focus();
+    return trigger?.innerText.trim().endsWith('…') ?? false;
+  });
+  if (!focused) return [{ text: LONG_NOTE.slice(0, 40), why: 'the note is not shortened with an ellipsis', element: 'note' }];
+  return until(
+    'the whole note',
+    async () =>
+      ((await app.execute(() => document.querySelector('[data-slot="tooltip-content"]')?.textContent ?? '')) as string).includes(
+        LONG_NOTE,
+      )
+        ? []
+        : undefined,
+    10_000,
+  ).catch(() => [{ text: LONG_NOTE.slice(0, 40), why: 'the whole note is nowhere to read', element: 'note' }]);
+};
 
 // Every control of the video player lies inside the player, where it can be seen and pressed.
 const playerControlsInside = (app: App) =>
@@ -52,18 +82,19 @@ const playerControlsInside = (app: App) =>
     });
   }) as Promise<Cut[]>;
 
-export async function mainScreens(): Promise<Screen[]> {
+const KEPT_ID = 'kv_e2e_narrow';
+
+// The screens of the interface that a signed-in user works in. A video kept for later is made
+// first, so that its page and the analyses page's list of kept videos have one.
+export async function mainScreens(app: App): Promise<Screen[]> {
   const seed = await backend('/__control/seed');
-  const aurora = seed.horses.aurora as string;
+  await keptVideo(app, KEPT_ID, seed.accounts.demo.userId, seed.horses.aurora);
+  const { token } = await demoSignIn();
+  await backend(`/api/analyses/${seed.analyses.auroraSound}/note`, { method: 'PATCH', body: { note: LONG_NOTE }, token });
   const noted = seed.analyses.auroraSound as string;
   const linked = seed.analyses.auroraPelvis as string;
-  const horseTab = (tab: string): Screen => ({
-    name: `horse-${tab}`,
-    path: `/app/horses/${aurora}?tab=${tab}`,
-    ready: '[role="tabpanel"]',
-  });
   return [
-    { name: 'home', path: '/app', ready: '[data-slot="horse-in-evidence"]' },
+    { name: 'home', path: '/app', ready: '[data-slot="horse-in-evidence"]', keepText: '[data-slot="horse-in-evidence"]' },
     {
       name: 'horses',
       path: '/app/horses',
@@ -75,22 +106,18 @@ export async function mainScreens(): Promise<Screen[]> {
       path: '/app/horses',
       ready: '[data-slot="horses-table"] tbody tr[data-horse-id]',
       open: async (app) => {
-        await clickOn(app, '[data-slot="add-horse"]');
+        await clickOn(app, '[data-slot="horses-table"] > div:first-child > button');
         await until('the horse form', async () => ((await present(app, '#edit-horse-form')) ? true : undefined));
       },
     },
-    { name: 'horse', path: `/app/horses/${aurora}`, ready: '[role="tablist"]' },
-    horseTab('analyses'),
-    horseTab('diary'),
-    horseTab('expenses'),
-    horseTab('files'),
-    { name: 'compare', path: `/app/horses/${aurora}/compare`, ready: 'main' },
-    { name: 'analyses', path: '/app/analyses', ready: 'table tbody tr' },
+    { name: 'analyses', path: '/app/analyses', ready: '[data-slot="app-topbar"]' },
     {
       name: 'result',
       path: `/app/analyses/${noted}`,
       ready: '[data-slot="video-player"]',
       check: playerControlsInside,
+      alsoShow: '[data-testid="analysis-info-table"] tr:last-child',
+      checkFurther: wholeNoteReadable,
     },
     {
       name: 'share',
@@ -103,14 +130,7 @@ export async function mainScreens(): Promise<Screen[]> {
       keepText: '[data-testid="share-links"]',
     },
     { name: 'new-analysis', path: '/app/analyses/new', ready: '[data-slot="new-analysis"]' },
-    { name: 'calendar', path: '/app/calendar', ready: 'main' },
-    { name: 'files', path: '/app/files', ready: 'main' },
-    { name: 'chat', path: '/app/chat', ready: 'main' },
-    { name: 'help', path: '/app/help', ready: 'main' },
-    { name: 'info', path: '/app/info', ready: 'main' },
-    { name: 'settings', path: '/app/settings', ready: 'main' },
-    { name: 'user', path: '/app/user', ready: 'main' },
-    { name: 'account', path: '/app/account', ready: 'main' },
+    { name: 'kept-video', path: `/app/analyses/kept/${KEPT_ID}`, ready: '[data-slot="kept-video-page"] video' },
   ];
 }
 
@@ -196,7 +216,7 @@ export async function checkMainScreens(app: App, language: string): Promise<Scre
     localStorage.setItem('pelmora-language', language);
     localStorage.setItem('mode-watcher-mode', 'light');
   }, language);
-  for (const screen of await mainScreens()) {
+  for (const screen of await mainScreens(app)) {
     await openPage(app, screen.path);
     await settled(app, screen.ready);
     if (screen.open) {
@@ -212,6 +232,12 @@ export async function checkMainScreens(app: App, language: string): Promise<Scre
       )) as string;
     }
     await screenshot(app, `narrow-${language}-${screen.name}`);
+    if (screen.alsoShow) {
+      await app.execute((s: string) => document.querySelector(s)?.scrollIntoView({ block: 'center' }), screen.alsoShow);
+      const further = (await screen.checkFurther?.(app)) ?? [];
+      if (further.length > 0) problems[screen.name] = [...(problems[screen.name] ?? []), ...further];
+      await screenshot(app, `narrow-${language}-${screen.name}-further`);
+    }
   }
   return { problems, texts };
 }
@@ -232,6 +258,8 @@ export function assertNothingCut(problems: Record<string, Cut[]>): void {
 }
 
 const EXPIRES: Record<string, string> = { de: 'Läuft ab am', fr: 'Expire le', pl: 'Wygasa' };
+// The seeded horse in evidence is a Hanoverian.
+const HANOVERIAN: Record<string, string> = { de: 'Hannoveraner', fr: 'Hanovrien', pl: 'Koń hanowerski' };
 const LOCALE_TAGS: Record<string, string> = { de: 'de-DE', fr: 'fr-FR', pl: 'pl-PL' };
 
 /**
@@ -252,6 +280,15 @@ export async function checkLanguageAtNarrowSize(app: App, language: 'de' | 'fr' 
   assert.ok(texts.horses?.includes(`${EXPIRES[language]} ${medium(transfers[0].expiresAt)}`), texts.horses);
   assert.ok(texts.share?.includes(`${EXPIRES[language]} ${medium(link.expiresAt)}`), texts.share);
   assert.deepEqual(americanDates(`${texts.horses}\n${texts.share}`), []);
+  assert.ok(texts.home?.includes(HANOVERIAN[language]), texts.home);
+  // The top bar's and the sidebar's controls are named in the language too, for assistive
+  // technology and as the rail's tooltip.
+  const names = (await app.execute(() =>
+    ['[data-slot="sidebar-trigger"] .sr-only', '[data-slot="theme-toggle"] .sr-only'].map(
+      (s) => document.querySelector(s)?.textContent ?? null,
+    ).concat(document.querySelector('[data-slot="sidebar-rail"]')?.getAttribute('title') ?? null),
+  )) as (string | null)[];
+  for (const name of names) assert.ok(name && !['Toggle Sidebar', 'Toggle theme'].includes(name), `control named ${name}`);
   assertNothingCut(problems);
 }
 

@@ -53,6 +53,8 @@ function hideSplash() {
 export function dismissAppSplash(): void {
   if (dismissalRequested || !splashElement()) return;
   dismissalRequested = true;
+  // The moment the first usable screen was ready, for the start-up benchmark and the profiler.
+  performance.mark('pelmora:splash-dismiss-requested');
   clearTimeout(watchdog);
   watchdog = undefined;
   const start = window.__pelmoraSplashStart;
