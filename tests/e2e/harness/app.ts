@@ -91,13 +91,13 @@ export function removeAppData() {
   }
 }
 
-// One application for a spec file: started before its tests, its last screen kept after each
+// One application for a test file: started before its tests, its last screen kept after each
 // test under tests/e2e/screenshots/, ended after the file. `current()` answers the running app
 // (a test may restart it with `restart()`).
 export function useApp({ beforeLaunch }: { beforeLaunch?: () => void } = {}) {
   let app: App | undefined;
   before(async () => {
-    // Each spec file starts from a fresh install: records, caches and page storage of the files
+    // Each test file starts from a fresh install: records, caches and page storage of the files
     // before it would otherwise show up in its screens. `beforeLaunch` then leaves what an earlier
     // run of the application would have left.
     removeAppData();
@@ -109,7 +109,7 @@ export function useApp({ beforeLaunch }: { beforeLaunch?: () => void } = {}) {
   });
   after(async () => {
     // The sign-in record outlives the application in the run's keyring, and a page that finds one
-    // restores the session and works with it: the next spec file starts signed out.
+    // restores the session and works with it: the next test file starts signed out.
     if (app) await invoke(app, 'clear_auth_tokens').catch(() => {});
     await closeApp(app);
   });

@@ -1,4 +1,4 @@
-// The stand-in backend of the run, seen from the specs: its API base, its control surface and the
+// The stand-in backend of the run, seen from the tests: its API base, its control surface and the
 // demo account's sign-in.
 import type { App } from './app.ts';
 import { invoke } from './app.ts';

@@ -1,4 +1,4 @@
-// The application's offline data seen from the specs: `offline.db` read through the SQL plug-in
+// The application's offline data seen from the tests: `offline.db` read through the SQL plug-in
 // and written through the offline transaction command, the files the offline services keep in the
 // data folder, and a hard stop of the application (as a crash or a power cut would stop it).
 import { mkdirSync, readdirSync, readFileSync, readlinkSync, realpathSync, writeFileSync } from 'node:fs';

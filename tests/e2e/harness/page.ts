@@ -1,4 +1,4 @@
-// What a spec does inside the page beyond one command call: native events recorded as they
+// What a test does inside the page beyond one command call: native events recorded as they
 // arrive, and calls that may outlast the driver's script time limit.
 import type { App } from './app.ts';
 

@@ -1,7 +1,7 @@
 // The pre-check against labelled clips: each clip is validated through the page's bridge in the
 // running application, and the answer goes through the same report, warning and segment code that
 // the page runs. The labels come from the motion that drew each clip and the sampling plan. Each
-// spec file checks the clips that one question selects.
+// test file checks the clips that one question selects.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';

@@ -1,4 +1,4 @@
-// What the specs read off the interface's screen: texts, the address, toasts and the splash.
+// What the tests read off the interface's screen: texts, the address, toasts and the splash.
 import type { App } from './app.ts';
 import { until } from './backend.ts';
 

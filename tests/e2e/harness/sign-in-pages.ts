@@ -1,4 +1,4 @@
-// The sign-in and account pages as their spec files drive them: pages opened behind the splash,
+// The sign-in and account pages as their test files drive them: pages opened behind the splash,
 // texts waited for, the sign-in form filled in, and the stand-in's outbox and registration.
 import { type App, invoke } from './app.ts';
 import { backend, until } from './backend.ts';

@@ -1,10 +1,11 @@
-// The new-analysis wizard as its spec files drive it: its texts, its buttons, the demo user with the
+// The new-analysis wizard as its test files drive it: its texts, its buttons, the demo user with the
 // horse Aurora, and videos kept for later as the application stores them.
 import { copyFileSync, mkdirSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { paths, screenshot as saveScreenshot, type App } from './app.ts';
+import { paths, screenshot as saveScreenshot, useApp, type App } from './app.ts';
 import { backend, resetBackend, signInNatively, until } from './backend.ts';
 import { offlineDbReady, offlineInsert, offlineWrite } from './offline.ts';
 import { textOf } from './screen.ts';
@@ -62,6 +63,20 @@ export async function signInWithAurora(app: App) {
   const { session } = await signInNatively(app);
   const horses = (await backend('/api/horses', { token: session.token })) as { horseId: string; name: string }[];
   return { userId: session.userId as string, auroraId: horses.find((horse) => horse.name === 'Aurora')!.horseId };
+}
+
+// One application for a test file, signed in as the seeded rider whose horse Aurora the wizard
+// is opened for; the backend is reset after the file.
+export function useAppWithAurora() {
+  const app = useApp();
+  const rider = { userId: '', auroraId: '' };
+  before(async () => {
+    Object.assign(rider, await signInWithAurora(app.current()));
+  });
+  after(async () => {
+    await resetBackend().catch(() => {});
+  });
+  return { app, rider };
 }
 
 // What the page stores once the user went through the recording guide and its quiz: the wizard

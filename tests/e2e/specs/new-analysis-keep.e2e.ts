@@ -1,32 +1,24 @@
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { paths, useApp } from '../harness/app.ts';
-import { resetBackend, until } from '../harness/backend.ts';
+import { paths } from '../harness/app.ts';
+import { until } from '../harness/backend.ts';
 import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
 import { clickOn } from '../harness/input.ts';
 import { offlineRecords, offlineWrite } from '../harness/offline.ts';
 import { pathOf, toastSays } from '../harness/screen.ts';
-import { CLIP_720P, EDITOR, openWithGuideDone, press, signInWithAurora, WIZARD, wizardSays } from '../harness/wizard.ts';
+import { CLIP_720P, EDITOR, openWithGuideDone, press, useAppWithAurora, WIZARD, wizardSays } from '../harness/wizard.ts';
 
 // A video prepared in the new-analysis wizard and kept for later instead of sent: listed on the
 // analyses page, with a page of its own.
 
 describe('the new-analysis wizard keeping a video for later', () => {
-  const app = useApp();
-  let userId = '';
-  let auroraId = '';
-  before(async () => {
-    ({ userId, auroraId } = await signInWithAurora(app.current()));
-  });
-  after(async () => {
-    await resetBackend().catch(() => {});
-  });
+  const { app, rider } = useAppWithAurora();
 
   test('a prepared video kept for later is listed and opens its kept page', async () => {
     const page = app.current();
-    await openWithGuideDone(page, `/app/analyses/new?horse=${auroraId}`, userId);
+    await openWithGuideDone(page, `/app/analyses/new?horse=${rider.auroraId}`, rider.userId);
     await wizardSays(page, /Click to upload a video/);
     await chooseFileInOpenDialog(CLIP_720P, () => press(page, 'Click to upload a video', WIZARD));
     await wizardSays(page, /Selected part:/, 180_000);

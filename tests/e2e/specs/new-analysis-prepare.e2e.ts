@@ -1,10 +1,10 @@
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { paths, useApp } from '../harness/app.ts';
-import { backendSettings, failNext, resetBackend, until } from '../harness/backend.ts';
+import { paths } from '../harness/app.ts';
+import { backendSettings, failNext, until } from '../harness/backend.ts';
 import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
 import { pathOf, splashGone, toastSays } from '../harness/screen.ts';
 import {
@@ -13,7 +13,7 @@ import {
   openWithGuideDone,
   press,
   screenshot,
-  signInWithAurora,
+  useAppWithAurora,
   WIZARD,
   wizardSays,
 } from '../harness/wizard.ts';
@@ -22,19 +22,11 @@ import {
 // then sent and analysed; refused before it is read when it is too large.
 
 describe('the new-analysis wizard with a picked video', () => {
-  const app = useApp();
-  let userId = '';
-  let auroraId = '';
-  before(async () => {
-    ({ userId, auroraId } = await signInWithAurora(app.current()));
-  });
-  after(async () => {
-    await resetBackend().catch(() => {});
-  });
+  const { app, rider } = useAppWithAurora();
 
   test('a video picked in the open dialog is prepared, sent and analysed', async () => {
     const page = app.current();
-    await openWithGuideDone(page, `/app/analyses/new?horse=${auroraId}`, userId);
+    await openWithGuideDone(page, `/app/analyses/new?horse=${rider.auroraId}`, rider.userId);
     await wizardSays(page, /Click to upload a video/);
     await splashGone(page);
     // The preparation bar may show its last value for less than a frame before the result replaces
@@ -88,7 +80,7 @@ describe('the new-analysis wizard with a picked video', () => {
     writeFileSync(big, '');
     truncateSync(big, 600 * 1024 * 1024);
     try {
-      await openWithGuideDone(page, `/app/analyses/new?horse=${auroraId}`, userId);
+      await openWithGuideDone(page, `/app/analyses/new?horse=${rider.auroraId}`, rider.userId);
       await wizardSays(page, /Click to upload a video/);
       await chooseFileInOpenDialog(resolve(big), () => press(page, 'Click to upload a video', WIZARD));
       await toastSays(

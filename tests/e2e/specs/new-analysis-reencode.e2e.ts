@@ -2,10 +2,9 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { paths, useApp } from '../harness/app.ts';
-import { resetBackend } from '../harness/backend.ts';
+import { paths } from '../harness/app.ts';
 import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
 import { splashGone } from '../harness/screen.ts';
 import {
@@ -14,7 +13,7 @@ import {
   openWithGuideDone,
   press,
   screenshot,
-  signInWithAurora,
+  useAppWithAurora,
   WIZARD,
   wizardSays,
 } from '../harness/wizard.ts';
@@ -23,15 +22,7 @@ import {
 // copy it can play and prepares that, and drops the copy when another video is chosen.
 
 describe('the new-analysis wizard with a video the web view cannot play', () => {
-  const app = useApp();
-  let userId = '';
-  let auroraId = '';
-  before(async () => {
-    ({ userId, auroraId } = await signInWithAurora(app.current()));
-  });
-  after(async () => {
-    await resetBackend().catch(() => {});
-  });
+  const { app, rider } = useAppWithAurora();
 
   test('a video this web view cannot play is re-encoded once, then prepared from the copy', async () => {
     const page = app.current();
@@ -40,7 +31,7 @@ describe('the new-analysis wizard with a video the web view cannot play', () => 
     const made = spawnSync('ffmpeg', ['-v', 'error', '-y', '-i', CLIP_PASSES, '-an', '-c:v', 'utvideo', avi]);
     assert.equal(made.status, 0, String(made.stderr));
     try {
-      await openWithGuideDone(page, `/app/analyses/new?horse=${auroraId}`, userId);
+      await openWithGuideDone(page, `/app/analyses/new?horse=${rider.auroraId}`, rider.userId);
       await wizardSays(page, /Click to upload a video/);
       await splashGone(page);
       // The re-encoding overlay can be brief: a watcher in the page notes that it was shown.

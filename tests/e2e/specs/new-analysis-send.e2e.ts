@@ -1,28 +1,19 @@
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { useApp } from '../harness/app.ts';
-import { backendSettings, failNext, removeRule, resetBackend, until } from '../harness/backend.ts';
+import { backendSettings, failNext, removeRule, until } from '../harness/backend.ts';
 import { offlineRecords, offlineWrite } from '../harness/offline.ts';
 import { openPage } from '../harness/page.ts';
 import { pathOf, splashGone, toastSays } from '../harness/screen.ts';
-import { keptVideo, press, screenshot, setSettings, signInWithAurora, WIZARD, wizardSays } from '../harness/wizard.ts';
+import { keptVideo, press, screenshot, setSettings, useAppWithAurora, WIZARD, wizardSays } from '../harness/wizard.ts';
 
 // A kept video sent through the new-analysis wizard: the upload at step 3 and the completed
 // analysis, an analysis that fails on its video, one that timed out and is retried, uploads that
 // the backend refuses and leave the video waiting, and the wizard in German.
 
 describe('the new-analysis wizard sending a kept video', () => {
-  const app = useApp();
-  let userId = '';
-  let auroraId = '';
-  before(async () => {
-    ({ userId, auroraId } = await signInWithAurora(app.current()));
-  });
-  after(async () => {
-    await resetBackend().catch(() => {});
-  });
+  const { app, rider } = useAppWithAurora();
 
   test('a kept video is sent: the upload shows at step 3, the analysis completes and its page opens', async () => {
     const page = app.current();
@@ -30,7 +21,7 @@ describe('the new-analysis wizard sending a kept video', () => {
     // The small video is sent within a few polls on a quiet machine: the upload's completion
     // waits a little, so that the sending step stays on screen long enough to be read.
     await failNext({ method: 'POST', path: '/api/analyses/upload-sessions/*/complete', delayMs: 3000 });
-    const kept = await keptVideo(page, 'kv_e2e_send', userId, auroraId);
+    const kept = await keptVideo(page, 'kv_e2e_send', rider.userId, rider.auroraId);
     await openPage(page, `/app/analyses/new?kept=${kept.id}`);
     const sending = await wizardSays(page, /Sending the video… \d+%/);
     assert.match(sending, /Analysis in Progress/);
@@ -52,7 +43,7 @@ describe('the new-analysis wizard sending a kept video', () => {
   test('an analysis failing on its video shows "Analysis Failed" with the reason', async () => {
     const page = app.current();
     await setSettings({ nextAnalysisFailure: 'E_PASS_SINGLE: only one pass was found in the video' });
-    const kept = await keptVideo(page, 'kv_e2e_fault', userId, auroraId);
+    const kept = await keptVideo(page, 'kv_e2e_fault', rider.userId, rider.auroraId);
     await openPage(page, `/app/analyses/new?kept=${kept.id}`);
     const failed = await wizardSays(page, /Analysis Failed/, 90_000);
     assert.match(failed, /The analysis stopped because the video did not meet one or more requirements\./);
@@ -64,7 +55,7 @@ describe('the new-analysis wizard sending a kept video', () => {
   test('an analysis that timed out is retried with the same video and completes', async () => {
     const page = app.current();
     await setSettings({ nextAnalysisFailure: 'Processing timed out after 900 s' });
-    const kept = await keptVideo(page, 'kv_e2e_timeout', userId, auroraId);
+    const kept = await keptVideo(page, 'kv_e2e_timeout', rider.userId, rider.auroraId);
     await openPage(page, `/app/analyses/new?kept=${kept.id}`);
     await wizardSays(page, /Retry with the same video/, 90_000);
     await screenshot(page, 'new-analysis-failed-timeout');
@@ -79,7 +70,7 @@ describe('the new-analysis wizard sending a kept video', () => {
     const page = app.current();
     const { id: refuse } = await failNext({ path: '/api/analyses/upload-sessions', status: 503, times: 1000 });
     try {
-      const kept = await keptVideo(page, 'kv_e2e_queued', userId, auroraId);
+      const kept = await keptVideo(page, 'kv_e2e_queued', rider.userId, rider.auroraId);
       await openPage(page, `/app/analyses/new?kept=${kept.id}`);
       const queued = await wizardSays(page, /Waiting to send/, 90_000);
       assert.match(queued, /Not sent yet/);
@@ -103,7 +94,7 @@ describe('the new-analysis wizard sending a kept video', () => {
       assert.match(choose, /Pferd wählen[\s\S]*Video hinzufügen[\s\S]*Voranalyse[\s\S]*Analyse/);
       await splashGone(page);
       await screenshot(page, 'new-analysis-choose-horse-de');
-      const kept = await keptVideo(page, 'kv_e2e_queued_de', userId, auroraId);
+      const kept = await keptVideo(page, 'kv_e2e_queued_de', rider.userId, rider.auroraId);
       await openPage(page, `/app/analyses/new?kept=${kept.id}`);
       const queued = await wizardSays(page, /Wartet auf das Senden/, 90_000);
       assert.match(queued, /Video gespeichert, wartet auf eine bessere Verbindung/);

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 
@@ -81,6 +81,8 @@ describe('offline work after a kill and after damage', () => {
     const junk = [1, null, 'x', { id: 'q1' }, { ...good, id: 'sq_e2e_connect', method: 'CONNECT' }];
     writeQueue([junk[0], junk[1], junk[2], junk[3], good, junk[4]]);
     mkdirSync(configFolder, { recursive: true });
+    // The journal of the killed run would still answer the first pages of the old database.
+    for (const journal of ['offline.db-wal', 'offline.db-shm']) rmSync(join(configFolder, journal), { force: true });
     writeFileSync(join(configFolder, 'offline.db'), randomBytes(64 * 1024));
 
     const page = await app.restart();
@@ -88,13 +90,13 @@ describe('offline work after a kill and after damage', () => {
     assert.equal((await named('Junk Foal')).length, 1);
     const [queueAside] = setAside(join(offlineFiles.syncQueue, '..'), 'sync-queue.json');
     assert.deepEqual(JSON.parse(readFileSync(join(offlineFiles.syncQueue, '..', queueAside!), 'utf8')), junk);
-    assert.equal(setAside(configFolder, 'offline.db').length, 1);
 
-    // The fresh database takes the horses from the backend again.
+    // The fresh database takes the horses from the backend again; the damaged one is kept beside it.
     const stored = await until('the horses in the offline database', async () => {
       const horses = await offlineRecords(page, 'horses');
       return horses.some((h) => h.name === 'Junk Foal') ? horses : undefined;
     });
     assert.ok(stored.length > 1);
+    assert.equal(setAside(configFolder, 'offline.db').length, 1);
   });
 });
