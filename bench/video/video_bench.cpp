@@ -65,12 +65,22 @@ const Clip& clip()
     return info;
 }
 
+// The validation's decoder of the sampled frames, given its script at once.
+FfmpegChild start_decoder()
+{
+    const auto& c = clip();
+    auto child = FfmpegChild::start(kFfmpeg, decoder_args(kClip), process::Stdio::Pipe).value();
+    (void)process::write_to_pipe(child.input().get(), decoder_script(decoder_filter(c.plan.rate, options().input_size), c.plan.frames));
+    child.input().close();
+    return child;
+}
+
 // Every sampled frame, decoded as the validation's decoder does it.
 std::vector<std::uint8_t> decode_all(std::uint64_t* frames)
 {
     const auto& c = clip();
     const std::uint32_t side = options().input_size;
-    auto child = FfmpegChild::start(kFfmpeg, decoder_args(kClip, decoder_filter(c.plan.rate, side), c.plan.frames)).value();
+    auto child = start_decoder();
     const std::size_t frame_bytes = std::size_t(side) * side * 3;
     std::vector<std::uint8_t> bytes(frame_bytes * c.plan.frames);
     std::uint64_t read = 0;
@@ -151,7 +161,7 @@ void BM_DecodeThenDetect(benchmark::State& state)
     auto session = cell().acquire(kModel).value();
     std::vector<std::uint8_t> frame(frame_bytes);
     for (auto _ : state) {
-        auto child = FfmpegChild::start(kFfmpeg, decoder_args(kClip, decoder_filter(c.plan.rate, side), c.plan.frames)).value();
+        auto child = start_decoder();
         std::uint64_t read = 0;
         while (read < c.plan.frames) {
             auto got = process::read_exact(child.output().get(), reinterpret_cast<char*>(frame.data()), frame_bytes).value();

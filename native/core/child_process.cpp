@@ -6,12 +6,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+
+#include "file_write.hpp"
 
 extern char** environ;
 
@@ -262,6 +265,24 @@ std::string read_all(int fd)
             return text;
         text.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::error_code write_to_pipe(int fd, std::string_view data)
+{
+    // The signal is blocked on this thread only, and one that the failed write raised is taken
+    // back before the mask is restored, so that no other thread and no later unblocking sees it.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
+    auto failed = write_all(fd, data);
+    if (failed == std::errc::broken_pipe) {
+        const timespec now {};
+        while (sigtimedwait(&pipe_signal, nullptr, &now) == SIGPIPE) { }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return failed;
 }
 
 tl::expected<std::size_t, std::error_code> read_exact(int fd, char* buffer, std::size_t size)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -81,6 +82,10 @@ tl::expected<Output, std::error_code> run(SpawnOptions options);
 
 // Reads a descriptor to its end, repeating interrupted reads; a read failure keeps what was read.
 std::string read_all(int fd);
+
+// Writes every byte to a pipe whose reader may already have gone: that shows as EPIPE, never as a
+// signal, whether the process ignores SIGPIPE or not.
+std::error_code write_to_pipe(int fd, std::string_view data);
 
 // Reads until `size` bytes have arrived or the stream ends; answers the number read.
 tl::expected<std::size_t, std::error_code> read_exact(int fd, char* buffer, std::size_t size);

@@ -91,3 +91,17 @@ TEST(ChildProcess, read_exact_stops_at_the_end_of_the_stream)
     EXPECT_EQ(buffer[0], 'e');
     EXPECT_TRUE(exited_successfully(child->wait().value()));
 }
+
+TEST(ChildProcess, writing_to_a_child_that_has_gone_answers_epipe_without_a_signal)
+{
+    // The test process keeps SIGPIPE's default, which would end it at the write.
+    SpawnOptions options = shell("exit 0");
+    options.in = Stdio::Pipe;
+    auto child = Child::spawn(options);
+    ASSERT_TRUE(child);
+    wait_until_ended(child->pid());
+    EXPECT_EQ(write_to_pipe(child->stdin_pipe().get(), "fps=3"), std::errc::broken_pipe);
+    sigset_t pending;
+    ASSERT_EQ(sigpending(&pending), 0);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+}

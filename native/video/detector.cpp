@@ -201,6 +201,9 @@ Result<std::unique_ptr<Detector>> Detector::create(const std::filesystem::path& 
     if (auto error = status_error(ort().SetSessionGraphOptimizationLevel(options.get(), ORT_ENABLE_LAYOUT)))
         return fail(format_error(errors::kOrtOptLevel, *error));
     long processors = ::sysconf(_SC_NPROCESSORS_ONLN);
+    // Between two frames the detector waits for the decoder; threads that spin through that wait
+    // take the cores the decoder needs, so they sleep instead. A refusal keeps the spinning.
+    (void)status_error(ort().AddSessionConfigEntry(options.get(), "session.intra_op.allow_spinning", "0"));
     if (processors > 0) {
         if (auto error = status_error(ort().SetIntraOpNumThreads(options.get(), static_cast<int>(processors))))
             return fail(format_error(errors::kOrtThreads, *error));

@@ -67,9 +67,11 @@ std::string read_ffmpeg_stderr(process::Fd pipe)
     return utf8_lossy(bytes);
 }
 
-tl::expected<FfmpegChild, std::error_code> FfmpegChild::start(const std::string& location, std::vector<std::string> args)
+tl::expected<FfmpegChild, std::error_code> FfmpegChild::start(const std::string& location, std::vector<std::string> args, process::Stdio input)
 {
-    auto child = process::Child::spawn(process::SpawnOptions { location, std::move(args) });
+    process::SpawnOptions options { location, std::move(args) };
+    options.in = input;
+    auto child = process::Child::spawn(options);
     if (!child)
         return tl::unexpected(child.error());
     FfmpegChild record;

@@ -41,8 +41,10 @@ std::string read_ffmpeg_stderr(process::Fd pipe);
 // drains standard error. Releasing it early kills and reaps the process and detaches the reader.
 class FfmpegChild {
 public:
-    // Answers the system's start error; the caller words the message.
-    static tl::expected<FfmpegChild, std::error_code> start(const std::string& location, std::vector<std::string> args);
+    // Answers the system's start error; the caller words the message. With `input` Pipe the caller
+    // writes to the child's standard input through input(); otherwise it is connected to nothing.
+    static tl::expected<FfmpegChild, std::error_code> start(
+        const std::string& location, std::vector<std::string> args, process::Stdio input = process::Stdio::Null);
 
     FfmpegChild(FfmpegChild&&) noexcept = default;
     FfmpegChild& operator=(FfmpegChild&&) = delete;
@@ -50,6 +52,7 @@ public:
 
     // The standard-output pipe the caller reads from.
     process::Fd& output() { return m_output; }
+    process::Fd& input() { return m_child->stdin_pipe(); }
     pid_t pid() const { return m_child ? m_child->pid() : -1; }
 
     // Kills the process when it still runs, reaps it, closes every pipe and detaches the reader;

@@ -239,11 +239,14 @@ std::vector<std::string> metadata_probe_args(const std::string& video)
 
 std::string decoder_filter(double rate, std::uint32_t side) { return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side); }
 
-std::vector<std::string> decoder_args(const std::string& video, const std::string& filter, std::uint64_t frames)
+std::vector<std::string> decoder_args(const std::string& video)
 {
-    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-vf", filter, "-frames:v", std::to_string(frames),
-        "-f", "rawvideo", "-" };
+    // "-nostdin" keeps ffmpeg's keyboard commands off standard input, which carries the script.
+    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-filter_script:v", "pipe:0", "-f", "rawvideo",
+        "-" };
 }
+
+std::string decoder_script(const std::string& filter, std::uint64_t frames) { return fmt::format("{},trim=end_frame={}", filter, frames); }
 
 Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model, const std::string& video,
     const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell)
@@ -252,6 +255,10 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     if (side < kMinInputSize || side > kMaxInputSize)
         return fail(fmt::format(fmt::runtime(errors::kInputSizeOutOfRange), kMinInputSize, kMaxInputSize, side));
 
+    // Each ffmpeg start costs as much as the probe's own work, so the decoder starts first and
+    // spends the probe's time loading and opening the video. Its launch failure is reported only
+    // after the probe's, which would have failed the same way.
+    auto decoder = FfmpegChild::start(ffmpeg, decoder_args(video), process::Stdio::Pipe);
     auto probe = run_ffmpeg_collect(ffmpeg, metadata_probe_args(video));
     if (!probe)
         return fail(fmt::format(fmt::runtime(errors::kProbeLaunchFailed), probe.error().message()));
@@ -263,11 +270,14 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     const auto [video_width, video_height] = dimensions;
 
     const auto plan = plan_sampling(duration, opts.samples_per_second, opts.max_frames);
-    auto decoder = FfmpegChild::start(ffmpeg, decoder_args(video, decoder_filter(plan.rate, side), plan.frames));
     if (!decoder)
         return fail(fmt::format(fmt::runtime(errors::kDecoderLaunchFailed), decoder.error().message()));
     if (!decoder->output())
         return fail(std::string(errors::kDecoderNoOutput));
+    // A decoder that has already failed cannot take its script; its exit status tells why once no
+    // frame arrives.
+    (void)process::write_to_pipe(decoder->input().get(), decoder_script(decoder_filter(plan.rate, side), plan.frames));
+    decoder->input().close();
 
     auto jobs = select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes);
     // Shared with the probe thread, which a failure leaves running: closed on every way out, it

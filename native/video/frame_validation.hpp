@@ -70,7 +70,11 @@ SamplingPlan plan_sampling(double duration_seconds, float samples_per_second, st
 
 std::vector<std::string> metadata_probe_args(const std::string& video);
 std::string decoder_filter(double rate, std::uint32_t side);
-std::vector<std::string> decoder_args(const std::string& video, const std::string& filter, std::uint64_t frames);
+// The decoder starts beside the metadata probe and opens the video meanwhile; its filter, which
+// needs the probe's duration, then arrives on its standard input as a script that also ends the
+// stream after `frames` frames.
+std::vector<std::string> decoder_args(const std::string& video);
+std::string decoder_script(const std::string& filter, std::uint64_t frames);
 
 // The blocking job: probe, decode the sampled frames, detect, sample the appearance grid, run the
 // motion probes alongside. Uses `cell`'s session (made from `model` on first use), holding it for

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/child_process.hpp"
+#include "video/ffmpeg_runner.hpp"
 #include "video/test_support.hpp"
 
 using namespace pelmora;
@@ -30,7 +32,7 @@ std::string fake_ffmpeg(int frames, int decoder_exit, std::string probe = "  Dur
            "  *framecrc*) printf '%s\\n' '"
         + probe
         + "' >&2; printf '#format: frame checksums\\n#dimensions 0: 160x96\\n'; exit 0 ;;\n"
-          "  *rgb24*) head -c "
+          "  *pipe:0*) cat >/dev/null; head -c "
         + std::to_string(frames * 8 * 8 * 3) + " /dev/zero; echo 'decoder gave up' >&2; exit " + std::to_string(decoder_exit)
         + " ;;\n"
           "esac\nexit 0";
@@ -79,9 +81,11 @@ TEST(FrameSampling, ffmpeg_argument_lists_are_exact)
     EXPECT_EQ(metadata_probe_args("/v/a.mp4"),
         (std::vector<std::string> {
             "-hide_banner", "-nostdin", "-loglevel", "info", "-i", "/v/a.mp4", "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" }));
-    EXPECT_EQ(decoder_args("/v/a.mp4", "F", 30),
-        (std::vector<std::string> { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-vf", "F",
-            "-frames:v", "30", "-f", "rawvideo", "-" }));
+    EXPECT_EQ(decoder_args("/v/a.mp4"),
+        (std::vector<std::string> { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-filter_script:v",
+            "pipe:0", "-f", "rawvideo", "-" }));
+    EXPECT_EQ(decoder_script("fps=3.000000,scale=384:384:flags=bilinear,format=rgb24", 30),
+        "fps=3.000000,scale=384:384:flags=bilinear,format=rgb24,trim=end_frame=30");
 }
 
 TEST(MetadataProbe, the_first_duration_line_decides)
@@ -360,4 +364,29 @@ TEST(FrameValidationResultJson, members_keep_their_order_and_floats_their_shorte
         R"({"durationMs":65500,"videoWidth":1920,"videoHeight":1080,"frames":[{"frameIndex":1,"timeMs":333,"inferenceMs":12,)"
         R"("horses":[{"cx":0.1,"cy":0.5,"w":0.25,"h":null,"score":0.9}],"persons":[],"appearance":null,)"
         R"("motion":{"width":96,"height":54,"timesMs":[1000.0,1033.3333333333333,1066.6666666666667],"frames":"AAAA"}}]})");
+}
+
+TEST(FrameDecoder, the_script_on_standard_input_gives_the_frames_of_the_filter_given_as_an_argument)
+{
+    // The reference is the decoder with its filter and frame count among its arguments, started
+    // once the duration is known; the script form must not change a single byte of any frame.
+    for (const std::string clip : { "clips/two-pass.mp4", "clips/odd-size.mp4", "precheck/clips/two-pass-720p.mp4", "precheck/clips/sparse-keys-720p.mp4" }) {
+        SCOPED_TRACE(clip);
+        const auto path = fixture(clip).string();
+        auto metadata = run_ffmpeg_collect("ffmpeg", metadata_probe_args(path)).value();
+        const auto plan = plan_sampling(parse_duration(metadata.err).value(), 3.0f, 120);
+        const auto filter = decoder_filter(plan.rate, 96);
+        auto reference = run_ffmpeg_collect("ffmpeg",
+            { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", path, "-an", "-sn", "-dn", "-vf", filter, "-frames:v",
+                std::to_string(plan.frames), "-f", "rawvideo", "-" })
+                             .value();
+
+        auto decoder = FfmpegChild::start("ffmpeg", decoder_args(path), process::Stdio::Pipe).value();
+        ASSERT_FALSE(process::write_to_pipe(decoder.input().get(), decoder_script(filter, plan.frames)));
+        decoder.input().close();
+        const std::string frames = process::read_all(decoder.output().get());
+        ASSERT_TRUE(wait_ffmpeg_child(std::move(decoder), frames.size()));
+        EXPECT_EQ(frames.size(), plan.frames * 96 * 96 * 3);
+        EXPECT_TRUE(frames == reference.out);
+    }
 }
