@@ -130,7 +130,7 @@ describe('loading the list', () => {
     vi.useFakeTimers({ now: Date.UTC(2025, 4, 1, 12, 0) - 3 * 60_000, toFake: ['Date'] });
     notificationStore.addSuccess('About A', '');
     // Local items about an analysis come from the analysis pages; none of them is built yet.
-    notificationStore.notifications[0].analysisId = 'A';
+    notificationStore.notifications[0]!.analysisId = 'A';
     vi.setSystemTime(Date.UTC(2025, 4, 1, 12, 0) + 60_000);
     notificationStore.addSuccess('Newest', '');
     vi.useRealTimers();
@@ -140,9 +140,9 @@ describe('loading the list', () => {
     const list = notificationStore.notifications;
     expect(list).toHaveLength(100);
     expect(list[0]).toBe(newest);
-    expect(list[1].id).toBe('backend_n0');
-    expect(list[2].id).toBe('backend_n1');
-    expect(list[3].id).toBe('backend_n2');
+    expect(list[1]?.id).toBe('backend_n0');
+    expect(list[2]?.id).toBe('backend_n1');
+    expect(list[3]?.id).toBe('backend_n2');
     expect(list.some((item) => item.title === 'About A')).toBe(false);
     const times = list.map((item) => item.timestamp.getTime());
     expect(times).toEqual([...times].sort((a, b) => b - a));
@@ -207,7 +207,7 @@ describe('read and delete', () => {
     backendWith([note('n1', 0, { horseId: 'H' }), note('n2', 1, { horseId: 'H' })]);
     await notificationStore.fetchNotifications();
     notificationStore.addSuccess('Local', 'text');
-    const local = ids()[0];
+    const local = ids()[0]!;
     api.apiRequest.mockClear();
 
     notificationStore.markAsRead(local);
@@ -301,7 +301,7 @@ describe('live notifications', () => {
 
   it('adds a payload with capitalised keys, replaces local items of its analysis and toasts with a target', () => {
     notificationStore.addSuccess('Working on A', '');
-    notificationStore.notifications[0].analysisId = 'A';
+    notificationStore.notifications[0]!.analysisId = 'A';
     connection().deliver({
       NotificationId: 'n1',
       Type: 'analysis_completed',

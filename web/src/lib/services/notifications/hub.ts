@@ -10,7 +10,7 @@ import { normalisePayload, type BackendNotification } from './items';
 export const RECONNECT_DELAYS_MS = [0, 2000, 5000, 10000, 30000] as const;
 
 export const reconnectDelay = (previousAttempts: number): number =>
-  RECONNECT_DELAYS_MS[Math.min(previousAttempts, RECONNECT_DELAYS_MS.length - 1)];
+  RECONNECT_DELAYS_MS[Math.min(previousAttempts, RECONNECT_DELAYS_MS.length - 1)] ?? 30000;
 
 export type HubListener = (notification: BackendNotification) => void;
 
