@@ -25,7 +25,7 @@ export async function backend(path: string, init: { method?: string; body?: unkn
 
 export const resetBackend = () => backend('/__control/reset', { method: 'POST' });
 
-export const backendSettings = (settings: { accessTokenSeconds?: number; chunkSizeBytes?: number; blobPublicEndpoint?: string | null }) =>
+export const backendSettings = (settings: { accessTokenSeconds?: number; hubTokenSeconds?: number; chunkSizeBytes?: number; blobPublicEndpoint?: string | null }) =>
   backend('/__control/settings', { body: settings });
 
 // Makes the next `times` calls of `path` fail as the rule says (see the stand-in's README).

@@ -183,15 +183,15 @@ describe('application shell', () => {
     });
     await screenshot(app.current(), 'shell-app-light');
 
-    // The stand-in list of notifications is empty until the notifications arrive.
+    // The panel lists the stand-in's seeded notifications; its empty state is shown after a clear.
     await clickOn(app.current(), '[data-slot="notifications-trigger"]');
     await until('the notifications panel', async () =>
       (await app.current().execute(() => document.querySelector('[data-slot="notifications-panel"]')?.textContent ?? ''))
-        .includes('No notifications yet')
+        .includes('Farrier visit')
         ? true
         : undefined,
     );
-    await screenshot(app.current(), 'shell-notifications-empty');
+    await screenshot(app.current(), 'shell-notifications');
     pressKey('Escape');
     await until('the panel to close', async () =>
       (await app.current().execute(() => document.querySelector('[data-slot="notifications-panel"]') === null)) ? true : undefined,

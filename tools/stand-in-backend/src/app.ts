@@ -95,6 +95,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
   const outbox = new Outbox();
   const initialSettings = (): Settings => ({
     accessTokenSeconds: options.accessTokenSeconds,
+    hubTokenSeconds: 3600,
     chunkSizeBytes: options.chunkSizeBytes,
     blobPublicEndpoint: options.blob.publicEndpoint ?? null,
     nextAnalysisFailure: null,

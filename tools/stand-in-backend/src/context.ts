@@ -37,6 +37,8 @@ export interface StandInOptions extends SeedAccounts {
 // of the options.
 export interface Settings {
   accessTokenSeconds: number;
+  // The lifetime of the hub tokens that the application's negotiation hands out.
+  hubTokenSeconds: number;
   chunkSizeBytes: number;
   blobPublicEndpoint: string | null;
   // The failure text that the next analysis to start ends with (taken by that analysis), or null.

@@ -90,6 +90,15 @@ export class NotificationHub {
     return true;
   }
 
+  // Ends the user's connections abruptly; answers how many there were.
+  drop(userId: string): number {
+    const set = this.sockets.get(userId);
+    if (!set) return 0;
+    this.sockets.delete(userId);
+    for (const ws of set) ws.terminate();
+    return set.size;
+  }
+
   closeAll(): void {
     for (const set of this.sockets.values()) for (const ws of set) ws.terminate();
     this.sockets.clear();

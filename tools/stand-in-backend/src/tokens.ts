@@ -62,10 +62,10 @@ export class Tokens {
     this.accessTtlSeconds = seconds;
   }
 
-  // The hub token outlives the access token: the hub client keeps offering it on every reconnect.
-  async issueHubToken(user: User): Promise<string> {
-    const ttl = Math.max(this.accessTtlSeconds, 3600);
-    return this.sign(user, HUB_AUDIENCE, Math.floor(this.now() / 1000) + ttl);
+  // The hub token has a lifetime of its own, an hour unless a test shortens it: the hub client
+  // offers it at every reconnection until it asks for a new one.
+  async issueHubToken(user: User, ttlSeconds: number): Promise<string> {
+    return this.sign(user, HUB_AUDIENCE, Math.floor(this.now() / 1000) + ttlSeconds);
   }
 
   verifyAccess(token: string): Promise<string | null> {

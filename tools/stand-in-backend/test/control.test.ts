@@ -91,7 +91,7 @@ describe('control surface', () => {
     assert.equal(await lifetime(), 900);
     const changed = await settings({ accessTokenSeconds: 125, chunkSizeBytes: 4096 });
     assert.equal(changed.status, 200);
-    assert.deepEqual(changed.body, { accessTokenSeconds: 125, chunkSizeBytes: 4096, blobPublicEndpoint: null, nextAnalysisFailure: null });
+    assert.deepEqual(changed.body, { accessTokenSeconds: 125, hubTokenSeconds: 3600, chunkSizeBytes: 4096, blobPublicEndpoint: null, nextAnalysisFailure: null });
     assert.equal(await lifetime(), 125);
     for (const body of [{ accessTokenSeconds: 0 }, { chunkSizeBytes: 1.5 }, { blobPublicEndpoint: 'ftp://x' }]) {
       const refused = await settings(body);
@@ -99,7 +99,7 @@ describe('control surface', () => {
       assertErrorBody(refused.body, 'VALIDATION_ERROR');
     }
     await call(`${s.base}/__control/reset`, { method: 'POST' });
-    assert.deepEqual((await settings()).body, { accessTokenSeconds: 900, chunkSizeBytes: 1024, blobPublicEndpoint: null, nextAnalysisFailure: null });
+    assert.deepEqual((await settings()).body, { accessTokenSeconds: 900, hubTokenSeconds: 3600, chunkSizeBytes: 1024, blobPublicEndpoint: null, nextAnalysisFailure: null });
     assert.equal(await lifetime(), 900);
   });
 

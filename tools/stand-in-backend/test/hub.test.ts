@@ -142,4 +142,47 @@ describe('notification hub', () => {
     assert.equal(payload.title, 'Share revoked');
     await connection.stop();
   });
+
+  it('drops a user\'s connections, stores without pushing, and refuses an expired hub token', async () => {
+    const settings = (body: unknown) => call(`${s.base}/__control/settings`, { body });
+    assert.equal((await settings({ hubTokenSeconds: 2 })).body.hubTokenSeconds, 2);
+    let negotiations = 0;
+    const negotiate = async () => {
+      negotiations += 1;
+      return (await call(`${s.api}/signalr/negotiate`, { method: 'POST', token })).body as { url: string; accessToken: string };
+    };
+    const first = await negotiate();
+    let current = first;
+    let renew = false;
+    const renewed = async () => {
+      if (renew) [current, renew] = [await negotiate(), false];
+      return current.accessToken;
+    };
+    const connection = new HubConnectionBuilder()
+      .withUrl(first.url, { accessTokenFactory: renewed })
+      .withAutomaticReconnect([0, 100, 500, 1000])
+      .configureLogging(LogLevel.None)
+      .build();
+    const received: any[] = [];
+    connection.on('newNotification', (payload) => received.push(payload));
+    await connection.start();
+
+    const stored = await call(`${s.base}/__control/notifications`, { body: { push: false, notification: { title: 'Quiet' } } });
+    assert.equal(stored.body.delivered, 0);
+    await new Promise((resolve) => setTimeout(resolve, 2100));
+    const expired = await call(`${first.url}/negotiate?negotiateVersion=1`, { method: 'POST', token: first.accessToken });
+    assert.equal(expired.status, 401);
+
+    const reconnected = new Promise((resolve) => connection.onreconnected(resolve));
+    renew = true;
+    assert.deepEqual((await call(`${s.base}/__control/hub/drop`, { body: {} })).body, { dropped: 1 });
+    await reconnected;
+    assert.equal(negotiations, 2);
+    const pushed = await call(`${s.base}/__control/notifications`, { body: { notification: { title: 'Loud' } } });
+    assert.equal(pushed.body.delivered, 1);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepEqual(received.map((n) => n.title), ['Loud']);
+    await connection.stop();
+    await settings({ hubTokenSeconds: 3600 });
+  });
 });

@@ -74,7 +74,8 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       return { reset: true };
     });
 
-    // Stores a notification for a user (the demo account by default) and pushes it to the hub.
+    // Stores a notification for a user (the demo account by default) and pushes it to the hub,
+    // unless `push` is false: then it is only in the list, as one whose push was lost.
     scope.post('/__control/notifications', async (request, reply) => {
       const body = asObject(request.body);
       const email = typeof body.email === 'string' ? body.email : ctx.options.demo.email;
@@ -96,8 +97,17 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
         actionUrl: text('actionUrl'),
       };
       ctx.store.notifications.set(n.notificationId, n);
-      const delivered = ctx.hub.push(user.userId, publicNotification(n));
+      const delivered = body.push === false ? 0 : ctx.hub.push(user.userId, publicNotification(n));
       return reply.code(201).send({ notification: publicNotification(n), delivered });
+    });
+
+    // Drops every hub connection of a user (the demo account by default) without a close message,
+    // as a lost network does, so that the clients reconnect; answers how many were dropped.
+    scope.post('/__control/hub/drop', async (request) => {
+      const body = asObject(request.body ?? {});
+      const user = ctx.store.userByEmail(typeof body.email === 'string' ? body.email : ctx.options.demo.email);
+      if (!user) throw notFound('No such user.');
+      return { dropped: ctx.hub.drop(user.userId) };
     });
 
     scope.get('/__control/demo', async () => ({ ...ctx.options.demo }));
@@ -203,7 +213,7 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       return providerView(name);
     });
 
-    // Changes what later calls see: the lifetime of access tokens issued from now on, the block size
+    // Changes what later calls see: the lifetime of access tokens and of hub tokens issued from now on, the block size
     // of new upload sessions, the address that upload URLs name (null: the blob store's own), and
     // the failure text the next analysis to start ends with (null: none). Answers the settings in
     // force; a reset restores the start values.
@@ -211,13 +221,14 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
     scope.post('/__control/settings', async (request) => {
       const body = asObject(request.body);
       const v = new Validator();
-      const whole = (key: 'accessTokenSeconds' | 'chunkSizeBytes', label: string) => {
+      const whole = (key: 'accessTokenSeconds' | 'hubTokenSeconds' | 'chunkSizeBytes', label: string) => {
         const value = body[key];
         if (value === undefined) return undefined;
         if (typeof value !== 'number' || !Number.isSafeInteger(value) || value < 1) v.add(key, `${label} must be a whole number from 1.`);
         return value as number;
       };
       const accessTokenSeconds = whole('accessTokenSeconds', 'Access token lifetime');
+      const hubTokenSeconds = whole('hubTokenSeconds', 'Hub token lifetime');
       const chunkSizeBytes = whole('chunkSizeBytes', 'Chunk size');
       const publicUrl = body.blobPublicEndpoint;
       if (publicUrl !== undefined && publicUrl !== null && (typeof publicUrl !== 'string' || !/^https?:\/\/[^/]+/.test(publicUrl))) {
@@ -232,6 +243,7 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
         ctx.settings.accessTokenSeconds = accessTokenSeconds;
         ctx.tokens.setAccessTtl(accessTokenSeconds);
       }
+      if (hubTokenSeconds !== undefined) ctx.settings.hubTokenSeconds = hubTokenSeconds;
       if (chunkSizeBytes !== undefined) ctx.settings.chunkSizeBytes = chunkSizeBytes;
       if (publicUrl !== undefined) ctx.settings.blobPublicEndpoint = publicUrl as string | null;
       if (failure !== undefined) ctx.settings.nextAnalysisFailure = failure as string | null;

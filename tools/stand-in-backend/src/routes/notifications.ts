@@ -54,7 +54,7 @@ export function notificationRoutes(app: FastifyInstance, ctx: Context): void {
   app.post('/api/signalr/negotiate', async (request) => {
     const user = await requireUser(ctx, request);
     const origin = `${request.protocol}://${request.headers.host ?? request.hostname}`;
-    return { url: `${origin}${ctx.options.hubPath}`, accessToken: await ctx.tokens.issueHubToken(user) };
+    return { url: `${origin}${ctx.options.hubPath}`, accessToken: await ctx.tokens.issueHubToken(user, ctx.settings.hubTokenSeconds) };
   });
 
   // The hub client's own negotiation, the first step of every (re)connection.

@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Ingen notifikationer endnu',
       noNotificationsDescription: 'Når der sker noget med dine analyser, vises det her',
       clearAll: 'Ryd alle notifikationer',
+      view: 'Vis',
       horse: 'Hest',
       remove: 'Fjern notifikationen',
       timeAgo: {

@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Noch keine Benachrichtigungen',
       noNotificationsDescription: 'Sobald es Neuigkeiten zu deinen Analysen gibt, erscheinen sie hier',
       clearAll: 'Alle Benachrichtigungen löschen',
+      view: 'Anzeigen',
       horse: 'Pferd',
       remove: 'Benachrichtigung entfernen',
       timeAgo: {

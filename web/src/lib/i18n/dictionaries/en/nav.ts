@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'No notifications yet',
       noNotificationsDescription: "When analysis events occur, they'll appear here",
       clearAll: 'Clear all notifications',
+      view: 'View',
       horse: 'Horse',
       remove: 'Remove notification',
       timeAgo: {

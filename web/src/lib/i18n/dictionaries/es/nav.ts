@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Aún no hay notificaciones',
       noNotificationsDescription: 'Cuando haya novedades de tus análisis, aparecerán aquí',
       clearAll: 'Borrar todas las notificaciones',
+      view: 'Ver',
       horse: 'Caballo',
       remove: 'Quitar la notificación',
       timeAgo: {

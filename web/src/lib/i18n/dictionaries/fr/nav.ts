@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Aucune notification pour le moment',
       noNotificationsDescription: 'Les événements de vos analyses apparaîtront ici',
       clearAll: 'Effacer toutes les notifications',
+      view: 'Voir',
       horse: 'Cheval',
       remove: 'Supprimer la notification',
       timeAgo: {

@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Ancora nessuna notifica',
       noNotificationsDescription: 'Quando ci saranno novità sulle tue analisi, compariranno qui',
       clearAll: 'Cancella tutte le notifiche',
+      view: 'Visualizza',
       horse: 'Cavallo',
       remove: 'Rimuovi notifica',
       timeAgo: {

@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Nog geen meldingen',
       noNotificationsDescription: 'Zodra er iets met je analyses gebeurt, verschijnt het hier',
       clearAll: 'Alle meldingen wissen',
+      view: 'Bekijken',
       horse: 'Paard',
       remove: 'Melding verwijderen',
       timeAgo: {

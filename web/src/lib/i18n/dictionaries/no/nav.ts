@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Ingen varsler ennå',
       noNotificationsDescription: 'Når noe skjer med analysene dine, vises det her',
       clearAll: 'Fjern alle varsler',
+      view: 'Vis',
       horse: 'Hest',
       remove: 'Fjern varselet',
       timeAgo: {

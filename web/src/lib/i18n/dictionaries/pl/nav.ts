@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Brak powiadomień',
       noNotificationsDescription: 'Gdy pojawią się wydarzenia dotyczące analiz, zobaczysz je tutaj',
       clearAll: 'Wyczyść wszystkie powiadomienia',
+      view: 'Zobacz',
       horse: 'Koń',
       remove: 'Usuń powiadomienie',
       timeAgo: {

@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Ainda não há notificações',
       noNotificationsDescription: 'Quando houver novidades das suas análises, aparecerão aqui',
       clearAll: 'Limpar todas as notificações',
+      view: 'Ver',
       horse: 'Cavalo',
       remove: 'Remover notificação',
       timeAgo: {

@@ -21,6 +21,7 @@ export default {
       noNotificationsTitle: 'Inga aviseringar än',
       noNotificationsDescription: 'När något händer med dina analyser visas det här',
       clearAll: 'Rensa alla aviseringar',
+      view: 'Visa',
       horse: 'Häst',
       remove: 'Ta bort aviseringen',
       timeAgo: {
