@@ -141,7 +141,9 @@ describe('syncService', () => {
       if (sub !== null) s.completeAccountSwitch();
     };
     const sentChanges = () =>
-      device.called('native_api_request').filter((call) => call.request.method !== 'GET');
+      device
+        .called('native_api_request')
+        .filter((call) => (call.request as { method: string }).method !== 'GET');
 
     it.each([
       { who: 'the same account', sub: 'user-1', sent: 1, pending: 0 },
