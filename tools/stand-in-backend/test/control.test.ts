@@ -81,6 +81,19 @@ describe('control surface', () => {
     assert.deepEqual(horses.body.map((h: { name: string }) => h.name), ['Aurora', 'Brisko', 'Cometa', 'Eolo']);
   });
 
+  it('forgets every session while accounts and data stay', async () => {
+    const before = await signIn(s.api);
+    assert.equal((await call(`${s.base}/__control/sessions/forget`, { method: 'POST' })).status, 200);
+    const refresh = await call(`${s.api}/refresh-token`, { body: { refreshToken: before.refreshToken } });
+    assert.equal(refresh.status, 401);
+    assert.equal(refresh.body.shouldLogout, true);
+    assert.equal((await call(`${s.api}/horses`, { token: before.token })).status, 401);
+    const after = await signIn(s.api);
+    const horses = await call(`${s.api}/horses`, { token: after.token });
+    assert.equal(horses.status, 200);
+    assert.ok(horses.body.length > 0);
+  });
+
   it('changes the access-token lifetime and block size until a reset', async () => {
     const settings = (body?: unknown) => call(`${s.base}/__control/settings`, body === undefined ? {} : { body });
     const lifetime = async () => {

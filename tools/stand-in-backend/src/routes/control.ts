@@ -69,6 +69,13 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       requests: ctx.control.received({ path: queryText(request, 'path'), method: queryText(request, 'method') }),
     }));
 
+    // Forgets every session, as a backend that lost its sessions would: refresh tokens are refused
+    // and access tokens issued before no longer pass. Accounts and data stay.
+    scope.post('/__control/sessions/forget', async () => {
+      ctx.tokens.reset();
+      return { forgotten: true };
+    });
+
     scope.post('/__control/reset', async () => {
       ctx.reset();
       return { reset: true };

@@ -6,6 +6,7 @@ import { AccountChangedError } from './errors';
 
 let generation = 0;
 let switching = false;
+const completionListeners = new Set<() => void>();
 
 export const getAccountGeneration = (): number => generation;
 
@@ -32,4 +33,20 @@ export function beginAccountSwitch(): void {
 export function completeAccountSwitch(): void {
   generation += 1;
   switching = false;
+  for (const listener of [...completionListeners]) {
+    try {
+      listener();
+    } catch (error) {
+      console.error('Account switch listener error:', error);
+    }
+  }
+}
+
+/**
+ * Calls `listener` each time a sign-in has finished, when requests for the new account may start;
+ * answers the function that stops it.
+ */
+export function onAccountSwitchComplete(listener: () => void): () => void {
+  completionListeners.add(listener);
+  return () => completionListeners.delete(listener);
 }

@@ -1,6 +1,7 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks } from '$lib/native/mock';
 import { beginAccountSwitch, completeAccountSwitch } from './account-generation';
+import { unwireBackendDoor, wireBackendDoor } from './backend-wiring';
 import { AccountChangedError } from './errors';
 import {
   NativeCommandError,
@@ -10,7 +11,10 @@ import {
 } from './native-request';
 import { fakeNative, nativeFailure } from '../native/testing/fake-native';
 
-afterEach(() => clearMocks());
+afterEach(() => {
+  clearMocks();
+  unwireBackendDoor();
+});
 
 describe('toNativeCommandError', () => {
   const html = '<!DOCTYPE html><html><body>Bad gateway</body></html>';
@@ -98,6 +102,70 @@ describe('nativeApiRequest', () => {
     answer({ ok: true });
     await expect(open).resolves.toEqual({ ok: true });
     completeAccountSwitch();
+  });
+
+  describe('a refused session', () => {
+    function wireRefresh(refresh: () => Promise<string | null>) {
+      const renew = vi.fn(refresh);
+      wireBackendDoor({
+        tokens: { valid: () => Promise.resolve('t'), held: () => 't', refresh: renew },
+        reportFailure: () => Promise.resolve(),
+      });
+      return renew;
+    }
+
+    it.each([
+      ['the backend refused the token', 'API error 401: {"message":"expired"}'],
+      ['the token store is empty', 'AUTH_REQUIRED: Authentication required'],
+      ['the native renewal was refused', 'AUTH_SESSION_EXPIRED: Session expired. Please log in again.'],
+    ])('is renewed once and the call made again when %s', async (_case, text) => {
+      let calls = 0;
+      const native = fakeNative({
+        commands: {
+          native_api_request: () => (++calls === 1 ? nativeFailure(text) : { horseId: 'h1' }),
+        },
+      });
+      const renew = wireRefresh(() => Promise.resolve('new'));
+      await expect(
+        nativeApiRequest('/horses', { method: 'POST', body: {}, idempotencyKey: 'sq_1' }),
+      ).resolves.toEqual({ horseId: 'h1' });
+      expect(renew).toHaveBeenCalledTimes(1);
+      // The repeat carries the same key, so the backend applies the change once.
+      const keys = native.calls.map(
+        (call) => (call.args.request as { idempotencyKey?: string }).idempotencyKey,
+      );
+      expect(keys).toEqual(['sq_1', 'sq_1']);
+    });
+
+    it('passes on the renewal failure, or the refusal when nothing can renew it, and tries once', async () => {
+      const native = fakeNative({
+        commands: { native_api_request: () => nativeFailure('API error 401: {"message":"expired"}') },
+      });
+      const expired = new Error('Session expired. Please login again.');
+      wireRefresh(() => Promise.reject(expired));
+      await expect(nativeApiRequest('/horses')).rejects.toBe(expired);
+      wireRefresh(() => Promise.resolve(null));
+      await expect(nativeApiRequest('/horses')).rejects.toMatchObject({ status: 401 });
+      const renew = wireRefresh(() => Promise.resolve('new'));
+      await expect(nativeApiRequest('/horses')).rejects.toMatchObject({ status: 401 });
+      expect(renew).toHaveBeenCalledTimes(1);
+      expect(native.calls).toHaveLength(4);
+    });
+
+    it('is not renewed for a call without sign-in or for other failures', async () => {
+      fakeNative({
+        commands: { native_api_request: () => nativeFailure('API error 403: {"message":"no"}') },
+      });
+      const renew = wireRefresh(() => Promise.resolve('new'));
+      await expect(nativeApiRequest('/horses')).rejects.toMatchObject({ status: 403 });
+      fakeNative({
+        commands: { native_api_request: () => nativeFailure('API error 401: {"message":"no"}') },
+      });
+      await expect(nativeApiRequest('/health', { requiresAuth: false })).rejects.toMatchObject({
+        status: 401,
+      });
+      expect(renew).not.toHaveBeenCalled();
+    });
   });
 });
 

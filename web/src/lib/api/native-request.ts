@@ -6,6 +6,7 @@ import { API_BASE_URL } from '$lib/config';
 import { requestBackend, uploadAnalysisVideo } from '$lib/native/backend';
 import { IpcError } from '$lib/native/core';
 import { assertAccountGeneration, getAccountGeneration } from './account-generation';
+import { backendWiring } from './backend-wiring';
 import { isMarkupOrOverlong, isPlainObject } from './errors';
 
 /** A native backend command failed; `status`, `data` and `code` are set when its text held them. */
@@ -71,28 +72,56 @@ export interface NativeApiRequestOptions {
   idempotencyKey?: string;
 }
 
-/** A backend call made by the native side with the stored token; answers the backend's JSON. */
+// The native side answers these when it holds no usable session: the backend refused the token, the
+// token store is empty, or renewing the token was refused there. None of them reached the backend's
+// handler, so the call may be made again once the session is renewed.
+const SESSION_FAILURE_CODES: readonly unknown[] = ['AUTH_REQUIRED', 'AUTH_SESSION_EXPIRED'];
+
+const isRefusedSession = (error: unknown): boolean =>
+  error instanceof NativeCommandError && (error.status === 401 || SESSION_FAILURE_CODES.includes(error.code));
+
+/**
+ * A backend call made by the native side with the stored token; answers the backend's JSON. A
+ * refused session is renewed once, as the page's own requests do, and the call made again; when it
+ * cannot be renewed the session's failure goes to the caller.
+ */
 export async function nativeApiRequest<T = unknown>(
   endpoint: string,
   options: NativeApiRequestOptions = {},
 ): Promise<T> {
   const generation = getAccountGeneration();
   const requiresAuth = options.requiresAuth ?? true;
-  if (requiresAuth) assertAccountGeneration(generation);
+  const checkGeneration = (): void => {
+    if (requiresAuth) assertAccountGeneration(generation);
+  };
+  const send = async (): Promise<unknown> => {
+    try {
+      return await requestBackend({
+        apiBaseUrl: API_BASE_URL,
+        endpoint,
+        method: options.method ?? 'GET',
+        body: options.body ?? null,
+        requiresAuth,
+        ...(options.idempotencyKey === undefined ? {} : { idempotencyKey: options.idempotencyKey }),
+      });
+    } catch (failure) {
+      throw toNativeCommandError(failure);
+    }
+  };
+
+  checkGeneration();
   let reply: unknown;
   try {
-    reply = await requestBackend({
-      apiBaseUrl: API_BASE_URL,
-      endpoint,
-      method: options.method ?? 'GET',
-      body: options.body ?? null,
-      requiresAuth,
-      ...(options.idempotencyKey === undefined ? {} : { idempotencyKey: options.idempotencyKey }),
-    });
-  } catch (failure) {
-    throw toNativeCommandError(failure);
+    reply = await send();
+  } catch (error) {
+    if (!requiresAuth || !isRefusedSession(error)) throw error;
+    checkGeneration();
+    const token = await backendWiring().tokens.refresh();
+    checkGeneration();
+    if (!token) throw error;
+    reply = await send();
   }
-  if (requiresAuth) assertAccountGeneration(generation);
+  checkGeneration();
   return reply as T;
 }
 

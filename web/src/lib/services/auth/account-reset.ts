@@ -24,11 +24,17 @@ export function registerAccountReset(name: AccountResetName, reset: AccountReset
   resets.set(name, reset);
 }
 
-/** Runs every registered reset in order; a failure is logged and the next one still runs. */
-export async function runAccountResets(reason: string): Promise<void> {
+/**
+ * Runs every registered reset in order but those in `keep`; a failure is logged and the next one
+ * still runs.
+ */
+export async function runAccountResets(
+  reason: string,
+  keep: readonly AccountResetName[] = [],
+): Promise<void> {
   for (const name of ACCOUNT_RESET_ORDER) {
     const reset = resets.get(name);
-    if (!reset) continue;
+    if (!reset || keep.includes(name)) continue;
     try {
       await reset();
     } catch (error) {

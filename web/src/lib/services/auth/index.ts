@@ -24,18 +24,27 @@ export {
   type StatusOptions,
 } from './restore';
 export { SAVED_PROFILE_KEY } from './saved-profile';
-export { BLOCK_DEEP_LINK_KEY, logout, resetAccountScopedState, waitForLogout } from './sign-out';
+export {
+  BLOCK_DEEP_LINK_KEY,
+  expireSession,
+  keptAtSignIn,
+  logout,
+  resetAccountScopedState,
+  waitForLogout,
+} from './sign-out';
 export {
   authSessionStatus,
   currentUser,
   getCurrentUserId,
   getToken,
   isAuthenticated,
+  lostSession,
   sessionRecoveryActive,
   sessionRestored,
   setCurrentUser,
   type AuthSessionStatus,
   type AuthUser,
+  type LostSession,
   type SessionTokens,
 } from './state';
 export {

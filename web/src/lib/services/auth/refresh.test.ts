@@ -123,6 +123,33 @@ describe('refreshToken', () => {
     expect(get(session.authSessionStatus)).toBe('unauthenticated');
   });
 
+  it('a refused refresh keeps the offline copies for the account that lost its session', async () => {
+    fakeSessionNative({
+      commands: {
+        refresh_auth_token: () =>
+          nativeFailure('AUTH_SESSION_EXPIRED: Session expired. Please log in again.'),
+      },
+    });
+    const session = await freshSession();
+    const cleared: string[] = [];
+    for (const name of ['offline snapshots', 'in-memory core data'] as const)
+      session.registerAccountReset(name, () => void cleared.push(name));
+    session.setCurrentUser(user(tokenExpiringIn(-5, { sub: 'user-1' })));
+
+    await expect(session.refreshToken('refresh-1')).rejects.toBeInstanceOf(session.AuthSessionExpiredError);
+    expect(get(session.currentUser)).toBeNull();
+    expect(get(session.lostSession)).toEqual({ userId: 'user-1' });
+    expect(cleared).toEqual(['in-memory core data']);
+    // The same account signing in again keeps them; any other account does not.
+    expect(session.keptAtSignIn('user-1')).toEqual(['offline snapshots']);
+    expect(session.keptAtSignIn('user-2')).toEqual([]);
+
+    cleared.length = 0;
+    await session.logout();
+    expect(cleared).toEqual(['offline snapshots', 'in-memory core data']);
+    expect(get(session.lostSession)).toBeNull();
+  });
+
   it('a sign-out during a refresh drops its result, and the next refresh starts anew', async () => {
     let finish!: (value: unknown) => void;
     const native = fakeSessionNative({

@@ -8,7 +8,7 @@ import { API_BASE_URL } from '$lib/config';
 import { getAuthToken, refreshAuthToken, storeAuthTokens } from '$lib/native/auth-tokens';
 import { get } from 'svelte/store';
 import { AuthSessionExpiredError, AuthTemporarilyUnavailableError, isSessionExpiredFailure } from './errors';
-import { logout } from './sign-out';
+import { expireSession } from './sign-out';
 import { sleep } from './sleep';
 import { refreshFlight } from './slots';
 import { authSessionStatus, currentUser, isUsableToken, setCurrentUser } from './state';
@@ -81,7 +81,7 @@ async function refreshDirectly(
       assertAccountGeneration(generation);
       if (body.shouldLogout) {
         console.warn('Invalid refresh token, logging out user');
-        await logout();
+        await expireSession();
         throw new AuthSessionExpiredError(body.error || undefined);
       }
       if (body.shouldRetry && !last) {
@@ -135,7 +135,7 @@ async function refreshOnce(refreshToken: string, attempts: number): Promise<Refr
     assertAccountGeneration(generation);
     console.warn('Native token refresh failed:', error);
     if (isSessionExpiredFailure(error)) {
-      await logout();
+      await expireSession();
       throw new AuthSessionExpiredError();
     }
     return refreshDirectly(refreshToken, attempts, generation);
@@ -191,7 +191,7 @@ export async function getValidAuthToken(): Promise<string | null> {
     assertAccountGeneration(generation);
     console.warn('[auth] Native token read failed:', error);
     if (isSessionExpiredFailure(error)) {
-      await logout();
+      await expireSession();
       return null;
     }
   }

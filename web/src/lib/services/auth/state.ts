@@ -35,6 +35,15 @@ export const authSessionStatus = writable<AuthSessionStatus>('unauthenticated');
 export const sessionRestored = writable(false);
 export const sessionRecoveryActive = writable(false);
 
+/** A session that ended because the backend refused to renew it, rather than by a sign-out. */
+export interface LostSession {
+  /** The account it belonged to, when its token named one. */
+  userId: string | null;
+}
+
+/** Set while the user has to sign in again after losing their session; null otherwise. */
+export const lostSession = writable<LostSession | null>(null);
+
 /** Sets the signed-in user and saves the profile (without tokens). */
 export function setCurrentUser(user: AuthUser): void {
   currentUser.set(user);

@@ -1,6 +1,8 @@
 // What the signed-in area starts when its layout mounts (the first time a signed-in page opens),
 // in this order, and undoes when the router leaves it.
 
+import { goto } from '$app/navigation';
+import { routes } from '$lib/routes';
 import { navigateToActionUrl } from '$lib/services/action-url';
 import { loadAnalysisFunnel } from '$lib/services/analysis/telemetry/loader';
 import { syncUserLocale } from '$lib/services/locale-report';
@@ -9,6 +11,7 @@ import {
   startPushRegistration,
   stopPushRegistration,
 } from '$lib/services/notifications.svelte';
+import { lostSession } from '$lib/services/auth/state';
 import { dismissAppSplash } from '$lib/services/startup/splash';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
 
@@ -46,11 +49,16 @@ export function startAppArea(): () => void {
   window.__pelmoraNavigate = (url: string) => {
     if (url) void navigateToActionUrl(url);
   };
+  // A session the backend would not renew has signed the user out: the sign-in page says why.
+  const stopSessionWatch = lostSession.subscribe((lost) => {
+    if (lost) void goto(routes.signIn(), { replaceState: true });
+  });
 
   return () => {
     notificationStore.destroySignalR();
     stopPushRegistration();
     stopCoreData();
+    stopSessionWatch();
     document.removeEventListener('visibilitychange', onVisibility);
     delete window.__pelmoraNavigate;
   };

@@ -243,6 +243,24 @@ describe('replay', () => {
     expect(queue.pendingCount).toBe(1);
   });
 
+  it('sends nothing while signed out, and stops when another account signs in mid-replay', async () => {
+    await queue.enqueue(horseCreate('temp_1'));
+    await queue.enqueue(horseCreate('temp_2', 'Brisko'));
+    signInAs(null);
+    const sender = vi.fn().mockResolvedValue({ horseId: 'h' });
+    await expect(queue.processQueue(sender)).resolves.toEqual([]);
+    expect(sender).not.toHaveBeenCalled();
+
+    signInAs('user-1');
+    sender.mockImplementationOnce(() => {
+      signInAs('user-2');
+      return Promise.resolve({ horseId: 'h1' });
+    });
+    await queue.processQueue(sender);
+    expect(sender).toHaveBeenCalledTimes(1);
+    expect(stored().map((c) => [c.entityId, c.retries])).toEqual([['temp_2', 0]]);
+  });
+
   it('runs one replay at a time', async () => {
     await queue.enqueue(horseCreate('temp_1'));
     let answer: (value: unknown) => void = () => {};

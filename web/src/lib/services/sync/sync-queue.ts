@@ -199,15 +199,21 @@ export class SyncQueue {
     return this.#queue.map(copyOf);
   }
 
+  /**
+   * Replays the changes of the signed-in user. Signed out, nothing is sent: without a session every
+   * change would only fail, and the changes wait for their account to sign in again.
+   */
   async processQueue(sender: ChangeSender): Promise<SyncResult[]> {
     await this.init();
-    if (this.#syncing || this.#queue.length === 0) return [];
+    const userId = getCurrentUserId();
+    if (this.#syncing || this.#queue.length === 0 || !userId) return [];
     this.#syncing = true;
     this.#notify();
     const results: SyncResult[] = [];
     try {
-      const userId = getCurrentUserId();
       for (const id of this.#queue.map((change) => change.id)) {
+        // Another account signing in meanwhile ends the replay: the sender would carry its token.
+        if (getCurrentUserId() !== userId) break;
         // The stored change as it is now: an earlier create may have rewritten its ids.
         const change = this.#queue.find((candidate) => candidate.id === id);
         if (!change || !isOwnQueuedChange(change, userId)) continue;

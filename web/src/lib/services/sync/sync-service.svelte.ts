@@ -1,10 +1,11 @@
 // `syncService`: decides when queued work is sent. A flush replays the change queue, then the video
 // upload queue, refreshes the offline copies and publishes counts and error texts for the offline
-// banner and the retry buttons. Flushes run 2000 ms after start when anything waits, when a video
-// retry falls due, on reconnect, and on request.
+// banner and the retry buttons. Flushes run 2000 ms after start and after a sign-in when anything
+// waits, when a video retry falls due, on reconnect, and on request.
 
 import { toast } from 'svelte-sonner';
 import { get } from 'svelte/store';
+import { onAccountSwitchComplete } from '$lib/api/account-generation';
 import { nativeApiRequest, nativeUploadAnalysisVideo } from '$lib/api/native-request';
 import { t } from '$lib/i18n';
 import { advancedCache, CacheKeys } from '$lib/services/cache';
@@ -99,6 +100,13 @@ export class SyncService {
       syncQueue.onSyncResults((results) => {
         const failed = results.filter((result) => !result.success);
         if (failed.length > 0) this.#syncErrors = failed.map(resultText);
+      }),
+      // After a sign-in the waiting work of that account is sent as at start, by itself; what
+      // another account queued is neither counted nor sent.
+      onAccountSwitchComplete(() => {
+        this.#pendingSyncCount = syncQueue.pendingCount;
+        this.#startFlushPending = true;
+        this.#armStartFlush();
       }),
     );
 

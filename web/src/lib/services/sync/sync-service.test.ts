@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { nativeFailure } from '$lib/native/testing/fake-native';
+import { fakeToken, nativeFailure } from '$lib/native/testing/fake-native';
 import { fakeDevice, FAKE_BASE_DIRS, type FakeDevice } from '$lib/native/testing';
 import { freshOfflineServices } from '../testing';
 import { horseCreate, horseUpdate } from './testing';
@@ -123,6 +123,48 @@ describe('syncService', () => {
     expect(device.called('native_api_request')).toHaveLength(0);
     await vi.advanceTimersByTimeAsync(1);
     expect(device.called('native_api_request')).not.toHaveLength(0);
+  });
+
+  describe('after a sign-in', () => {
+    const signIn = (sub: string | null) => {
+      s.currentUser.set(
+        sub === null
+          ? null
+          : {
+              token: fakeToken({ sub }),
+              refreshToken: 'r',
+              username: sub,
+              email: 'e',
+              isEmailVerified: true,
+            },
+      );
+      if (sub !== null) s.completeAccountSwitch();
+    };
+    const sentChanges = () =>
+      device
+        .called('native_api_request')
+        .filter((call) => (call.request as { method: string }).method !== 'GET');
+
+    it.each([
+      { who: 'the same account', sub: 'user-1', sent: 1, pending: 0 },
+      { who: 'another account', sub: 'user-2', sent: 0, pending: 0 },
+    ])('sends what waits by itself, once, only for its own account: $who', async ({ sub, sent, pending }) => {
+      await s.syncQueue.enqueue(horseUpdate('h1', { name: 'A' }));
+      signIn(null);
+      await s.syncService.init();
+      // Signed out, the start flush has nothing it may send.
+      await vi.advanceTimersByTimeAsync(5000);
+      expect(sentChanges()).toHaveLength(0);
+
+      signIn(sub);
+      await vi.advanceTimersByTimeAsync(2000);
+      await vi.waitFor(() => expect(s.syncService.isSyncing).toBe(false));
+      expect(sentChanges()).toHaveLength(sent);
+      await s.syncService.triggerSync(true);
+      expect(sentChanges()).toHaveLength(sent);
+      expect(s.syncService.pendingSyncCount).toBe(pending);
+      expect((await s.syncQueue.getQueue()).length).toBe(1 - sent);
+    });
   });
 
   it('flushes a video retry that falls due in 300 ms after 1000 ms', async () => {

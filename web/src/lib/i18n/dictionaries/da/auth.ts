@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Login mislykkedes. Tjek dine oplysninger.',
     invalidCredentials: 'Ugyldigt brugernavn eller ugyldig adgangskode.',
     loginSuccess: 'Du er logget ind!',
+    sessionEnded:
+      'Din session er udløbet. Log ind igen; ændringer gemt på denne enhed sendes, når du er tilbage.',
     resendingVerification: 'Sender...',
     resendVerificationEmail: 'Send bekræftelsesmailen igen',
     resendVerificationSuccess: 'Bekræftelsesmailen er sendt! Tjek din indbakke.',

@@ -24,6 +24,8 @@ export default {
     loginFailed: 'Anmeldung fehlgeschlagen. Bitte überprüfe deine Zugangsdaten.',
     invalidCredentials: 'Ungültiger Benutzername oder ungültiges Passwort.',
     loginSuccess: 'Anmeldung erfolgreich!',
+    sessionEnded:
+      'Deine Sitzung ist abgelaufen. Bitte melde dich erneut an; auf diesem Gerät gespeicherte Änderungen werden danach gesendet.',
     resendingVerification: 'Wird gesendet...',
     resendVerificationEmail: 'Bestätigungs-E-Mail erneut senden',
     resendVerificationSuccess: 'Bestätigungs-E-Mail gesendet! Bitte sieh in deinem Posteingang nach.',

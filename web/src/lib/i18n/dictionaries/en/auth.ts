@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Login failed. Please check your credentials.',
     invalidCredentials: 'Invalid username or password.',
     loginSuccess: 'Login successful!',
+    sessionEnded:
+      'Your session has ended. Please sign in again; changes saved on this device will be sent once you are back.',
     resendingVerification: 'Sending...',
     resendVerificationEmail: 'Resend verification email',
     resendVerificationSuccess: 'Verification email sent! Please check your inbox.',

@@ -23,6 +23,8 @@ export default {
     loginFailed: 'No se pudo iniciar sesión. Comprueba tus credenciales.',
     invalidCredentials: 'Nombre de usuario o contraseña no válidos.',
     loginSuccess: '¡Sesión iniciada correctamente!',
+    sessionEnded:
+      'Tu sesión ha terminado. Vuelve a iniciar sesión; los cambios guardados en este dispositivo se enviarán cuando vuelvas.',
     resendingVerification: 'Enviando...',
     resendVerificationEmail: 'Reenviar correo de verificación',
     resendVerificationSuccess: '¡Correo de verificación enviado! Revisa tu bandeja de entrada.',

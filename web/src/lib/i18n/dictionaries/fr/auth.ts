@@ -25,6 +25,8 @@ export default {
     loginFailed: 'Échec de la connexion. Veuillez vérifier vos identifiants.',
     invalidCredentials: "Nom d'utilisateur ou mot de passe incorrect.",
     loginSuccess: 'Connexion réussie !',
+    sessionEnded:
+      'Votre session a expiré. Veuillez vous reconnecter ; les modifications enregistrées sur cet appareil seront envoyées ensuite.',
     resendingVerification: 'Envoi...',
     resendVerificationEmail: "Renvoyer l'e-mail de vérification",
     resendVerificationSuccess: 'E-mail de vérification envoyé ! Veuillez consulter votre boîte de réception.',

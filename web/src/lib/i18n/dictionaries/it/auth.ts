@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Accesso non riuscito. Controlla le tue credenziali.',
     invalidCredentials: 'Nome utente o password non validi.',
     loginSuccess: 'Accesso effettuato!',
+    sessionEnded:
+      'La tua sessione è scaduta. Accedi di nuovo; le modifiche salvate su questo dispositivo verranno inviate al tuo ritorno.',
     resendingVerification: 'Invio in corso...',
     resendVerificationEmail: "Invia di nuovo l'e-mail di verifica",
     resendVerificationSuccess: 'E-mail di verifica inviata! Controlla la tua casella di posta.',

@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Inloggen mislukt. Controleer je gegevens.',
     invalidCredentials: 'Ongeldige gebruikersnaam of ongeldig wachtwoord.',
     loginSuccess: 'Je bent ingelogd!',
+    sessionEnded:
+      'Je sessie is verlopen. Log opnieuw in; wijzigingen die op dit apparaat zijn opgeslagen, worden daarna verzonden.',
     resendingVerification: 'Bezig met verzenden...',
     resendVerificationEmail: 'Bevestigingsmail opnieuw verzenden',
     resendVerificationSuccess: 'Bevestigingsmail verzonden! Kijk in je inbox.',

@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Innloggingen mislyktes. Sjekk opplysningene dine.',
     invalidCredentials: 'Ugyldig brukernavn eller passord.',
     loginSuccess: 'Du er logget inn!',
+    sessionEnded:
+      'Økten din er utløpt. Logg inn igjen; endringer lagret på denne enheten sendes når du er tilbake.',
     resendingVerification: 'Sender...',
     resendVerificationEmail: 'Send bekreftelses-e-posten på nytt',
     resendVerificationSuccess: 'Bekreftelses-e-posten er sendt! Sjekk innboksen din.',

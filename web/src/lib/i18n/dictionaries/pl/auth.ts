@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Logowanie nie powiodło się. Sprawdź swoje dane logowania.',
     invalidCredentials: 'Nieprawidłowa nazwa użytkownika lub hasło.',
     loginSuccess: 'Zalogowano pomyślnie!',
+    sessionEnded:
+      'Twoja sesja wygasła. Zaloguj się ponownie; zmiany zapisane na tym urządzeniu zostaną wysłane po powrocie.',
     resendingVerification: 'Wysyłanie...',
     resendVerificationEmail: 'Wyślij ponownie e-mail weryfikacyjny',
     resendVerificationSuccess: 'E-mail weryfikacyjny wysłany! Sprawdź skrzynkę odbiorczą.',

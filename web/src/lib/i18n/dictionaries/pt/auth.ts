@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Não foi possível iniciar sessão. Verifique as suas credenciais.',
     invalidCredentials: 'Nome de utilizador ou palavra-passe inválidos.',
     loginSuccess: 'Sessão iniciada com sucesso!',
+    sessionEnded:
+      'A sua sessão terminou. Inicie sessão novamente; as alterações guardadas neste dispositivo serão enviadas quando voltar.',
     resendingVerification: 'A enviar...',
     resendVerificationEmail: 'Reenviar e-mail de confirmação',
     resendVerificationSuccess: 'E-mail de confirmação enviado! Verifique a sua caixa de entrada.',

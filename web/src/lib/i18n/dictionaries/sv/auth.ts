@@ -23,6 +23,8 @@ export default {
     loginFailed: 'Inloggningen misslyckades. Kontrollera dina uppgifter.',
     invalidCredentials: 'Ogiltigt användarnamn eller lösenord.',
     loginSuccess: 'Du är inloggad!',
+    sessionEnded:
+      'Din session har gått ut. Logga in igen; ändringar som sparats på den här enheten skickas när du är tillbaka.',
     resendingVerification: 'Skickar...',
     resendVerificationEmail: 'Skicka bekräftelsemejlet igen',
     resendVerificationSuccess: 'Bekräftelsemejlet har skickats! Titta i din inkorg.',

@@ -14,6 +14,7 @@ vi.mock('$lib/native/http', () => ({
   }),
 }));
 vi.mock('../sign-out', () => ({
+  keptAtSignIn: vi.fn(() => []),
   resetAccountScopedState: vi.fn((reason: string) => Promise.resolve(void effects.push(`reset ${reason}`))),
   waitForLogout: vi.fn(async () => {
     await logoutDone.running;
@@ -33,6 +34,8 @@ vi.mock('$lib/api/account-generation', () => ({
   completeAccountSwitch: vi.fn(() => void effects.push('switch complete')),
 }));
 vi.mock('../state', () => ({
+  getCurrentUserId: vi.fn(() => 'user-1'),
+  lostSession: { set: vi.fn() },
   setCurrentUser: vi.fn((user: { username: string }) => void effects.push(`user ${user.username}`)),
 }));
 

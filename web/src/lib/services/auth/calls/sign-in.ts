@@ -2,8 +2,8 @@
 
 import { completeAccountSwitch } from '$lib/api/account-generation';
 import { EmailVerificationError } from '../errors';
-import { resetAccountScopedState, waitForLogout } from '../sign-out';
-import { setCurrentUser, type AuthUser } from '../state';
+import { keptAtSignIn, resetAccountScopedState, waitForLogout } from '../sign-out';
+import { getCurrentUserId, lostSession, setCurrentUser, type AuthUser } from '../state';
 import { activateUploadQueueForUser, startTokenRefreshTimer, storeSessionTokens } from '../stored-session';
 import { isJsonObject, postJson, readJson, textMember } from './json-post';
 
@@ -59,9 +59,10 @@ async function adoptSignIn(
   userId: string | undefined,
   email: string | undefined,
 ): Promise<AuthUser> {
-  await resetAccountScopedState(reason);
+  await resetAccountScopedState(reason, keptAtSignIn(getCurrentUserId(answer.token)));
   await storeSessionTokens(answer.token, answer.refreshToken, userId, email);
   setCurrentUser(answer);
+  lostSession.set(null);
   completeAccountSwitch();
   void activateUploadQueueForUser(false);
   startTokenRefreshTimer();

@@ -13,7 +13,7 @@ import { BrowserSignIn, type Provider } from '../external/browser-sign-in.svelte
 import { ensureAuthenticated, initializeAuth } from '../restore';
 import { hasSavedProfile } from '../saved-profile';
 import { BLOCK_DEEP_LINK_KEY } from '../sign-out';
-import { currentUser, sessionRecoveryActive, type AuthUser } from '../state';
+import { currentUser, lostSession, sessionRecoveryActive, type AuthUser } from '../state';
 
 /** How long the check of a stored session may wait for the network before the page decides. */
 export const SESSION_CHECK_BUDGET_MS = 3000;
@@ -78,6 +78,7 @@ export class SignInPage {
   // Not drawn, so a plain set.
   // eslint-disable-next-line svelte/prefer-svelte-reactivity
   #handledLinks = new Set<string>();
+  #sessionLost = $state(get(lostSession) !== null);
 
   constructor(navigation: SignInNavigation) {
     this.#navigation = navigation;
@@ -121,6 +122,11 @@ export class SignInPage {
   /** The texts under the fields and above the form; empty where there is none. */
   get errors(): Readonly<SignInErrors> {
     return this.#errors;
+  }
+
+  /** Why the user is here again, when their session ended without a sign-out; else empty. */
+  get sessionEndedNotice(): string {
+    return this.#sessionLost ? translate('auth.sessionEnded') : '';
   }
 
   /** The address the verification e-mail goes to again, when the sign-in asked for it. */

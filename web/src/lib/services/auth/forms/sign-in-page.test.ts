@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { clearMocks, mockIpc } from '$lib/native/mock';
 import { SAVED_PROFILE_KEY } from '../saved-profile';
-import { sessionRecoveryActive } from '../state';
+import { lostSession, sessionRecoveryActive } from '../state';
 import { RECOVERY_WAIT_MS, SignInPage } from './sign-in-page.svelte';
 
 const splash = vi.hoisted(() => ({ dismissAppSplash: vi.fn() }));
@@ -60,5 +60,18 @@ describe('the sign-in page hands the splash back', () => {
     const after = await splashDismissedAfter();
     expect(after).toBeGreaterThanOrEqual(1000);
     expect(after).toBeLessThan(RECOVERY_WAIT_MS);
+  });
+});
+
+describe('the reason for signing in again', () => {
+  it('is told after a lost session, and not after an ordinary sign-out', () => {
+    expect(page.sessionEndedNotice).toBe('');
+    lostSession.set({ userId: 'user-1' });
+    const again = new SignInPage(navigation);
+    expect(again.sessionEndedNotice).toBe(
+      'Your session has ended. Please sign in again; changes saved on this device will be sent once you are back.',
+    );
+    again.close();
+    lostSession.set(null);
   });
 });
