@@ -11,6 +11,7 @@
 #include "core/child_process.hpp"
 #include "core/utf8.hpp"
 #include "error.hpp"
+#include "ffmpeg_input.hpp"
 #include "ffmpeg_runner.hpp"
 #include "json_form.hpp"
 #include "text.hpp"
@@ -234,15 +235,16 @@ SamplingPlan plan_sampling(double duration_seconds, float samples_per_second, st
 
 std::vector<std::string> metadata_probe_args(const std::string& video)
 {
-    return { "-hide_banner", "-nostdin", "-loglevel", "info", "-i", video, "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" };
+    return ffmpeg_arguments(
+        { "-hide_banner", "-nostdin", "-loglevel", "info" }, video_input(video), { "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" });
 }
 
 std::string decoder_filter(double rate, std::uint32_t side) { return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side); }
 
 std::vector<std::string> decoder_args(const std::string& video, const std::string& filter, std::uint64_t frames)
 {
-    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-vf", filter, "-frames:v", std::to_string(frames),
-        "-f", "rawvideo", "-" };
+    return ffmpeg_arguments({ "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error" }, video_input(video),
+        { "-an", "-sn", "-dn", "-vf", filter, "-frames:v", std::to_string(frames), "-f", "rawvideo", "-" });
 }
 
 Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model, const std::string& video,
