@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "core/json_decode.hpp"
-#include "core/unique_fd.hpp"
+#include "core/regular_file.hpp"
 #include "core/utf8.hpp"
 
 namespace pelmora::app {
@@ -91,30 +89,13 @@ Result<Json> take_pending_native_crash(const shell::Paths& paths)
 
     // Only a regular file is read, opened without blocking: a FIFO or a device planted under the
     // record's name would otherwise hold the reader forever.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
+    auto read = read_regular_file(file);
+    if (!read) {
+        if (read.error() == std::errc::no_such_file_or_directory || read.error() == std::errc::not_a_directory)
             return Json(nullptr);
-        return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
+        return fail(fmt::format(fmt::runtime(kReadCrashFailed), read.error().message()));
     }
-    UniqueFd owned(fd);
-    struct stat info { };
-    if (::fstat(fd, &info) != 0)
-        return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
-    if (!S_ISREG(info.st_mode))
-        return fail(fmt::format(fmt::runtime(kReadCrashFailed), "not a regular file"));
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        auto got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return fail(fmt::format(fmt::runtime(kReadCrashFailed), std::error_code(errno, std::generic_category()).message()));
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
+    const std::string& text = *read;
     if (!is_utf8(text))
         return fail(fmt::format(fmt::runtime(kReadCrashFailed), "stream did not contain valid UTF-8"));
 

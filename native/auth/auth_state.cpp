@@ -1,12 +1,11 @@
 #include "auth_state.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "core/json_decode.hpp"
+#include "core/regular_file.hpp"
 #include "core/utf8.hpp"
 
 namespace pelmora::auth {
@@ -20,19 +19,6 @@ Result<std::optional<std::filesystem::path>> stored_path(AuthState& state)
     if (!guard)
         return fail(with_cause(kLockTokenPath, guard.error()));
     return **guard;
-}
-
-// The whole file; an error names the cause as the system gives it.
-Result<std::string> read_text_file(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return fail(std::error_code(errno, std::generic_category()).message());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return fail(std::error_code(errno, std::generic_category()).message());
-    return text.str();
 }
 
 void remove_quietly(const std::filesystem::path& path)
@@ -160,9 +146,10 @@ Result<LoadOutcome> configure_auth_token_persistence(AuthState& state, const std
     if (ec || !std::filesystem::exists(status))
         return outcome(Kind::NoRecord);
 
-    auto text = read_text_file(path);
+    // A FIFO or a device under the file's name would hold the start or feed it without end.
+    auto text = read_regular_file(path);
     if (!text)
-        return outcome(Kind::ReadFailed, text.error());
+        return outcome(Kind::ReadFailed, text.error().message());
     if (!is_utf8(*text))
         return outcome(Kind::ReadFailed, "stream did not contain valid UTF-8");
     auto record = read_auth_token_json(*text);

@@ -1,6 +1,12 @@
 #include "auth/auth_state.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +124,24 @@ TEST_F(AuthStateTest, a_store_that_cannot_be_read_leaves_the_legacy_file_alone)
     EXPECT_EQ(loaded.kind, LoadOutcome::Kind::ReadFailed);
     EXPECT_EQ(loaded.cause, "no secret service");
     EXPECT_TRUE(legacy_exists());
+}
+
+TEST_F(AuthStateTest, a_fifo_at_the_legacy_name_is_refused_at_once)
+{
+    fs::create_directories(data);
+    const auto fifo = data / kTokenFileName;
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto loading = std::async(std::launch::async, [&] { return configure_auth_token_persistence(state, data); });
+    if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // A reader blocked in its open is let go by a writer that comes and leaves.
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the start waited for a writer";
+    }
+    auto loaded = loading.get().value();
+    EXPECT_EQ(loaded.kind, LoadOutcome::Kind::ReadFailed);
+    EXPECT_EQ(loaded.cause, "not a regular file");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(current(), std::nullopt);
 }
 
 TEST_F(AuthStateTest, a_data_directory_that_cannot_be_created_leaves_persistence_off)

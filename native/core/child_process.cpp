@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,27 +57,69 @@ tl::expected<std::string, std::error_code> locate(const SpawnOptions& options)
     return tl::unexpected(std::error_code(ENOENT, std::system_category()));
 }
 
-struct SpawnResources {
-    posix_spawn_file_actions_t actions {};
-    posix_spawnattr_t attributes {};
-    bool have_actions = false;
-    bool have_attributes = false;
-    ~SpawnResources()
-    {
-        if (have_actions)
-            posix_spawn_file_actions_destroy(&actions);
-        if (have_attributes)
-            posix_spawnattr_destroy(&attributes);
-    }
+// How the child connects one standard stream, decided before the fork so that the child only
+// duplicates descriptors and opens /dev/null.
+struct StreamPlan {
+    int target = -1;
+    Stdio how = Stdio::Inherit;
+    int child_end = -1;  // the pipe's end that becomes the stream
+    int null_flags = O_RDONLY;
 };
 
-// Connects a standard stream of the child that is not piped.
-std::error_code connect_unpiped(SpawnResources& spawn, Stdio how, int target, bool child_reads)
+// Tells the parent why the child could not become the program, and ends the child.
+[[noreturn]] void give_up(int report)
 {
-    if (how != Stdio::Null)
-        return {};
-    int rc = posix_spawn_file_actions_addopen(&spawn.actions, target, "/dev/null", child_reads ? O_RDONLY : O_WRONLY, 0);
-    return { rc, std::system_category() };
+    const int error = errno;
+    [[maybe_unused]] auto written = ::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// The child's side between fork and exec: only async-signal-safe calls, since the parent's other
+// threads may have held any lock at the moment of the fork. Never returns.
+[[noreturn]] void become_program(pid_t parent, const char* program, char* const* argv, const StreamPlan (&streams)[3], int report)
+{
+#if defined(__linux__)
+    // The child ends with the application, even one killed with SIGKILL. The parent may have
+    // ended before the request took effect; then nobody is left to send the signal.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+        ::_exit(127);
+#else
+    // FIXME: macOS has no parent-death signal; a kqueue watch for the parent's exit would serve.
+    (void)parent;
+#endif
+    for (const auto& stream : streams) {
+        if (stream.how == Stdio::Inherit)
+            continue;
+        const int source = stream.how == Stdio::Null ? ::open("/dev/null", stream.null_flags | O_CLOEXEC) : stream.child_end;
+        if (source < 0)
+            give_up(report);
+        // dup2 onto itself would keep the close-on-exec flag.
+        if (source == stream.target ? ::fcntl(source, F_SETFD, 0) != 0 : ::dup2(source, stream.target) < 0)
+            give_up(report);
+    }
+    // The application ignores SIGPIPE and may block signals on the forking thread; its children
+    // get the defaults back. Handlers the application installed are reset by exec itself.
+    struct sigaction defaults { };
+    defaults.sa_handler = SIG_DFL;
+    ::sigaction(SIGPIPE, &defaults, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+    ::execve(program, argv, environ);
+    give_up(report);
+}
+
+// The errno of a failed exec, as the child reported it, or 0 once the exec succeeded (the report
+// pipe closed without a word).
+int exec_failure(int report)
+{
+    int error = 0;
+    for (;;) {
+        auto got = ::read(report, &error, sizeof error);
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+    }
 }
 
 }  // namespace
@@ -95,32 +139,14 @@ tl::expected<Child, std::error_code> Child::spawn(const SpawnOptions& options)
     if (!program)
         return tl::unexpected(program.error());
 
-    SpawnResources spawn;
-    if (int rc = posix_spawn_file_actions_init(&spawn.actions))
-        return tl::unexpected(std::error_code(rc, std::system_category()));
-    spawn.have_actions = true;
-    if (int rc = posix_spawnattr_init(&spawn.attributes))
-        return tl::unexpected(std::error_code(rc, std::system_category()));
-    spawn.have_attributes = true;
-
-    // The application ignores SIGPIPE; its children get the default back, and no blocked signals.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigset_t empty;
-    sigemptyset(&empty);
-    posix_spawnattr_setsigdefault(&spawn.attributes, &defaults);
-    posix_spawnattr_setsigmask(&spawn.attributes, &empty);
-    posix_spawnattr_setflags(&spawn.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
     // Each pipe's child end is kept here until the spawn, then closed in the parent.
     std::vector<Fd> child_ends;
+    StreamPlan streams[3];
     auto pipe_for = [&](Stdio how, int target, bool child_reads) -> tl::expected<Fd, std::error_code> {
-        if (how != Stdio::Pipe) {
-            if (auto error = connect_unpiped(spawn, how, target, child_reads))
-                return tl::unexpected(error);
+        auto& plan = streams[target];
+        plan = StreamPlan { target, how, -1, child_reads ? O_RDONLY : O_WRONLY };
+        if (how != Stdio::Pipe)
             return Fd {};
-        }
         // Close-on-exec keeps the pipe out of children that other threads start meanwhile; dup2
         // into the child's standard stream clears the flag there.
         int ends[2];
@@ -128,8 +154,7 @@ tl::expected<Child, std::error_code> Child::spawn(const SpawnOptions& options)
             return tl::unexpected(last_error());
         Fd parent_end(child_reads ? ends[1] : ends[0]);
         Fd child_end(child_reads ? ends[0] : ends[1]);
-        if (int rc = posix_spawn_file_actions_adddup2(&spawn.actions, child_end.get(), target))
-            return tl::unexpected(std::error_code(rc, std::system_category()));
+        plan.child_end = child_end.get();
         child_ends.push_back(std::move(child_end));
         return parent_end;
     };
@@ -154,9 +179,35 @@ tl::expected<Child, std::error_code> Child::spawn(const SpawnOptions& options)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    pid_t pid = -1;
-    if (int rc = posix_spawn(&pid, program->c_str(), &spawn.actions, &spawn.attributes, argv.data(), environ))
-        return tl::unexpected(std::error_code(rc, std::system_category()));
+    // A failed exec is reported through this pipe; a successful one closes it.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return tl::unexpected(last_error());
+    Fd report_read(report[0]);
+    Fd report_write(report[1]);
+
+    // posix_spawn cannot ask for a parent-death signal, so the child is forked by hand. Signals
+    // stay blocked across the fork so that no handler of the application runs in the child.
+    const pid_t parent = ::getpid();
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        become_program(parent, program->c_str(), argv.data(), streams, report_write.get());
+    const int fork_error = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0)
+        return tl::unexpected(std::error_code(fork_error, std::system_category()));
+
+    report_write.close();
+    child_ends.clear();
+    if (int error = exec_failure(report_read.get())) {
+        int ignored = 0;
+        while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) { }
+        return tl::unexpected(std::error_code(error, std::system_category()));
+    }
     child.m_pid = pid;
     child.m_in = std::move(*in);
     child.m_out = std::move(*out);

@@ -32,7 +32,9 @@ struct SpawnOptions {
 
 // A started child process. Releasing a child that has not been reaped kills it with SIGKILL and
 // reaps it, so no process started here outlives its record unreaped; one that has already ended
-// is reaped without a signal.
+// is reaped without a signal. A child also ends when the application does, however it ends: on
+// Linux the kernel kills it once the thread that started it is gone, so a child is waited for or
+// released on a thread that lives at least as long as it does.
 class Child {
 public:
     Child(Child&& other) noexcept;

@@ -1,7 +1,12 @@
 #include "core/child_process.hpp"
 
-#include <csignal>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +109,45 @@ TEST(ChildProcess, writing_to_a_child_that_has_gone_answers_epipe_without_a_sign
     sigset_t pending;
     ASSERT_EQ(sigpending(&pending), 0);
     EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+}
+
+TEST(ChildProcess, a_child_ends_when_the_process_that_started_it_is_killed)
+{
+    // This test adopts the orphan, so that it can tell how the orphan ended.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t starter = ::fork();
+    ASSERT_GE(starter, 0);
+    if (starter == 0) {
+        ::close(ends[0]);
+        auto child = Child::spawn(SpawnOptions { "/bin/sleep", { "60" } });
+        const pid_t pid = child ? child->pid() : -1;
+        if (::write(ends[1], &pid, sizeof pid) != sizeof pid)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ends[1]);
+    pid_t sleeper = -1;
+    ASSERT_EQ(::read(ends[0], &sleeper, sizeof sleeper), static_cast<ssize_t>(sizeof sleeper));
+    ::close(ends[0]);
+    ASSERT_GT(sleeper, 0);
+
+    ::kill(starter, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+    pid_t ended = 0;
+    for (int tries = 0; tries < 500 && ended == 0; ++tries) {
+        ended = ::waitpid(sleeper, &status, WNOHANG);
+        if (ended == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended == 0) {
+        ::kill(sleeper, SIGKILL);
+        ::waitpid(sleeper, &status, 0);
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_EQ(ended, sleeper) << "the child outlived the process that started it";
+    EXPECT_EQ(describe_status(status), "signal: 9 (SIGKILL)");
 }

@@ -117,6 +117,39 @@ TEST_F(ValidateCommand, arguments_are_checked_in_order_before_anything_runs)
     EXPECT_TRUE(app.channel_messages().empty());
 }
 
+TEST_F(ValidateCommand, only_a_regular_video_file_is_read)
+{
+    const auto inputs = video::testing::make_hostile_inputs(root / "media", fixture("clips/two-pass.mp4"));
+    // The device scope admits /dev/zero.
+    app.mutable_context().authority.global_scopes["fs"].allow.push_back(Json("/dev/zero"));
+    struct Case {
+        std::filesystem::path path;
+        std::string error;  // empty for the video's own result
+    };
+    for (const auto& c : std::vector<Case> {
+             { inputs.playlist, "ffmpeg metadata probe failed (exit status: 1)" },
+             { inputs.concat_list, "ffmpeg metadata probe failed (exit status: 1)" },
+             { "/dev/zero", "video path is not a regular file: /dev/zero" },
+             { inputs.fifo, "video path is not a regular file: " + inputs.fifo.string() },
+             { inputs.link, "" },
+         }) {
+        SCOPED_TRACE(c.path.string());
+        auto answer = video::testing::answer_in_time(
+            [&] {
+                return app.call("validate_video_frames", { { "path", c.path.string() }, { "opts", Json::object() }, { "onProgress", "__CHANNEL__:1" } });
+            },
+            inputs.fifo);
+        ASSERT_TRUE(answer) << "no answer within the time limit";
+        if (c.error.empty()) {
+            ASSERT_TRUE(*answer) << answer->error();
+            EXPECT_EQ((**answer)["durationMs"], 4000);
+        } else {
+            ASSERT_FALSE(*answer);
+            EXPECT_EQ(answer->error(), c.error);
+        }
+    }
+}
+
 TEST(FrameExtractOptsDecoding, missing_and_null_members_take_their_defaults)
 {
     auto opts = video::decode_frame_extract_opts(

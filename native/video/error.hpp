@@ -47,6 +47,7 @@ inline constexpr std::string_view kCannotWrite = "Cannot write {}: {}";
 inline constexpr std::string_view kPathNotAbsolute = "video path must be absolute: {}";
 inline constexpr std::string_view kPathControlCharacters = "video path must not contain control characters";
 inline constexpr std::string_view kPathNotInScope = "video path not allowed by the file-system scope: {}";
+inline constexpr std::string_view kPathNotRegularFile = "video path is not a regular file: {}";
 inline constexpr std::string_view kOutputNotInAppData = "video output path must lie in the application data directory: {}";
 
 // Trim and transcode.
@@ -54,7 +55,6 @@ inline constexpr std::string_view kNoInputPath = "No input path provided";
 inline constexpr std::string_view kEndNotAfterStart = "end_ms must be greater than start_ms";
 inline constexpr std::string_view kInvalidOutputPath = "Invalid output path";
 inline constexpr std::string_view kConcatList = "concat list: {}";
-inline constexpr std::string_view kConcatLineBreak = "a segment path holds a line break";
 inline constexpr std::string_view kPathsRequired = "Input and output paths are required";
 inline constexpr std::string_view kCompatOutputIsInput = "Compatibility output must differ from the input";
 

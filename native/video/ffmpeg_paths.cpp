@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/regular_file.hpp"
+#include "core/utf8.hpp"
 #include "error.hpp"
 #include "shell/scope_path.hpp"
 
@@ -64,6 +66,10 @@ Result<std::string> scoped_input_path(shell::AppHandle& app, const std::string& 
         [&app](const std::filesystem::path& canonical) { return app.is_picked_path(canonical); });
     if (!allowed.allows(video))
         return fail(fmt::format(fmt::runtime(errors::kPathNotInScope), path));
+    // A FIFO would hold ffmpeg (and a worker) until a writer comes, a device feeds it without end.
+    // A file that cannot be looked up is left to ffmpeg, which reports it as it always has.
+    if (check_regular_file(video) == not_a_regular_file())
+        return fail(fmt::format(fmt::runtime(errors::kPathNotRegularFile), clipped(path)));
     return video;
 }
 

@@ -14,7 +14,8 @@ namespace pelmora::video {
 Result<std::string> ffmpeg_input_path(const std::string& path);
 
 // A video that ffmpeg may read: an ffmpeg_input_path that the file-system scope admits (the
-// application's folders, or a file the user picked in a dialog).
+// application's folders, or a file the user picked in a dialog) and that is not a FIFO, a device or
+// a folder, links followed.
 Result<std::string> scoped_input_path(shell::AppHandle& app, const std::string& path);
 
 // A file that ffmpeg may write (and overwrite): an ffmpeg_input_path strictly inside the

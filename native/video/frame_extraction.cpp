@@ -12,6 +12,7 @@
 #include "core/json_decode.hpp"
 #include "core/utf8.hpp"
 #include "error.hpp"
+#include "ffmpeg_input.hpp"
 #include "ffmpeg_runner.hpp"
 #include "ffmpeg_paths.hpp"
 
@@ -126,8 +127,10 @@ Result<std::uint64_t> extract_pose_frames_blocking(const std::string& ffmpeg, co
     // The folder comes from the data directory's setting: it is handed over as ffmpeg needs it.
     const auto base = TRY(ffmpeg_input_path(folder.string()));
     const auto video = std::filesystem::path(base) / kDownloadedVideo;
+    // The download holds whatever the server sent: it is read as a video or not at all.
     auto output = run_ffmpeg_collect(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-i", video.string(), "-vsync", "0", "-q:v", "3", (std::filesystem::path(base) / "%06d.jpg").string() });
+        ffmpeg_arguments({ "-hide_banner", "-loglevel", "error", "-y" }, video_input(video.string()),
+            { "-vsync", "0", "-q:v", "3", (std::filesystem::path(base) / "%06d.jpg").string() }));
     if (!output)
         return fail(fmt::format(fmt::runtime(errors::kFfmpegCouldNotStart), output.error().message()));
     if (!process::exited_successfully(output->status))

@@ -300,8 +300,10 @@ TEST_F(FrameExtraction, decoding_failures_keep_the_video_and_write_no_record)
     }
 
     const std::string folder = fs::canonical(root / "k").string();
-    EXPECT_EQ(
-        file_text(dir / "bin" / "args"), fmt::format("-hide_banner\n-loglevel\nerror\n-y\n-i\n{0}/video.mp4\n-vsync\n0\n-q:v\n3\n{0}/%06d.jpg\n", folder));
+    EXPECT_EQ(file_text(dir / "bin" / "args"),
+        fmt::format("-hide_banner\n-loglevel\nerror\n-y\n-protocol_whitelist\nfile\n-format_whitelist\nmov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi\n-i\n{0}/"
+                    "video.mp4\n-vsync\n0\n-q:v\n3\n{0}/%06d.jpg\n",
+            folder));
 }
 
 TEST(ExtractVideoFramesCommand, arguments_and_key_are_checked_before_any_file_is_touched)

@@ -11,6 +11,7 @@
 #include "core/child_process.hpp"
 #include "core/utf8.hpp"
 #include "error.hpp"
+#include "ffmpeg_input.hpp"
 #include "ffmpeg_runner.hpp"
 #include "json_form.hpp"
 #include "text.hpp"
@@ -234,7 +235,8 @@ SamplingPlan plan_sampling(double duration_seconds, float samples_per_second, st
 
 std::vector<std::string> metadata_probe_args(const std::string& video)
 {
-    return { "-hide_banner", "-nostdin", "-loglevel", "info", "-i", video, "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" };
+    return ffmpeg_arguments(
+        { "-hide_banner", "-nostdin", "-loglevel", "info" }, video_input(video), { "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" });
 }
 
 std::string decoder_filter(double rate, std::uint32_t side) { return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side); }
@@ -242,8 +244,8 @@ std::string decoder_filter(double rate, std::uint32_t side) { return fmt::format
 std::vector<std::string> decoder_args(const std::string& video)
 {
     // "-nostdin" keeps ffmpeg's keyboard commands off standard input, which carries the script.
-    return { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", video, "-an", "-sn", "-dn", "-filter_script:v", "pipe:0", "-f", "rawvideo",
-        "-" };
+    return ffmpeg_arguments({ "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error" }, video_input(video),
+        { "-an", "-sn", "-dn", "-filter_script:v", "pipe:0", "-f", "rawvideo", "-" });
 }
 
 std::string decoder_script(const std::string& filter, std::uint64_t frames) { return fmt::format("{},trim=end_frame={}", filter, frames); }

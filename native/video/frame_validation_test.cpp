@@ -79,11 +79,11 @@ TEST(FrameSampling, frames_spread_evenly_over_the_whole_video)
 TEST(FrameSampling, ffmpeg_argument_lists_are_exact)
 {
     EXPECT_EQ(metadata_probe_args("/v/a.mp4"),
-        (std::vector<std::string> {
-            "-hide_banner", "-nostdin", "-loglevel", "info", "-i", "/v/a.mp4", "-map", "0:V:0", "-frames:v", "1", "-c:v", "copy", "-f", "framecrc", "-" }));
+        (std::vector<std::string> { "-hide_banner", "-nostdin", "-loglevel", "info", LOCAL_VIDEO_INPUT, "/v/a.mp4", "-map", "0:V:0", "-frames:v", "1", "-c:v",
+            "copy", "-f", "framecrc", "-" }));
     EXPECT_EQ(decoder_args("/v/a.mp4"),
-        (std::vector<std::string> { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-filter_script:v",
-            "pipe:0", "-f", "rawvideo", "-" }));
+        (std::vector<std::string> { "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", LOCAL_VIDEO_INPUT, "/v/a.mp4", "-an", "-sn", "-dn",
+            "-filter_script:v", "pipe:0", "-f", "rawvideo", "-" }));
     EXPECT_EQ(decoder_script("fps=3.000000,scale=384:384:flags=bilinear,format=rgb24", 30),
         "fps=3.000000,scale=384:384:flags=bilinear,format=rgb24,trim=end_frame=30");
 }
@@ -342,7 +342,7 @@ TEST(FrameValidationJob, other_clips_are_read_as_they_are)
     EXPECT_EQ(odd->video_height, 97u);
     EXPECT_EQ(odd->frames.size(), 3u);
 
-    auto unknown = run("unknown-duration.h264");
+    auto unknown = run("unknown-duration.mkv");
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.error(), "ffmpeg: cannot determine video duration");
 }

@@ -11,6 +11,7 @@
 #include "core/base64.hpp"
 #include "core/child_process.hpp"
 #include "core/panic.hpp"
+#include "ffmpeg_input.hpp"
 #include "ffmpeg_runner.hpp"
 #include "json_form.hpp"
 
@@ -133,8 +134,8 @@ std::pair<std::uint32_t, std::uint32_t> probe_frame_size(std::uint32_t video_wid
 
 std::vector<std::string> motion_probe_args(const MotionProbeJob& job, const std::string& video, std::uint32_t width, std::uint32_t height)
 {
-    return { "-v", "quiet", "-nostdin", "-ss", seek_text(job), "-i", video, "-an", "-sn", "-dn", "-vf",
-        fmt::format("fps=30,scale={}:{}:flags=area,format=gray", width, height), "-frames:v", "3", "-f", "rawvideo", "-" };
+    return ffmpeg_arguments({ "-v", "quiet", "-nostdin", "-ss", seek_text(job) }, video_input(video),
+        { "-an", "-sn", "-dn", "-vf", fmt::format("fps=30,scale={}:{}:flags=area,format=gray", width, height), "-frames:v", "3", "-f", "rawvideo", "-" });
 }
 
 std::optional<MotionProbeSet> run_motion_probe(
@@ -169,8 +170,8 @@ std::vector<std::string> motion_burst_args(const std::vector<MotionProbeJob>& gr
     // time; the numbered bursts leave the output's frame-rate handling nothing to repeat or drop.
     // The filters get no threads of their own: a few tiny frames do not pay for waking them, and
     // with dozens of branches the waking cost more than the decode.
-    return { "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", seek_text(group.front()), "-i", source.video, "-an", "-sn", "-dn", "-vf",
-        burst_filter(group, source, width, height), "-fps_mode", "passthrough", "-f", "rawvideo", "-" };
+    return ffmpeg_arguments({ "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", seek_text(group.front()) }, video_input(source.video),
+        { "-an", "-sn", "-dn", "-vf", burst_filter(group, source, width, height), "-fps_mode", "passthrough", "-f", "rawvideo", "-" });
 }
 
 MotionProbeMap run_motion_probe_workers(std::vector<MotionProbeJob> jobs, ProbeSource source, ProbeCounter finished)

@@ -55,7 +55,7 @@ TEST(MotionProbes, the_longer_side_becomes_96_pixels_and_neither_goes_under_8)
 TEST(MotionProbes, the_seek_is_written_in_seconds_with_three_decimals)
 {
     EXPECT_EQ(motion_probe_args({ 4, 1234.0 }, "/v/a.mp4", 96, 54),
-        (std::vector<std::string> { "-v", "quiet", "-nostdin", "-ss", "1.234", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-vf",
+        (std::vector<std::string> { "-v", "quiet", "-nostdin", "-ss", "1.234", LOCAL_VIDEO_INPUT, "/v/a.mp4", "-an", "-sn", "-dn", "-vf",
             "fps=30,scale=96:54:flags=area,format=gray", "-frames:v", "3", "-f", "rawvideo", "-" }));
     EXPECT_EQ(motion_probe_args({ 0, 0.0 }, "/v/a.mp4", 96, 54)[4], "0.000");
 }
@@ -96,13 +96,14 @@ TEST(MotionProbes, a_group_seeks_to_its_first_job_and_counts_each_burst_from_its
     ProbeSource source { "/v/a.mp4", "ffmpeg", 1920, 1080, -21333, false };
     const std::string branch = ",trim=start_pts=0,fps=30:start_time=0,trim=end_frame=3,scale=96:54:flags=area,format=gray";
     EXPECT_EQ(motion_burst_args(group, source),
-        (std::vector<std::string> { "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", "1.234", "-i", "/v/a.mp4", "-an", "-sn", "-dn", "-vf",
+        (std::vector<std::string> { "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", "1.234", LOCAL_VIDEO_INPUT, "/v/a.mp4", "-an", "-sn",
+            "-dn", "-vf",
             "split=2[s0][s1];[s0]setpts=PTS-round(1212667/1000000/TB)" + branch + "[b0];[s1]setpts=PTS-round(2446667/1000000/TB)" + branch
                 + "[b1];[b0][b1]concat=n=2:v=1:a=0,setpts=N",
             "-fps_mode", "passthrough", "-f", "rawvideo", "-" }));
     source.single_stream = true;
     source.start_us = 0;
-    EXPECT_EQ(motion_burst_args({ group[1] }, source)[14],
+    EXPECT_EQ(motion_burst_args({ group[1] }, source)[18],
         "split=1[s0];[s0]setpts=PTS-round(2468000/1000000/TB),trim=start_pts=0,fps=30,trim=end_frame=3,scale=96:54:flags=area,format=gray[b0];"
         "[b0]concat=n=1:v=1:a=0,setpts=N");
 }

@@ -20,8 +20,6 @@ std::string system_error_text(int error) { return std::error_code(error, std::sy
 
 Result<void> concat_list_failure(std::string_view cause) { return fail(fmt::format(fmt::runtime(errors::kConcatList), cause)); }
 
-bool holds_line_break(const std::filesystem::path& path) { return path.native().find_first_of("\r\n") != std::string::npos; }
-
 }  // namespace
 
 TrimTempFiles trim_temp_files(const std::filesystem::path& directory, std::uint64_t n)
@@ -66,13 +64,13 @@ std::string escape_concat_path(std::string_view path)
 
 std::string concat_list_text(const TrimTempFiles& files)
 {
-    return fmt::format("file '{}'\nfile '{}'", escape_concat_path(files.first_segment.native()), escape_concat_path(files.second_segment.native()));
+    // Plain names, read beside the list: the only names the concat demuxer takes in its safe mode.
+    return fmt::format(
+        "file '{}'\nfile '{}'", escape_concat_path(files.first_segment.filename().native()), escape_concat_path(files.second_segment.filename().native()));
 }
 
 Result<void> write_concat_list(const TrimTempFiles& files)
 {
-    if (holds_line_break(files.first_segment) || holds_line_break(files.second_segment))
-        return concat_list_failure(errors::kConcatLineBreak);
     const std::string text = concat_list_text(files);
     UniqueFd fd(::open(files.list.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd)

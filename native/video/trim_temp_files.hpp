@@ -42,12 +42,12 @@ TrimStamps& trim_stamps();
 // A path as it stands between the single quotes of a list line: each ' becomes '\''.
 std::string escape_concat_path(std::string_view path);
 
-// The two lines "file '<first>'" and "file '<second>'", with no line end after the second.
+// The two lines "file '<first>'" and "file '<second>'" naming the segments by their file names
+// alone, which the list's reader takes beside the list; no line end after the second.
 std::string concat_list_text(const TrimTempFiles& files);
 
-// Creates or empties the list file and writes it whole. A segment path with a line break would
-// end its line early and let the rest be read as a line of its own, so it is refused before
-// anything is written. Failures read "concat list: " and the cause.
+// Creates or empties the list file and writes it whole. Failures read "concat list: " and the
+// cause.
 Result<void> write_concat_list(const TrimTempFiles& files);
 
 // Removes the first segment, the second segment and the list, in this order; a file that is

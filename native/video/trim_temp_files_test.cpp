@@ -71,28 +71,25 @@ TEST(ConcatList, single_quotes_are_closed_escaped_and_reopened)
     EXPECT_EQ(escape_concat_path("/data/it's/a.mp4"), "/data/it'\\''s/a.mp4");
     EXPECT_EQ(escape_concat_path("''"), "'\\'''\\''");
     EXPECT_EQ(escape_concat_path("/plain/a.mp4"), "/plain/a.mp4");
-
-    TempDir dir("pelmora-concat");
-    std::filesystem::create_directories(dir / "it's");
-    auto files = trim_temp_files(dir / "it's", 7);
-    // An older list of the same name is emptied first.
-    std::ofstream(files.list) << std::string(500, 'x');
-    ASSERT_TRUE(write_concat_list(files));
-    const std::string folder = (dir / "it").string() + "'\\''s";
-    EXPECT_EQ(read_text(files.list), "file '" + folder + "/_trim_p1_7.mp4'\nfile '" + folder + "/_trim_p2_7.mp4'");
 }
 
-TEST(ConcatList, a_line_break_or_an_unwritable_folder_fails_without_a_list)
+TEST(ConcatList, the_list_names_the_segments_alone_whatever_the_folder)
+{
+    TempDir dir("pelmora-concat");
+    for (const char* name : { "plain", "it's", "new\nline", "carriage\rreturn" }) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(dir / name);
+        auto files = trim_temp_files(dir / name, 7);
+        // An older list of the same name is emptied first.
+        std::ofstream(files.list) << std::string(500, 'x');
+        ASSERT_TRUE(write_concat_list(files));
+        EXPECT_EQ(read_text(files.list), "file '_trim_p1_7.mp4'\nfile '_trim_p2_7.mp4'");
+    }
+}
+
+TEST(ConcatList, an_unwritable_folder_fails_without_a_list)
 {
     TempDir dir("pelmora-concat-fail");
-    for (const char* name : { "new\nline", "carriage\rreturn" }) {
-        std::filesystem::create_directories(dir / name);
-        auto files = trim_temp_files(dir / name, 1);
-        auto written = write_concat_list(files);
-        ASSERT_FALSE(written) << name;
-        EXPECT_EQ(written.error(), "concat list: a segment path holds a line break");
-        EXPECT_FALSE(std::filesystem::exists(files.list)) << name;
-    }
     auto missing = write_concat_list(trim_temp_files(dir / "missing", 1));
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), "concat list: No such file or directory");

@@ -15,7 +15,9 @@
 
 using namespace pelmora;
 using namespace pelmora::shell;
+using pelmora::video::testing::answer_in_time;
 using pelmora::video::testing::fixture;
+using pelmora::video::testing::make_hostile_inputs;
 using pelmora::video::testing::PathOverride;
 using pelmora::video::testing::TempDir;
 using pelmora::video::testing::write_script;
@@ -69,7 +71,7 @@ struct VideoCommands : ::testing::Test {
             fmt::format(R"(for a; do printf '%s\n' "$a" >> '{0}/calls.txt'; done
 printf -- '--\n' >> '{0}/calls.txt'
 for last; do :; done
-if [ "$1" = "-f" ]; then cp "$6" '{0}/list-copy.txt'; fi
+if [ "$1" = "-f" ]; then cp "${{10}}" '{0}/list-copy.txt'; fi
 {1}
 : > "$last")",
                 root.path().string(), extra));
@@ -109,12 +111,12 @@ if [ "$1" = "-f" ]; then cp "$6" '{0}/list-copy.txt'; fi
 
 std::vector<std::string> single_cut(const std::string& start, const std::string& input, const std::string& duration, const std::string& output)
 {
-    return { "-ss", start, "-i", input, "-t", duration, "-c", "copy", "-avoid_negative_ts", "make_zero", "-movflags", "+faststart", "-y", output };
+    return { "-ss", start, LOCAL_VIDEO_INPUT, input, "-t", duration, "-c", "copy", "-avoid_negative_ts", "make_zero", "-movflags", "+faststart", "-y", output };
 }
 
 std::vector<std::string> segment_cut(const std::string& start, const std::string& input, const std::string& duration, const std::string& segment)
 {
-    return { "-ss", start, "-i", input, "-t", duration, "-c", "copy", "-avoid_negative_ts", "make_zero", "-y", segment };
+    return { "-ss", start, LOCAL_VIDEO_INPUT, input, "-t", duration, "-c", "copy", "-avoid_negative_ts", "make_zero", "-y", segment };
 }
 
 // The number in a temporary segment's name.
@@ -172,12 +174,14 @@ TEST_F(VideoCommands, an_inner_cut_joins_two_segments_and_removes_them_with_the_
     auto list = (data / ("_trim_list_" + n + ".txt")).string();
     EXPECT_EQ(recorded[0], segment_cut("0.000", input, "3.000", p1));
     EXPECT_EQ(recorded[1], segment_cut("4.000", input, "6.000", p2));
-    EXPECT_EQ(recorded[2], (std::vector<std::string> { "-f", "concat", "-safe", "0", "-i", list, "-c", "copy", "-movflags", "+faststart", "-y", output }));
-    EXPECT_EQ(read_text(root / "list-copy.txt"), "file '" + p1 + "'\nfile '" + p2 + "'");
+    EXPECT_EQ(recorded[2],
+        (std::vector<std::string> { "-f", "concat", "-safe", "1", "-protocol_whitelist", "file", "-format_whitelist",
+            "concat,mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi", "-i", list, "-c", "copy", "-movflags", "+faststart", "-y", output }));
+    EXPECT_EQ(read_text(root / "list-copy.txt"), "file '_trim_p1_" + n + ".mp4'\nfile '_trim_p2_" + n + ".mp4'");
     EXPECT_EQ(listing(data), std::vector<std::string> { "trim_2.mp4" });
 }
 
-TEST_F(VideoCommands, a_folder_named_its_is_quoted_in_both_list_lines)
+TEST_F(VideoCommands, a_folder_named_its_leaves_the_list_lines_plain)
 {
     install_fake_ffmpeg();
     auto input = picked_video();
@@ -185,8 +189,7 @@ TEST_F(VideoCommands, a_folder_named_its_is_quoted_in_both_list_lines)
     auto answer = trim(input, (data / "it's" / "trim.mp4").string(), 0, 10000, 3000, 4000);
     ASSERT_TRUE(answer) << answer.error();
     auto n = stamp_of(calls()[0].back());
-    const std::string folder = data.string() + "/it'\\''s";
-    EXPECT_EQ(read_text(root / "list-copy.txt"), "file '" + folder + "/_trim_p1_" + n + ".mp4'\nfile '" + folder + "/_trim_p2_" + n + ".mp4'");
+    EXPECT_EQ(read_text(root / "list-copy.txt"), "file '_trim_p1_" + n + ".mp4'\nfile '_trim_p2_" + n + ".mp4'");
 }
 
 TEST_F(VideoCommands, a_failing_second_segment_reports_the_tail_and_leaves_no_temporary_file)
@@ -309,7 +312,7 @@ TEST_F(VideoCommands, transcode_checks_run_in_order_before_ffmpeg_or_any_file)
     EXPECT_EQ(listing(data), (std::vector<std::string> { "clip.mp4", "hard-link.mp4" }));
 }
 
-TEST_F(VideoCommands, transcode_passes_its_thirty_arguments)
+TEST_F(VideoCommands, transcode_passes_its_thirty_four_arguments)
 {
     install_fake_ffmpeg();
     auto input = picked_video();
@@ -318,9 +321,9 @@ TEST_F(VideoCommands, transcode_passes_its_thirty_arguments)
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(*answer, Json(output));
     EXPECT_EQ(calls(),
-        (Calls { { "-hide_banner", "-loglevel", "warning", "-fflags", "+genpts", "-i", fs::canonical(input).string(), "-map", "0:v:0", "-c:v", "libx264",
-            "-preset", "veryfast", "-crf", "20", "-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2:in_range=auto:out_range=tv,format=yuv420p", "-fps_mode", "cfr",
-            "-avoid_negative_ts", "make_zero", "-movflags", "+faststart", "-map_metadata", "-1", "-an", "-sn", "-dn", "-y", output } }));
+        (Calls { { "-hide_banner", "-loglevel", "warning", "-fflags", "+genpts", LOCAL_VIDEO_INPUT, fs::canonical(input).string(), "-map", "0:v:0", "-c:v",
+            "libx264", "-preset", "veryfast", "-crf", "20", "-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2:in_range=auto:out_range=tv,format=yuv420p", "-fps_mode",
+            "cfr", "-avoid_negative_ts", "make_zero", "-movflags", "+faststart", "-map_metadata", "-1", "-an", "-sn", "-dn", "-y", output } }));
 }
 
 // With the real program. The clip has a key frame every second, and stream copy starts each piece
@@ -348,6 +351,41 @@ TEST_F(VideoCommands, real_cuts_keep_the_asked_length_within_one_key_frame_inter
         EXPECT_LT(duration, c.asked + c.pieces * 1.0) << output;
     }
     EXPECT_EQ(listing(data / "it's"), (std::vector<std::string> { "trim_0.mp4", "trim_1.mp4", "trim_2.mp4" }));
+}
+
+TEST_F(VideoCommands, a_real_cut_reads_only_a_regular_video_file)
+{
+    const auto inputs = make_hostile_inputs(data / "media", picked_video());
+    // The device scope admits /dev/zero.
+    app.grant_picked_path("/dev/zero");
+    struct Case {
+        fs::path path;
+        std::string error;  // a whole text, a prefix ending in ": " for ffmpeg's own words, or empty for a cut
+    };
+    int index = 0;
+    for (const auto& c : std::vector<Case> {
+             { inputs.playlist, "ffmpeg error: " },
+             { inputs.concat_list, "ffmpeg error: " },
+             { "/dev/zero", "video path is not a regular file: /dev/zero" },
+             { inputs.fifo, "video path is not a regular file: " + inputs.fifo.string() },
+             { inputs.link, "" },
+         }) {
+        SCOPED_TRACE(c.path.string());
+        const auto output = data / fmt::format("cut_{}.mp4", index++);
+        auto answer = answer_in_time([&] { return trim(c.path.string(), output.string(), 0, 2000); }, inputs.fifo);
+        ASSERT_TRUE(answer) << "no answer within the time limit";
+        if (c.error.empty()) {
+            ASSERT_TRUE(*answer) << answer->error();
+            EXPECT_NEAR(probe_duration(output), 2.0, 1.05);
+            continue;
+        }
+        ASSERT_FALSE(*answer);
+        if (c.error.ends_with(": "))
+            EXPECT_TRUE(answer->error().starts_with(c.error) && answer->error().find("Format not on whitelist") != std::string::npos) << answer->error();
+        else
+            EXPECT_EQ(answer->error(), c.error);
+        EXPECT_FALSE(fs::exists(output));
+    }
 }
 
 TEST_F(VideoCommands, two_real_cuts_into_one_folder_at_once_keep_their_own_segments)
