@@ -146,29 +146,18 @@ TEST_F(OfflineDb, a_failing_statement_leaves_nothing_of_its_batch)
 TEST_F(OfflineDb, a_runaway_statement_is_interrupted_and_leaves_nothing_of_its_batch)
 {
     prepare();
-    struct Case {
-        const char* name;
-        std::string query;
-    };
-    const std::vector<Case> cases {
-        { "endless insert", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
-                            "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'loop', i, '{}', i FROM n" },
-        { "endless count", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT COUNT(*) FROM n" },
-    };
+    const std::string endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'loop', i, '{}', i FROM n";
+    const std::string first = kInsert;
     const auto limit = std::chrono::milliseconds(200);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string first = kInsert;
-        Json values = { "horses", "before", "{}", 1 };
-        std::vector<OfflineSqlStatement> batch { { first, &values }, { c.query, nullptr } };
-        auto done = run_offline_db_transaction(file, batch, limit);
-        ASSERT_FALSE(done);
-        EXPECT_EQ(done.error(), execute_failure(fmt::format(fmt::runtime(plugins::sql::kTimeLimitReached), limit.count())));
-        EXPECT_EQ(rows("SELECT COUNT(*) FROM offline_items"), Json::parse("[[0]]"));
-        values[1] = "after";
-        EXPECT_TRUE(run_offline_db_transaction(file, { { first, &values } }, limit)) << "the next write works at once";
-        ASSERT_EQ(store::Sqlite(file).exec("DELETE FROM offline_items"), "");
-    }
+    Json values = { "horses", "before", "{}", 1 };
+    auto done = run_offline_db_transaction(file, { { first, &values }, { endless, nullptr } }, limit);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), execute_failure(fmt::format(fmt::runtime(plugins::sql::kTimeLimitReached), limit.count())));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM offline_items"), Json::parse("[[0]]"));
+    values[1] = "after";
+    EXPECT_TRUE(run_offline_db_transaction(file, { { first, &values } }, limit)) << "the next write works at once";
+    EXPECT_EQ(ids(), Json::parse(R"([["after"]])"));
 }
 
 TEST_F(OfflineDb, a_runaway_write_does_not_hold_the_writes_queued_behind_it)

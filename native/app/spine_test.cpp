@@ -115,7 +115,8 @@ TEST_F(SpineTest, a_command_with_two_entries_runs_once_per_call)
 
 TEST_F(SpineTest, failures_that_quote_page_input_quote_it_clipped)
 {
-    for (auto& plugin : app::make_builder().plugins())
+    auto builder = app::make_builder();
+    for (auto& plugin : builder.plugins())
         app.router().add_plugin(std::move(plugin));
     ASSERT_TRUE(app.call("plugin:sql|load", { { "db", "sqlite:offline.db" } }));
 
