@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json.hpp"
+#include "plugins/sql/time_limit.hpp"
 #include "core/result.hpp"
 #include "shell/command.hpp"
 #include "shell/paths.hpp"
@@ -34,8 +36,10 @@ Result<std::filesystem::path> offline_db_file(const shell::Paths& paths, std::st
 // Creates the file's folder, opens the file, runs `statements` in order inside one BEGIN IMMEDIATE
 // transaction and commits; any failure rolls everything back. Page statements run under the SQL
 // plug-in's authorizer and may only read and write rows of the offline tables; each query holds
-// one statement. Callers serialise calls per file.
-Result<void> run_offline_db_transaction(const std::filesystem::path& file, const std::vector<OfflineSqlStatement>& statements);
+// one statement, and one that runs past `time_limit` is interrupted and fails the batch. Callers
+// serialise calls per file.
+Result<void> run_offline_db_transaction(const std::filesystem::path& file, const std::vector<OfflineSqlStatement>& statements,
+    std::chrono::milliseconds time_limit = plugins::sql::kStatementTimeLimit);
 
 // offline_db_transaction {dbPath, statements} -> null, run as a task; calls for one file run one
 // after another, in the order they arrived.

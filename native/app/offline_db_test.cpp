@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/offline_db_errors.hpp"
 #include "app/testing/offline_store.hpp"
+#include "plugins/sql/error.hpp"
 #include "shell/testing/fake_app.hpp"
 #include "shell/testing/temp_folder.hpp"
 
@@ -139,6 +141,39 @@ TEST_F(OfflineDb, a_failing_statement_leaves_nothing_of_its_batch)
     EXPECT_EQ(answer.error(), execute_failure("NOT NULL constraint failed: offline_items.data"));
     EXPECT_EQ(ids(), Json::parse(R"([["kept"]])"));
     EXPECT_EQ(write({ insert("h1") }).value(), nullptr) << "the next call works";
+}
+
+TEST_F(OfflineDb, a_runaway_statement_is_interrupted_and_leaves_nothing_of_its_batch)
+{
+    prepare();
+    const std::string endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'loop', i, '{}', i FROM n";
+    const std::string first = kInsert;
+    const auto limit = std::chrono::milliseconds(200);
+    Json values = { "horses", "before", "{}", 1 };
+    auto done = run_offline_db_transaction(file, { { first, &values }, { endless, nullptr } }, limit);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), execute_failure(fmt::format(fmt::runtime(plugins::sql::kTimeLimitReached), limit.count())));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM offline_items"), Json::parse("[[0]]"));
+    values[1] = "after";
+    EXPECT_TRUE(run_offline_db_transaction(file, { { first, &values } }, limit)) << "the next write works at once";
+    EXPECT_EQ(ids(), Json::parse(R"([["after"]])"));
+}
+
+TEST_F(OfflineDb, a_runaway_write_does_not_hold_the_writes_queued_behind_it)
+{
+    prepare();
+    const Json endless = { { "query", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                      "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'loop', i, '{}', i FROM n" } };
+    auto runaway = std::async(std::launch::async, [&] { return write({ insert("before"), endless }); });
+    auto queued = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return write({ insert("after") });
+    });
+    EXPECT_EQ(runaway.get().error(),
+        execute_failure(fmt::format(fmt::runtime(plugins::sql::kTimeLimitReached), plugins::sql::kStatementTimeLimit.count())));
+    EXPECT_EQ(queued.get().value(), nullptr);
+    EXPECT_EQ(ids(), Json::parse(R"([["after"]])"));
 }
 
 TEST_F(OfflineDb, every_number_binds_as_real)

@@ -6,7 +6,9 @@
 
 #include "offline_db.hpp"
 #include "offline_db_errors.hpp"
+#include "core/utf8.hpp"
 #include "plugins/sql/models.hpp"
+#include "plugins/sql/time_limit.hpp"
 
 namespace pelmora::app {
 namespace stdfs = std::filesystem;
@@ -122,30 +124,33 @@ private:
     std::map<std::string, Statement, std::less<>> m_prepared;
 };
 
-Result<void> execute(sqlite3* db, PreparedQueries& prepared, const OfflineSqlStatement& statement)
+Result<void> execute(sqlite3* db, PreparedQueries& prepared, const OfflineSqlStatement& statement, std::chrono::milliseconds time_limit)
 {
     auto* stmt = TRY(prepared.get(statement.query));
     if (!stmt)
         return {};
     sqlite3_clear_bindings(stmt);
     TRY(bind(db, stmt, statement.values));
+    plugins::sql::StatementTimeLimit limit(db, time_limit);
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(stmt);
+    auto failure = rc == SQLITE_DONE ? std::string() : limit.failure();
     // Resetting keeps the reused statement from holding the transaction's read state open.
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
-        return fail(sqlite3_errmsg(db));
+        return fail(std::move(failure));
     return {};
 }
 
-Result<void> apply(sqlite3* db, const std::vector<OfflineSqlStatement>& statements)
+Result<void> apply(sqlite3* db, const std::vector<OfflineSqlStatement>& statements, std::chrono::milliseconds time_limit)
 {
     PreparedQueries prepared(db);
     for (const auto& statement : statements) {
-        auto done = execute(db, prepared, statement);
+        auto done = execute(db, prepared, statement, time_limit);
         if (!done)
-            return fail(with_cause(kOfflineDbExecute, done.error()));
+            // SQLite's message may quote the statement.
+            return fail(with_cause(kOfflineDbExecute, clipped(done.error())));
     }
     return {};
 }
@@ -164,7 +169,7 @@ Result<stdfs::path> offline_db_file(const shell::Paths& paths, std::string_view 
     return *directory / kFileName;
 }
 
-Result<void> run_offline_db_transaction(const stdfs::path& file, const std::vector<OfflineSqlStatement>& statements)
+Result<void> run_offline_db_transaction(const stdfs::path& file, const std::vector<OfflineSqlStatement>& statements, std::chrono::milliseconds time_limit)
 {
     std::error_code ec;
     stdfs::create_directories(file.parent_path(), ec);
@@ -175,7 +180,7 @@ Result<void> run_offline_db_transaction(const stdfs::path& file, const std::vect
     // IMMEDIATE takes the write lock at once (waiting up to the busy time for another writer), so
     // no statement of the batch can fail later for want of it.
     TRY(run_own(db.get(), "BEGIN IMMEDIATE", kOfflineDbBegin));
-    auto done = apply(db.get(), statements);
+    auto done = apply(db.get(), statements, time_limit);
     if (done)
         done = run_own(db.get(), "COMMIT", kOfflineDbCommit);
     // A failed COMMIT can leave the transaction open; some errors end it by themselves.

@@ -112,3 +112,50 @@ TEST_F(SpineTest, a_command_with_two_entries_runs_once_per_call)
     EXPECT_EQ(app.call("plugin:fs|exists", { { "path", "/x" } }).value(), true);
     EXPECT_EQ(runs, 1);
 }
+
+TEST_F(SpineTest, failures_that_quote_page_input_quote_it_clipped)
+{
+    auto builder = app::make_builder();
+    for (auto& plugin : builder.plugins())
+        app.router().add_plugin(std::move(plugin));
+    ASSERT_TRUE(app.call("plugin:sql|load", { { "db", "sqlite:offline.db" } }));
+
+    const std::string huge(5 << 20, 'a');
+    const std::string slashes(5 << 20, '/');
+    const Json video_opts = { { "opts", Json::object() }, { "onProgress", "__CHANNEL__:1" } };
+    const auto with = [](Json args, const Json& more) {
+        args.update(more);
+        return args;
+    };
+    struct Case {
+        const char* command;
+        Json args;
+    };
+    const std::vector<Case> cases {
+        { "plugin:opener|open_url", { { "url", "javascript:" + huge } } },
+        { "plugin:opener|open_path", { { "path", "/" + huge } } },
+        { "plugin:opener|reveal_item_in_dir", { { "path", "/" + huge } } },
+        { "plugin:http|fetch", { { "method", "GET" }, { "url", "https://refused.example/" + huge } } },
+        { "plugin:http|fetch", { { "method", huge }, { "url", "https://refused.example/" } } },
+        { "plugin:path|extname", { { "path", huge } } },
+        { "plugin:path|dirname", { { "path", slashes } } },
+        { "plugin:path|basename", { { "path", slashes } } },
+        { "plugin:path|resolve_directory", { { "directory", huge } } },
+        { "plugin:shell|open", { { "path", huge } } },
+        { "plugin:fs|read_text_file", { { "path", "/" + huge } } },
+        { "plugin:sql|load", { { "db", huge } } },
+        { "plugin:sql|load", { { "db", "sqlite:/" + huge } } },
+        { "plugin:sql|select", { { "db", "sqlite:" + huge }, { "query", "SELECT 1" } } },
+        { "plugin:sql|select", { { "db", "sqlite:offline.db" }, { "query", "SELECT '" + huge } } },
+        { "plugin:sql|execute", { { "db", "sqlite:offline.db" }, { "query", "SELECT * FROM " + huge } } },
+        { "offline_db_transaction", { { "dbPath", "sqlite:offline.db" }, { "statements", { { { "query", "SELECT '" + huge } } } } } },
+        { "validate_video_frames", with({ { "path", huge } }, video_opts) },
+        { "validate_video_frames", with({ { "path", "/" + huge } }, video_opts) },
+    };
+    for (const auto& c : cases) {
+        auto answer = app.call(c.command, c.args);
+        ASSERT_FALSE(answer) << c.command;
+        EXPECT_LT(answer.error().size(), 1000u) << c.command << ": " << answer.error().substr(0, 300);
+        EXPECT_NE(answer.error().find(" bytes)"), std::string::npos) << c.command << ": " << answer.error().substr(0, 300);
+    }
+}

@@ -7,6 +7,7 @@
 #include "core/build_profile.hpp"
 #include "core/http/url.hpp"
 #include "errors.hpp"
+#include "core/utf8.hpp"
 
 #ifndef PELMORA_API_BASE_URL
 #error "PELMORA_API_BASE_URL must be defined by the build"
@@ -32,7 +33,7 @@ Result<void> check_credential_target(shell::AppHandle& app, std::string_view url
     const auto origin = http::origin_of(url);
     if (!origin.empty() && std::find(allowed.origins.begin(), allowed.origins.end(), origin) != allowed.origins.end())
         return {};
-    return fail(fmt::format(fmt::runtime(kOriginNotAllowed), origin.empty() ? std::string(url) : origin));
+    return fail(fmt::format(fmt::runtime(kOriginNotAllowed), clipped(origin.empty() ? url : origin)));
 }
 
 }  // namespace pelmora::auth

@@ -20,8 +20,10 @@ inline constexpr std::string_view kSessionExpired = "Session expired. Please log
 inline constexpr std::string_view kRefreshParse = "Failed to parse token refresh response: {}";
 inline constexpr std::string_view kRefreshNoAccessToken = "Refresh response did not include an access token";
 inline constexpr std::string_view kRefreshNoRefreshToken = "Refresh response did not include a refresh token";
-// A token that would end a header line is never stored.
-inline constexpr std::string_view kRefreshInvalidToken = "Refresh response held a token with control characters";
+// A token that a bearer header cannot carry unchanged is never stored.
+inline constexpr std::string_view kRefreshInvalidToken = "Refresh response held a token with characters a bearer token cannot hold";
+// What store_auth_tokens expects of each token, in its argument error.
+inline constexpr std::string_view kBearerTokenExpected = "a bearer token (letters, digits and -._~+/, then any =)";
 
 inline std::string coded(std::string_view code, std::string_view message)
 {

@@ -18,6 +18,7 @@
 #include "errors.hpp"
 #include "shell/clock.hpp"
 #include "token_claims.hpp"
+#include "token_data.hpp"
 
 namespace pelmora::auth {
 
@@ -152,7 +153,7 @@ asio::awaitable<Result<AuthTokenData>> refresh_tokens(AuthState& state, shell::A
     const Json* refresh_token = text_member("refreshToken");
     if (!refresh_token)
         co_return fail(coded(kAuthTransient, kRefreshNoRefreshToken));
-    if (!http::is_header_value(token->get_ref<const std::string&>()) || !http::is_header_value(refresh_token->get_ref<const std::string&>()))
+    if (!is_bearer_token(token->get_ref<const std::string&>()) || !is_bearer_token(refresh_token->get_ref<const std::string&>()))
         co_return fail(coded(kAuthTransient, kRefreshInvalidToken));
 
     AuthTokenData renewed = stored;

@@ -133,7 +133,11 @@ TEST(TokenRefresh, answers_of_the_backend_decide_retries_and_sign_out)
             {}, false },
         { "no refresh token", { Reply { 200, {}, R"({"token":"t"})" } }, "AUTH_TRANSIENT: Refresh response did not include a refresh token", 1, {}, false },
         { "header in the token", { Reply { 200, {}, R"({"token":"t\r\nX-Injected: yes","refreshToken":"r-2"})" } },
-            "AUTH_TRANSIENT: Refresh response held a token with control characters", 1, {}, false },
+            "AUTH_TRANSIENT: Refresh response held a token with characters a bearer token cannot hold", 1, {}, false },
+        { "next line in the token", { Reply { 200, {}, R"({"token":"t\u0085x","refreshToken":"r-2"})" } },
+            "AUTH_TRANSIENT: Refresh response held a token with characters a bearer token cannot hold", 1, {}, false },
+        { "space in the refresh token", { Reply { 200, {}, R"({"token":"t","refreshToken":"r 2"})" } },
+            "AUTH_TRANSIENT: Refresh response held a token with characters a bearer token cannot hold", 1, {}, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

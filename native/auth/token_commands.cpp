@@ -1,7 +1,8 @@
 #include "token_commands.hpp"
 
-#include "core/http/client.hpp"
 #include "core/json_decode.hpp"
+#include "errors.hpp"
+#include "token_data.hpp"
 
 namespace pelmora::auth {
 
@@ -14,10 +15,11 @@ Result<StoreAuthTokensRequest> decode_store_auth_tokens_request(const Json& valu
     request.token = TRY(jd::field<std::string>(value, "token"));
     request.refresh_token = TRY(jd::field<std::string>(value, "refreshToken"));
     // The tokens go out in an Authorization header and a JSON body: a line break inside would let
-    // them write further headers.
+    // them write further headers, and any other character outside the bearer set would reach the
+    // backend changed.
     for (auto [key, token] : { std::pair { "token", &request.token }, std::pair { "refreshToken", &request.refresh_token } }) {
-        if (!http::is_header_value(*token))
-            return fail(jd::field_error(key, jd::invalid_value(Json(*token), "a token without control characters")));
+        if (!is_bearer_token(*token))
+            return fail(jd::field_error(key, jd::invalid_value(Json(*token), kBearerTokenExpected)));
     }
     request.user_id = TRY(jd::optional_field<std::string>(value, "userId"));
     request.email = TRY(jd::optional_field<std::string>(value, "email"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "auth/commands.hpp"
+#include "auth/errors.hpp"
 #include "auth/testing/auth_fixture.hpp"
 
 using namespace pelmora;
@@ -122,16 +123,26 @@ TEST(TokenCommands, argument_errors_name_the_expected_record)
         "invalid args `request` for command `start_auth_refresh_scheduler`: command start_auth_refresh_scheduler missing required key request");
 }
 
-TEST(TokenCommands, a_token_that_would_write_further_headers_is_refused)
+TEST(TokenCommands, only_tokens_a_bearer_header_carries_unchanged_are_stored)
 {
-    AuthFixture f(commands());
+    const std::vector<std::string> refused { "t\r\nX-Injected: yes", "t\u0085x", "t x", "t\tx", "t\x7f", "caf\u00e9", "", "==", "a=b", "a;b", "a,b" };
     for (const auto& key : { "token", "refreshToken" }) {
-        Json request = { { "token", "t" }, { "refreshToken", "r" }, { "apiBaseUrl", f.api() } };
-        request[key] = "t\r\nX-Injected: yes";
-        auto answer = f.call("store_auth_tokens", { { "request", request } });
-        ASSERT_FALSE(answer) << key;
-        EXPECT_EQ(answer.error().rfind(std::string("invalid args `request` for command `store_auth_tokens`: field `") + key + "`: invalid value: ", 0), 0u)
-            << answer.error();
+        for (const auto& token : refused) {
+            AuthFixture f(commands());
+            Json request = { { "token", "t" }, { "refreshToken", "r" }, { "apiBaseUrl", f.api() } };
+            request[key] = token;
+            auto answer = f.call("store_auth_tokens", { { "request", request } });
+            ASSERT_FALSE(answer) << key << " " << token;
+            EXPECT_EQ(answer.error().rfind(std::string("invalid args `request` for command `store_auth_tokens`: field `") + key + "`: invalid value: ", 0), 0u)
+                << answer.error();
+            EXPECT_NE(answer.error().find(kBearerTokenExpected), std::string::npos) << answer.error();
+            EXPECT_EQ(f.stored(), std::nullopt);
+        }
     }
-    EXPECT_EQ(f.stored(), std::nullopt);
+    for (const auto& token : { "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJ1MSJ9.c2ln", "AZaz09-._~+/", "abc==" }) {
+        AuthFixture f(commands());
+        EXPECT_TRUE(f.call("store_auth_tokens", { { "request", { { "token", token }, { "refreshToken", token }, { "apiBaseUrl", f.api() } } } })) << token;
+        ASSERT_TRUE(f.stored()) << token;
+        EXPECT_EQ(f.stored()->token, token);
+    }
 }

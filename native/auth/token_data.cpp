@@ -1,5 +1,7 @@
 #include "token_data.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/json_decode.hpp"
@@ -52,5 +54,16 @@ Result<AuthTokenData> read_auth_token_json(std::string_view text)
 }
 
 AuthTokenData clone_auth_token_data(const AuthTokenData& data) { return data; }
+
+bool is_bearer_token(std::string_view token)
+{
+    const auto body_end = token.find_last_not_of('=');
+    if (body_end == std::string_view::npos)
+        return false;
+    const auto body = token.substr(0, body_end + 1);
+    return std::all_of(body.begin(), body.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::string_view("-._~+/").find(c) != std::string_view::npos;
+    });
+}
 
 }  // namespace pelmora::auth

@@ -38,4 +38,10 @@ Result<AuthTokenData> read_auth_token_value(const Json& value);
 
 AuthTokenData clone_auth_token_data(const AuthTokenData& data);
 
+// Whether `token` can travel as a bearer credential unchanged: one or more letters, digits and
+// "-._~+/", then any number of "=" (RFC 6750's b64token). Anything else (a line break, a space,
+// U+0085 or any other character past ASCII) would be cut, folded or re-encoded on its way into
+// a header, so such a token is never stored.
+bool is_bearer_token(std::string_view token);
+
 }  // namespace pelmora::auth

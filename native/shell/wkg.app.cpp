@@ -1,11 +1,14 @@
 #include "wkg.app.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "bridge.hpp"
 #include "core/panic.hpp"
+#include "start_folders.hpp"
 
 namespace pelmora::shell {
 
@@ -179,6 +182,14 @@ WebKitWebView* GtkApp::main_view() const
 Result<std::unique_ptr<App>> Builder::build(AppContext context, std::vector<std::string> argv)
 {
     install_terminate_handlers();
+    // WebKit and the display stack abort without a word of ours when a folder they write to is a
+    // file, so the folders are checked before either starts.
+    if (auto blocked = first_non_folder(folders_needed_at_start(Paths::from_environment(context.config.identifier)))) {
+        auto line = fmt::format(fmt::runtime(kNotAFolder), blocked->string());
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fflush(stderr);
+        std::exit(1);
+    }
     if (!gtk_init_check())
         return fail("Failed to initialize GTK: no display");
     auto app = std::make_unique<gtk::GtkApp>(std::move(context), std::move(argv), *this);

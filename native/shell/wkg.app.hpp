@@ -34,8 +34,6 @@ using user_script_ptr = std::unique_ptr<WebKitUserScript, WebKitUserScriptUnref>
 inline constexpr std::string_view kAppOrigin = "app://localhost";
 // The query of the application page when it was loaded again after its web process ended.
 inline constexpr std::string_view kWebProcessEndedMark = "webProcessEnded=1";
-// Start-up stops with status 1 when a folder that the web view keeps its data in is a file.
-inline constexpr std::string_view kNotAFolder = "Cannot start: {} is not a folder\n";
 
 // Queues `work` on the main loop (from any thread, in order of calls).
 void invoke_on_main(std::function<void()> work);

@@ -84,18 +84,8 @@ gboolean on_close_request(GtkWindow*, gpointer data)
 Result<void> GtkApp::create_web_context()
 {
     auto data = TRY(m_paths.app_data());
-    // Persistent folders, so local storage and IndexedDB survive a restart. WebKit stops the
-    // process without a word of ours when one of them is a file, so they are checked here first.
-    for (const auto& folder : { data, data / "webkit", data / "webkit" / "data", data / "webkit" / "cache" }) {
-        std::error_code ec;
-        auto status = std::filesystem::status(folder, ec);
-        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-            auto line = fmt::format(fmt::runtime(kNotAFolder), folder.string());
-            std::fwrite(line.data(), 1, line.size(), stderr);
-            std::fflush(stderr);
-            std::exit(1);
-        }
-    }
+    // Persistent folders, so local storage and IndexedDB survive a restart. Builder::build made
+    // sure that none of them is a file.
     auto data_dir = (data / "webkit" / "data").string();
     auto cache_dir = (data / "webkit" / "cache").string();
     m_network_session.reset(webkit_network_session_new(data_dir.c_str(), cache_dir.c_str()));

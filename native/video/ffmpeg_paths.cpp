@@ -39,7 +39,7 @@ Result<std::string> ffmpeg_input_path(const std::string& path)
         return fail(std::string(errors::kPathControlCharacters));
     std::filesystem::path given(path);
     if (!given.is_absolute())
-        return fail(fmt::format(fmt::runtime(errors::kPathNotAbsolute), path));
+        return fail(fmt::format(fmt::runtime(errors::kPathNotAbsolute), clipped(path)));
     // A missing file keeps its normalised path, so that ffmpeg reports it as before.
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(given, ec);
@@ -50,7 +50,7 @@ Result<std::string> ffmpeg_input_path(const std::string& path)
     if (has_control_characters(text))
         return fail(std::string(errors::kPathControlCharacters));
     if (text.empty() || text.front() != '/')
-        return fail(fmt::format(fmt::runtime(errors::kPathNotAbsolute), path));
+        return fail(fmt::format(fmt::runtime(errors::kPathNotAbsolute), clipped(path)));
     return text;
 }
 
@@ -65,7 +65,7 @@ Result<std::string> scoped_input_path(shell::AppHandle& app, const std::string& 
         scope == fs_scope.end() ? std::vector<Json>() : scope->second.deny, app.paths(),
         [&app](const std::filesystem::path& canonical) { return app.is_picked_path(canonical); });
     if (!allowed.allows(video))
-        return fail(fmt::format(fmt::runtime(errors::kPathNotInScope), path));
+        return fail(fmt::format(fmt::runtime(errors::kPathNotInScope), clipped(path)));
     // A FIFO would hold ffmpeg (and a worker) until a writer comes, a device feeds it without end.
     // A file that cannot be looked up is left to ffmpeg, which reports it as it always has.
     if (check_regular_file(video) == not_a_regular_file())
@@ -80,7 +80,7 @@ Result<std::string> app_data_output_path(const shell::Paths& paths, const std::s
     std::error_code ec;
     auto resolved = folder ? std::filesystem::weakly_canonical(*folder, ec) : std::filesystem::path();
     if (!folder || ec || !strictly_inside(output, resolved))
-        return fail(fmt::format(fmt::runtime(errors::kOutputNotInAppData), path));
+        return fail(fmt::format(fmt::runtime(errors::kOutputNotInAppData), clipped(path)));
     return output;
 }
 

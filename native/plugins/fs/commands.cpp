@@ -26,7 +26,7 @@ namespace {
 
 std::string failed(std::string_view operation, const stdfs::path& path, std::string_view cause)
 {
-    return fmt::format(fmt::runtime(kFailed), operation, utf8_lossy(path.string()), cause);
+    return fmt::format(fmt::runtime(kFailed), operation, clipped(utf8_lossy(path.string())), cause);
 }
 
 std::string errno_text(int error) { return std::strerror(error); }

@@ -45,7 +45,7 @@ Result<client::Headers> decode_headers(shell::Call& call)
     for (const auto& [name, value] : headers) {
         // A line break in a header would let the page write further headers or a second request.
         if (!is_token(name) || value.find_first_of("\r\n") != std::string::npos)
-            return fail(fmt::format(fmt::runtime(kInvalidHeader), name));
+            return fail(fmt::format(fmt::runtime(kInvalidHeader), clipped(name)));
     }
     return headers;
 }
@@ -62,9 +62,9 @@ Result<Json> fetch(shell::Call& call, Exchanges& exchanges)
     std::string upper = method;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (std::find(kMethods.begin(), kMethods.end(), upper) == kMethods.end())
-        return fail(fmt::format(fmt::runtime(kUnsupportedMethod), method));
+        return fail(fmt::format(fmt::runtime(kUnsupportedMethod), clipped(method)));
     if (!shell::UrlScope::from_access(call.access).allows(url))
-        return fail(fmt::format(fmt::runtime(kUrlNotAllowed), url));
+        return fail(fmt::format(fmt::runtime(kUrlNotAllowed), clipped(url)));
 
     auto pending = std::make_shared<Pending>();
     auto& request = pending->request;
@@ -129,7 +129,7 @@ asio::awaitable<Result<Json>> fetch_send(shell::Call& call, std::shared_ptr<Exch
         case client::ErrorKind::Cancelled:
             co_return fail(std::string(kCancelled));
         case client::ErrorKind::Refused:
-            co_return fail(fmt::format(fmt::runtime(kUrlNotAllowed), refused));
+            co_return fail(fmt::format(fmt::runtime(kUrlNotAllowed), clipped(refused)));
         default:
             co_return fail(response.error().message);
         }

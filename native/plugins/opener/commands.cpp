@@ -11,6 +11,7 @@
 
 #include "error.hpp"
 #include "scope.hpp"
+#include "core/utf8.hpp"
 
 namespace pelmora::plugins::opener {
 namespace {
@@ -48,14 +49,14 @@ Result<std::filesystem::path> openable_path(const std::string& path)
     std::error_code ec;
     auto canonical = std::filesystem::canonical(path, ec);
     if (ec)
-        return fail(format(error::kNoSuchPath, path, ec.message()));
+        return fail(format(error::kNoSuchPath, clipped(path), ec.message()));
     struct stat info { };
     if (::stat(canonical.c_str(), &info) != 0)
-        return fail(format(error::kNoSuchPath, path, std::strerror(errno)));
+        return fail(format(error::kNoSuchPath, clipped(path), std::strerror(errno)));
     const bool regular = S_ISREG(info.st_mode);
     const bool program = regular && (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH));
     if ((!regular && !S_ISDIR(info.st_mode)) || program || ends_with_desktop(canonical))
-        return fail(format(error::kNeverOpened, path));
+        return fail(format(error::kNeverOpened, clipped(path)));
     return canonical;
 }
 
@@ -65,9 +66,9 @@ Result<Json> open_url(shell::Call& call, Launcher& launcher)
     TRY(refuse_open_with(call));
     const bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
     if (!clean || !scope::url_allowed(call.access, url))
-        return fail(format(error::kUrlNotAllowed, url));
+        return fail(format(error::kUrlNotAllowed, clipped(url)));
     if (auto opened = on_main(call.app, [&] { return launcher.open_uri(url); }); !opened)
-        return fail(format(error::kLaunchFailed, url, opened.error()));
+        return fail(format(error::kLaunchFailed, clipped(url), opened.error()));
     return nullptr;
 }
 
@@ -77,9 +78,9 @@ Result<Json> open_path(shell::Call& call, Launcher& launcher)
     TRY(refuse_open_with(call));
     auto canonical = TRY(openable_path(path));
     if (!scope::path_allowed(call.access, call.app.paths(), canonical))
-        return fail(format(error::kPathNotAllowed, path));
+        return fail(format(error::kPathNotAllowed, clipped(path)));
     if (auto opened = on_main(call.app, [&] { return launcher.open_path(canonical); }); !opened)
-        return fail(format(error::kLaunchFailed, path, opened.error()));
+        return fail(format(error::kLaunchFailed, clipped(path), opened.error()));
     return nullptr;
 }
 
@@ -101,14 +102,14 @@ Result<Json> reveal_item_in_dir(shell::Call& call, Launcher& launcher)
         std::error_code ec;
         auto canonical = std::filesystem::canonical(item, ec);
         if (ec)
-            return fail(format(error::kNoSuchPath, item, ec.message()));
+            return fail(format(error::kNoSuchPath, clipped(item), ec.message()));
         auto folder = canonical.has_parent_path() ? canonical.parent_path() : canonical;
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     }
     for (const auto& folder : folders)
         if (auto opened = on_main(call.app, [&] { return launcher.open_path(folder); }); !opened)
-            return fail(format(error::kLaunchFailed, folder.string(), opened.error()));
+            return fail(format(error::kLaunchFailed, clipped(folder.string()), opened.error()));
     return nullptr;
 }
 

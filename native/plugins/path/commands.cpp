@@ -4,6 +4,7 @@
 
 #include "error.hpp"
 #include "models.hpp"
+#include "core/utf8.hpp"
 
 namespace pelmora::plugins::path {
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ Result<fs::path> base_directory(const shell::Paths& paths, std::string_view name
             return fail(ec.message());
         return temp;
     }
-    return fail(fmt::format(fmt::runtime(kUnknownDirectory), name));
+    return fail(fmt::format(fmt::runtime(kUnknownDirectory), clipped(name)));
 }
 
 fs::path normalize(const fs::path& path)
@@ -86,7 +87,7 @@ Result<Json> dirname(shell::Call& call)
     auto path = TRY(call.args.required<std::string>("path"));
     auto normal = normalize(path);
     if (normal == normal.root_path() || !normal.has_relative_path())
-        return fail(fmt::format(fmt::runtime(kNoParent), path));
+        return fail(fmt::format(fmt::runtime(kNoParent), clipped(path)));
     auto parent = normal.parent_path();
     return parent.empty() ? std::string(".") : parent.string();
 }
@@ -96,7 +97,7 @@ Result<Json> extname(shell::Call& call)
     auto path = TRY(call.args.required<std::string>("path"));
     auto extension = normalize(path).extension().string();
     if (extension.size() < 2)
-        return fail(fmt::format(fmt::runtime(kNoExtension), path));
+        return fail(fmt::format(fmt::runtime(kNoExtension), clipped(path)));
     return extension.substr(1);
 }
 
@@ -107,7 +108,7 @@ Result<Json> basename(shell::Call& call)
     auto normal = normalize(path);
     auto name = normal.filename().string();
     if (name.empty() || name == "." || name == "..")
-        return fail(fmt::format(fmt::runtime(kNoFileName), path));
+        return fail(fmt::format(fmt::runtime(kNoFileName), clipped(path)));
     if (ext && !ext->empty() && name.size() > ext->size() && name.compare(name.size() - ext->size(), ext->size(), *ext) == 0)
         name.resize(name.size() - ext->size());
     return name;

@@ -8,6 +8,7 @@
 
 #include "error.hpp"
 #include "shell/command.hpp"
+#include "core/utf8.hpp"
 
 namespace pelmora::plugins::shell_open {
 namespace {
@@ -26,7 +27,7 @@ Result<Json> open(shell::Call& call, opener::Launcher& launcher)
     if (with)
         return fail(std::string(error::kOpenWithUnsupported));
     if (!openable_link(path))
-        return fail(fmt::format(fmt::runtime(error::kNotAllowed), path));
+        return fail(fmt::format(fmt::runtime(error::kNotAllowed), clipped(path)));
     std::promise<Result<void>> done;
     auto outcome = done.get_future();
     call.app.run_on_main([&] { done.set_value(launcher.open_uri(path)); });

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "error.hpp"
+#include "core/utf8.hpp"
 #include "shell/completion.hpp"
 
 namespace pelmora::plugins::sql {
@@ -20,7 +21,7 @@ constexpr std::string_view kScheme = "sqlite:";
 Result<stdfs::path> database_file(shell::AppHandle& app, const std::string& db)
 {
     if (db.rfind(kScheme, 0) != 0)
-        return fail(fmt::format(fmt::runtime(kNoScheme), db));
+        return fail(fmt::format(fmt::runtime(kNoScheme), clipped(db)));
     stdfs::path relative(db.substr(kScheme.size()));
     bool escapes = relative.empty() || relative.is_absolute() || db.find('\0') != std::string::npos || db[kScheme.size()] == ':';
     for (const auto& part : relative) {
@@ -28,7 +29,7 @@ Result<stdfs::path> database_file(shell::AppHandle& app, const std::string& db)
             escapes = true;
     }
     if (escapes)
-        return fail(fmt::format(fmt::runtime(kPathNotAllowed), db));
+        return fail(fmt::format(fmt::runtime(kPathNotAllowed), clipped(db)));
     auto directory = app.paths().app_config();
     if (!directory)
         return fail(fmt::format(fmt::runtime(kNoConfigDir), directory.error()));
@@ -36,7 +37,7 @@ Result<stdfs::path> database_file(shell::AppHandle& app, const std::string& db)
     std::error_code ec;
     stdfs::create_directories(file.parent_path(), ec);
     if (ec)
-        return fail(fmt::format(fmt::runtime(kOpenFailed), db, ec.message()));
+        return fail(fmt::format(fmt::runtime(kOpenFailed), clipped(db), ec.message()));
     return file;
 }
 
@@ -92,7 +93,7 @@ asio::awaitable<Result<Json>> load(shell::Call& call, std::shared_ptr<Connection
             }
             // Released on the pool: the last owner must not be this worker.
             asio::post(app.runtime().blocking_pool(), [failed = std::move(failed)]() mutable { failed.reset(); });
-            done(fail(fmt::format(fmt::runtime(kOpenFailed), name, handle.error())));
+            done(fail(fmt::format(fmt::runtime(kOpenFailed), clipped(name), handle.error())));
         });
     });
 }
@@ -106,11 +107,11 @@ asio::awaitable<Result<Json>> statement(shell::Call& call, std::shared_ptr<Conne
     auto values = CO_TRY(call.args.optional<Json>("values"));
     auto connection = find(*connections, db);
     if (!connection)
-        co_return fail(fmt::format(fmt::runtime(kNotLoaded), db));
+        co_return fail(fmt::format(fmt::runtime(kNotLoaded), clipped(db)));
     co_return co_await shell::completion<Result<Json>>([&](auto done) {
         connection->post([name = db, query = std::move(query), values = values.value_or(Json::array()), done, run](sqlite3* handle) {
             if (!handle)
-                return done(fail(fmt::format(fmt::runtime(kNotLoaded), name)));
+                return done(fail(fmt::format(fmt::runtime(kNotLoaded), clipped(name))));
             try {
                 done(run(handle, query, values));
             } catch (const std::exception& error) {
@@ -129,7 +130,7 @@ asio::awaitable<Result<Json>> close(shell::Call& call, std::shared_ptr<Connectio
         if (db) {
             auto it = connections->open.find(*db);
             if (it == connections->open.end())
-                co_return fail(fmt::format(fmt::runtime(kNotLoaded), *db));
+                co_return fail(fmt::format(fmt::runtime(kNotLoaded), clipped(*db)));
             closing.push_back(std::move(it->second));
             connections->open.erase(it);
         } else {

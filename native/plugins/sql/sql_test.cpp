@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 #include <future>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
 #include "shell/testing/fake_app.hpp"
+#include "time_limit.hpp"
 #include "shell/testing/temp_folder.hpp"
 
 using namespace pelmora;
@@ -176,4 +180,18 @@ TEST_F(SqlPlugin, statements_of_one_connection_run_in_the_order_sent)
     for (auto& answer : answers)
         EXPECT_TRUE(answer.get());
     EXPECT_EQ(select("SELECT COUNT(*) AS n FROM offline_collection_metadata").value(), Json::parse(R"([{"n":50}])"));
+}
+
+TEST_F(SqlPlugin, a_runaway_statement_is_interrupted_and_the_connection_goes_on)
+{
+    prepare();
+    auto runaway = std::async(std::launch::async, [this] {
+        return execute("INSERT INTO offline_collection_metadata (collection) VALUES ('before'); "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) INSERT INTO offline_collection_metadata (collection) SELECT i FROM n");
+    });
+    // Sent while the runaway runs: it waits on the same connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(select("SELECT COUNT(*) AS n FROM offline_collection_metadata").value(), Json::parse(R"([{"n":0}])"));
+    EXPECT_EQ(runaway.get().error(), fmt::format("error returned from database: interrupted: the statement ran longer than {} ms",
+                                         plugins::sql::kStatementTimeLimit.count()));
 }

@@ -7,6 +7,7 @@
 
 #include "error.hpp"
 #include "models.hpp"
+#include "time_limit.hpp"
 #include "core/base64.hpp"
 #include "core/utf8.hpp"
 
@@ -101,7 +102,9 @@ int authorize(void*, int action, const char* a, const char* b, const char* datab
 
 namespace {
 
-std::string query_error(sqlite3* db) { return fmt::format(fmt::runtime(kQueryFailed), sqlite3_errmsg(db)); }
+// SQLite's message may quote the page's statement ("near \"...\": syntax error").
+std::string query_error(std::string_view cause) { return fmt::format(fmt::runtime(kQueryFailed), clipped(cause)); }
+std::string query_error(sqlite3* db) { return query_error(sqlite3_errmsg(db)); }
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -119,7 +122,7 @@ Result<std::size_t> parameter_position(sqlite3_stmt* stmt, int index)
     std::size_t position = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
     if (ec != std::errc() || end != digits.data() + digits.size() || position == 0)
-        return fail(fmt::format(fmt::runtime(kUnsupportedParameter), name));
+        return fail(fmt::format(fmt::runtime(kUnsupportedParameter), clipped(name)));
     return position - 1;
 }
 
@@ -275,6 +278,7 @@ template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const st
         if (!statement.stmt)
             continue;  // white space or a comment
         TRY(bind(db, statement.stmt, values));
+        StatementTimeLimit limit(db);
         for (;;) {
             int rc = sqlite3_step(statement.stmt);
             if (rc == SQLITE_ROW) {
@@ -282,7 +286,7 @@ template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const st
                 continue;
             }
             if (rc != SQLITE_DONE)
-                return fail(query_error(db));
+                return fail(query_error(limit.failure()));
             break;
         }
         if (!sqlite3_stmt_readonly(statement.stmt))
@@ -309,7 +313,7 @@ Result<sqlite3*> open_database(const std::string& file)
         return fail(cause);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, static_cast<int>(kBusyTime.count()));
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);

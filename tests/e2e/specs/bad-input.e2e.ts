@@ -1,11 +1,11 @@
 // What the page or the machine may hand the application that it must survive: messages too deep or
 // too large for the bridge, texts that would write headers or cut URLs short, a web process that
-// ends, and a data folder that is a file.
+// ends, and files where the application's folders belong.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { invoke, useApp, type App } from '../harness/app.ts';
@@ -85,14 +85,16 @@ describe('bad input', () => {
 
   test('texts that would write headers or cut a URL short are refused', async () => {
     const stored = await invoke(app.current(), 'get_stored_auth_tokens');
-    const injected = await invoke(app.current(), 'store_auth_tokens', {
-      request: { token: 't\r\nX-Injected: yes', refreshToken: 'r', apiBaseUrl: 'http://127.0.0.1:7071/api' },
-    });
-    assert.equal(injected.ok, false);
-    assert.match(
-      String(injected.rejection),
-      /^invalid args `request` for command `store_auth_tokens`: field `token`: invalid value: string ".*", expected a token without control characters$/,
-    );
+    for (const token of ['t\r\nX-Injected: yes', 't\u0085x']) {
+      const injected = await invoke(app.current(), 'store_auth_tokens', {
+        request: { token, refreshToken: 'r', apiBaseUrl: 'http://127.0.0.1:7071/api' },
+      });
+      assert.equal(injected.ok, false);
+      assert.match(
+        String(injected.rejection),
+        /^invalid args `request` for command `store_auth_tokens`: field `token`: invalid value: string ".*", expected a bearer token \(letters, digits and -\._~\+\/, then any =\)$/s,
+      );
+    }
     assert.deepEqual(await invoke(app.current(), 'get_stored_auth_tokens'), stored);
 
     const cut = await invoke(app.current(), 'native_api_request', { request: { endpoint: 'a\u0000b', method: 'GET', apiBaseUrl: 'http://127.0.0.1:9/api' } });
@@ -104,6 +106,20 @@ describe('bad input', () => {
     const answer = await invokeBuilt(app.current(), { kind: 'long', key: 'path', prefix: 'relative/', length: 5 * 1024 * 1024 }, 'plugin:fs|exists');
     assert.ok(answer.length < 1000, `${answer.length} characters came back`);
     assert.match(answer, /^path must be absolute or have a base directory: relative\/x+… \(5242889 bytes\)$/);
+
+    const length = 5 * 1024 * 1024;
+    const cases: [string, Built, RegExp][] = [
+      ['plugin:opener|open_url', { kind: 'long', key: 'url', prefix: 'javascript:', length }, /^Not allowed to open url javascript:x+… \(5242891 bytes\)$/],
+      ['plugin:path|extname', { kind: 'long', key: 'path', prefix: '', length }, /^path has no extension: x+… \(5242880 bytes\)$/],
+      ['plugin:path|resolve_directory', { kind: 'long', key: 'directory', prefix: '', length }, /^unknown base directory: x+… \(5242880 bytes\)$/],
+      ['plugin:sql|load', { kind: 'long', key: 'db', prefix: '', length }, /^database path must use the sqlite: scheme: x+… \(5242880 bytes\)$/],
+    ];
+    for (const [cmd, built, expected] of cases) {
+      const clipped = await invokeBuilt(app.current(), built, cmd);
+      assert.ok(clipped.length < 1000, `${cmd}: ${clipped.length} characters came back`);
+      assert.match(clipped, expected, cmd);
+    }
+    await alive(app.current());
   });
 
   test('a command that panics answers the page in every run mode, and the crash is recorded', async () => {
@@ -147,26 +163,38 @@ describe('web process', () => {
 });
 
 describe('start-up', () => {
-  test('a data folder that is a file ends start-up with our message and status 1', async () => {
-    const root = mkdtempSync(join(tmpdir(), 'pelmora-bad-data-'));
-    try {
-      const data = join(root, 'data');
-      mkdirSync(data);
-      const appData = join(data, process.env.PELMORA_E2E_IDENTIFIER ?? 'com.tandivo.pelmora');
-      writeFileSync(appData, 'not a folder');
-      const runtime = join(root, 'run');
-      mkdirSync(runtime, { mode: 0o700 });
-      const child = spawn(appBinary, [], {
-        env: { ...process.env, XDG_DATA_HOME: data, XDG_RUNTIME_DIR: runtime },
-        stdio: ['ignore', 'ignore', 'pipe'],
-      });
-      let stderr = '';
-      child.stderr.on('data', (chunk) => (stderr += chunk));
-      const status = await new Promise<number | null>((done) => child.on('exit', (code) => done(code)));
-      assert.equal(status, 1, stderr);
-      assert.match(stderr, new RegExp(`Cannot start: ${appData.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} is not a folder\\n`));
-    } finally {
-      rmSync(root, { recursive: true, force: true });
-    }
-  });
+  const identifier = process.env.PELMORA_E2E_IDENTIFIER ?? 'com.tandivo.pelmora';
+  // Each case names the path, inside the case's folder, that is a file where a folder belongs.
+  const cases: [string, string][] = [
+    ['the data folder', join('data', identifier)],
+    ['the data home', 'data'],
+    ['the runtime folder', 'run'],
+    ["the web view's media keys folder", join('data', identifier, 'webkit', 'data', 'mediakeys')],
+  ];
+  for (const [name, file] of cases) {
+    test(`${name} being a file ends start-up with our message and status 1`, async () => {
+      const root = mkdtempSync(join(tmpdir(), 'pelmora-bad-data-'));
+      try {
+        const data = join(root, 'data');
+        const runtime = join(root, 'run');
+        mkdirSync(join(data, identifier), { recursive: true });
+        mkdirSync(runtime, { mode: 0o700 });
+        const blocked = join(root, file);
+        rmSync(blocked, { recursive: true, force: true });
+        mkdirSync(dirname(blocked), { recursive: true });
+        writeFileSync(blocked, 'not a folder');
+        const child = spawn(appBinary, [], {
+          env: { ...process.env, XDG_DATA_HOME: data, XDG_RUNTIME_DIR: runtime },
+          stdio: ['ignore', 'ignore', 'pipe'],
+        });
+        let stderr = '';
+        child.stderr.on('data', (chunk) => (stderr += chunk));
+        const status = await new Promise<number | null>((done) => child.on('exit', (code) => done(code)));
+        assert.equal(status, 1, stderr);
+        assert.ok(stderr.includes(`Cannot start: ${blocked} is not a folder\n`), stderr);
+      } finally {
+        rmSync(root, { recursive: true, force: true });
+      }
+    });
+  }
 });
