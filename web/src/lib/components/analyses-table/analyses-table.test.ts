@@ -73,4 +73,22 @@ describe('the analyses table', () => {
     row('trot').click();
     expect(onToggleCompare.mock.calls).toEqual([['trot', 'h1', 'trot']]);
   });
+
+  it('asks for more rows as pages run out, and again on a press after a failed fetch', async () => {
+    vi.useRealTimers();
+    const onNeedMore = vi.fn();
+    const table = render(AnalysesTable, {
+      analyses: Array.from({ length: 10 }, (_, i) => analysis(`a${i}`)),
+      serverQueryEnabled: true,
+      hasMore: true,
+      totalCount: 120,
+      onNeedMore,
+    });
+    const page = (n: number) => table.container.querySelector<HTMLElement>(`nav [data-value="${n}"]`)!;
+    await fireEvent.click(page(2));
+    await fireEvent.click(page(1));
+    await fireEvent.click(page(2));
+    // Page 1 of ten rows ends where the held rows end minus a page, so it looks ahead too.
+    expect(onNeedMore.mock.calls).toEqual([[15], [10], [15]]);
+  });
 });
