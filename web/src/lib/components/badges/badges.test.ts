@@ -2,6 +2,7 @@ import { render, screen } from '@testing-library/svelte';
 import { describe, expect, it } from 'vitest';
 import { html } from '$lib/components/ui/testing/snippet';
 import LinkButton from '$lib/components/link-button/link-button.svelte';
+import AnalysisStatusBadge from './analysis-status-badge.svelte';
 import AnomaliesBadge from './anomalies-badge.svelte';
 import GaitBadge from './gait-badge.svelte';
 import HorseColorBadge from './horse-color-badge.svelte';
@@ -140,5 +141,33 @@ describe('analysis badges', () => {
     const { container } = render(GaitBadge, { props: { gait } });
     expect(pill(container)).toHaveTextContent(text);
     expect(pill(container)).toHaveAttribute('data-variant', variant);
+  });
+});
+
+describe('analysis status badge', () => {
+  it.each([
+    { status: 'completed', variant: 'green', text: 'Completed' },
+    { status: 'warning', variant: 'yellow', text: 'Warning' },
+    { status: 'failed', variant: 'red', text: 'Failed' },
+    { status: 'processing', variant: 'blue', text: 'Processing' },
+    { status: 'pending', variant: 'amber', text: 'Not sent yet' },
+    { status: 'in_queue', variant: 'indigo', text: 'In Queue' },
+    { status: 'archived', variant: 'green', text: 'Completed' },
+    { status: null, variant: 'green', text: 'Completed' },
+  ])('$status is a $variant "$text" pill', ({ status, variant, text }) => {
+    const { container } = render(AnalysisStatusBadge, { props: { status } });
+    expect(pill(container)).toHaveTextContent(text);
+    expect(pill(container)).toHaveAttribute('data-variant', variant);
+  });
+
+  it('explains a failure behind an info mark, and only a failure', () => {
+    const failed = render(AnalysisStatusBadge, {
+      props: { status: 'failed', errorMessage: 'The video is too dark to see the horse.' },
+    });
+    expect(failed.container.querySelector('button')?.getAttribute('aria-label')).toMatch(/too dark/);
+    const warned = render(AnalysisStatusBadge, {
+      props: { status: 'warning', errorMessage: 'The video is too dark to see the horse.' },
+    });
+    expect(warned.container.querySelector('button')).toBeNull();
   });
 });

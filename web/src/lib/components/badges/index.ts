@@ -9,3 +9,4 @@ export { default as HorseGenderIcon } from './horse-gender-icon.svelte';
 export { default as QualityBadge } from './quality-badge.svelte';
 export { anomalyCount, anomalyLevel, type AnomalyLevel } from './anomaly-level';
 export { genderColorOf, swatchOf, type Swatch } from './swatches';
+export { default as AnalysisStatusBadge } from './analysis-status-badge.svelte';

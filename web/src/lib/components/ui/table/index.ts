@@ -7,6 +7,7 @@ import Footer from './table-footer.svelte';
 import Head from './table-head.svelte';
 import Header from './table-header.svelte';
 import Row from './table-row.svelte';
+import SortButton from './table-sort-button.svelte';
 
 export {
   Root,
@@ -18,6 +19,7 @@ export {
   Head,
   Header,
   Row,
+  SortButton,
   Root as Table,
   Body as TableBody,
   Caption as TableCaption,
@@ -27,4 +29,5 @@ export {
   Head as TableHead,
   Header as TableHeader,
   Row as TableRow,
+  SortButton as TableSortButton,
 };

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Delt af {name}',
+    sharedWithYouHint:
+      'Analyser, som andre har delt med dig via link: skrivebeskyttet, indtil linket udløber eller tilbagekaldes.',
+    sharedWithYou: 'Delt med dig',
     keepPreviousOwnerAccess:
       'Bevar adgangen for den tidligere administrator (se og analysere). Du kan tilbagekalde den senere.',
     share: 'Del',

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   deleteAnalysisDialog: {
+    success: 'Analyse erfolgreich gelöscht',
+    description: 'Möchtest du diese Analyse wirklich löschen?',
+    title: 'Analyse löschen',
     cancel: 'Abbrechen',
     delete: 'Löschen',
     deleting: 'Wird gelöscht...',

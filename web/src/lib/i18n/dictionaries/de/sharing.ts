@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Geteilt von {name}',
+    sharedWithYouHint:
+      'Analysen, die andere per Link mit dir geteilt haben: nur lesbar, bis der Link abläuft oder widerrufen wird.',
+    sharedWithYou: 'Mit dir geteilt',
     keepPreviousOwnerAccess:
       'Zugriff für die bisherige verwaltende Person behalten (ansehen und analysieren). Du kannst ihn später entziehen.',
     share: 'Teilen',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Shared by {name}',
+    sharedWithYouHint:
+      'Analyses other people shared with you by link: read-only, until the link expires or is revoked.',
+    sharedWithYou: 'Shared with you',
     keepPreviousOwnerAccess:
       'Keep access for the previous manager (view and analyze). You can revoke it later.',
     share: 'Share',

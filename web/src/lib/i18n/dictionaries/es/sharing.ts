@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Compartido por {name}',
+    sharedWithYouHint:
+      'Análisis que otras personas compartieron contigo por enlace: solo lectura, hasta que el enlace caduque o se revoque.',
+    sharedWithYou: 'Compartido contigo',
     keepPreviousOwnerAccess:
       'Mantener el acceso del gestor anterior (ver y analizar). Podrás retirarlo más tarde.',
     share: 'Compartir',

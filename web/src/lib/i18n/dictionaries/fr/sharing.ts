@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Partagé par {name}',
+    sharedWithYouHint:
+      "Analyses que d'autres personnes ont partagées avec vous par lien : en lecture seule, jusqu'à l'expiration ou la révocation du lien.",
+    sharedWithYou: 'Partagé avec vous',
     keepPreviousOwnerAccess:
       "Garder l'accès pour le gestionnaire précédent (consulter et analyser). Vous pourrez le retirer plus tard.",
     share: 'Partager',

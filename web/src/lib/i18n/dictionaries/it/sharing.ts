@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Condiviso da {name}',
+    sharedWithYouHint:
+      'Analisi che altre persone hanno condiviso con te tramite link: sola lettura, finché il link non scade o viene revocato.',
+    sharedWithYou: 'Condiviso con te',
     keepPreviousOwnerAccess:
       "Mantieni l'accesso per il gestore precedente (visualizzare e analizzare). Potrai revocarlo in seguito.",
     share: 'Condividi',

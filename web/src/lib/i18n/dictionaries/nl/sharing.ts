@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Gedeeld door {name}',
+    sharedWithYouHint:
+      'Analyses die anderen via een link met je hebben gedeeld: alleen-lezen, tot de link verloopt of wordt ingetrokken.',
+    sharedWithYou: 'Met jou gedeeld',
     keepPreviousOwnerAccess:
       'Toegang behouden voor de vorige beheerder (bekijken en analyseren). Je kunt die later intrekken.',
     share: 'Delen',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Delt av {name}',
+    sharedWithYouHint:
+      'Analyser som andre har delt med deg via lenke: skrivebeskyttet, til lenken utløper eller trekkes tilbake.',
+    sharedWithYou: 'Delt med deg',
     keepPreviousOwnerAccess:
       'Behold tilgangen for den forrige forvalteren (se og analysere). Du kan trekke den tilbake senere.',
     share: 'Del',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Udostępnione przez {name}',
+    sharedWithYouHint:
+      'Analizy udostępnione ci przez innych przez link: tylko do odczytu, dopóki link nie wygaśnie lub nie zostanie cofnięty.',
+    sharedWithYou: 'Udostępnione tobie',
     keepPreviousOwnerAccess:
       'Zachowaj dostęp dla poprzedniego opiekuna (podgląd i analiza). Możesz go później odebrać.',
     share: 'Udostępnij',

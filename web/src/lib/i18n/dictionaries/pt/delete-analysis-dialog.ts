@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   deleteAnalysisDialog: {
+    success: 'Análise eliminada com sucesso',
+    description: 'Tem a certeza de que pretende eliminar esta análise?',
+    title: 'Eliminar análise',
     cancel: 'Cancelar',
     delete: 'Eliminar',
     deleting: 'A eliminar...',

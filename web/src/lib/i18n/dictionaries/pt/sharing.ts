@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Partilhado por {name}',
+    sharedWithYouHint:
+      'Análises que outras pessoas partilharam consigo por ligação: só de leitura, até a ligação expirar ou ser revogada.',
+    sharedWithYou: 'Partilhado consigo',
     keepPreviousOwnerAccess:
       'Manter o acesso do gestor anterior (ver e analisar). Pode revogá-lo mais tarde.',
     share: 'Partilhar',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   sharing: {
+    sharedBy: 'Delat av {name}',
+    sharedWithYouHint:
+      'Analyser som andra har delat med dig via länk: skrivskyddade tills länken går ut eller återkallas.',
+    sharedWithYou: 'Delat med dig',
     keepPreviousOwnerAccess:
       'Behåll åtkomsten för den tidigare förvaltaren (visa och analysera). Du kan återkalla den senare.',
     share: 'Dela',

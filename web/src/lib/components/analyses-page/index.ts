@@ -1,0 +1,3 @@
+export { AnalysesPageState } from './analyses-page-state.svelte';
+export { pageRows } from './page-rows';
+export { default as SharedAnalysesList } from './shared-analyses-list.svelte';

@@ -1,0 +1,4 @@
+export { default as AnalysesTable } from './analyses-table.svelte';
+export { default as AnalysesTableSkeleton } from './analyses-table-skeleton.svelte';
+export { default as DeleteAnalysisDialog } from './delete-analysis-dialog.svelte';
+export type { AnalysesTableProps } from './types';

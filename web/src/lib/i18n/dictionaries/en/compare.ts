@@ -1,0 +1,12 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  compare: {
+    selectTwoSameGait: 'Select at least 2 analyses of the same gait to compare',
+    selectTwo: 'Select at least 2 analyses of the same horse and gait to compare',
+    only: 'only',
+    cancelCompare: 'Cancel',
+    compareMode: 'Compare',
+    compareSelected: 'Compare ({count})',
+  },
+} satisfies Dictionary;
