@@ -90,5 +90,27 @@ export default {
       noteSave: 'Gem',
       noteSaving: 'Gemmer...',
     },
+    limbSwing: {
+      title: 'Sving frem og tilbage',
+      description: 'Hvor langt hvert ben svinger foran og bag lodlinjen, målt fra jordlinjen.',
+      info: 'Hvert ben svinger frem, før det sættes ned, og tilbage, før det løftes. Et ben, der svinger kortere end det modsatte, bliver måske skånet.',
+      frontTitle: 'Forben: sving tilbage',
+      hindTitle: 'Bagben: sving frem',
+      left: 'Venstre',
+      right: 'Højre',
+      difference: 'Forskel',
+      frontLess: '{leg} ben svinger mindre tilbage',
+      hindLess: '{leg} ben svinger mindre frem',
+      leftSide: 'venstre',
+      rightSide: 'højre',
+      hindTrot: 'I trav er dette tegn mindre pålideligt for bagbenene end i skridt: bækkenet tæller mere.',
+    },
+    anglesPerTime: {
+      description:
+        'Ledvinkler over tid ({side}). Hver linje viser, hvordan en ledvinkel ændrer sig billede for billede.',
+      leftSide: 'venstre side',
+      rightSide: 'højre side',
+      noData: 'Ingen kropspunktdata tilgængelige til at beregne ledvinklerne',
+    },
   },
 } satisfies Dictionary;

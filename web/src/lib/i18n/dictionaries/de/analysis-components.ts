@@ -91,5 +91,28 @@ export default {
       noteSave: 'Speichern',
       noteSaving: 'Wird gespeichert...',
     },
+    limbSwing: {
+      title: 'Vor- und Rückschwung',
+      description: 'Wie weit jedes Bein vor und hinter die Senkrechte schwingt, gemessen von der Bodenlinie.',
+      info: 'Jedes Bein schwingt vor dem Auffußen nach vorne und vor dem Abfußen nach hinten. Ein Bein, das weniger weit schwingt als sein Gegenstück, wird womöglich geschont.',
+      frontTitle: 'Vorderbeine: Rückschwung',
+      hindTitle: 'Hinterbeine: Vorschwung',
+      left: 'Links',
+      right: 'Rechts',
+      difference: 'Unterschied',
+      frontLess: 'das {leg}e Bein schwingt weniger nach hinten',
+      hindLess: 'das {leg}e Bein schwingt weniger nach vorne',
+      leftSide: 'link',
+      rightSide: 'recht',
+      hindTrot:
+        'Im Trab ist dieses Zeichen für die Hinterbeine weniger verlässlich als im Schritt: Das Becken zählt mehr.',
+    },
+    anglesPerTime: {
+      description:
+        'Gelenkwinkel über die Zeit ({side}). Jede Linie zeigt, wie sich ein Gelenkwinkel von Bild zu Bild ändert.',
+      leftSide: 'linke Seite',
+      rightSide: 'rechte Seite',
+      noData: 'Keine Körperpunktdaten für die Berechnung der Gelenkwinkel verfügbar',
+    },
   },
 } satisfies Dictionary;

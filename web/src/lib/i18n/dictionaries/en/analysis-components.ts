@@ -90,5 +90,27 @@ export default {
       noteSave: 'Save',
       noteSaving: 'Saving...',
     },
+    limbSwing: {
+      title: 'Forward and backward swing',
+      description: 'How far each leg swings forward and back of the vertical, measured from the ground line.',
+      info: 'Each leg swings forward before it lands and back before it lifts off. A leg that swings less far than its partner on the other side may be spared.',
+      frontTitle: 'Front legs: backward swing',
+      hindTitle: 'Hind legs: forward swing',
+      left: 'Left',
+      right: 'Right',
+      difference: 'Difference',
+      frontLess: 'the {leg} swings back less',
+      hindLess: 'the {leg} swings forward less',
+      leftSide: 'left',
+      rightSide: 'right',
+      hindTrot: 'At trot this sign is less reliable for the hind legs than at walk: the pelvis counts more.',
+    },
+    anglesPerTime: {
+      description:
+        'Joint angles over time ({side}). Each line shows how a specific joint angle changes frame by frame.',
+      leftSide: 'left side',
+      rightSide: 'right side',
+      noData: 'No body part data available for joint angle calculation',
+    },
   },
 } satisfies Dictionary;

@@ -91,5 +91,28 @@ export default {
       noteSave: 'Guardar',
       noteSaving: 'Guardando...',
     },
+    limbSwing: {
+      title: 'Balanceo hacia delante y hacia atrás',
+      description:
+        'Cuánto se balancea cada extremidad por delante y por detrás de la vertical, medido desde la línea del suelo.',
+      info: 'Cada extremidad se balancea hacia delante antes de apoyar y hacia atrás antes de despegar. Una extremidad que se balancea menos que la opuesta puede estar siendo protegida.',
+      frontTitle: 'Extremidades anteriores: balanceo hacia atrás',
+      hindTitle: 'Extremidades posteriores: balanceo hacia delante',
+      left: 'Izquierda',
+      right: 'Derecha',
+      difference: 'Diferencia',
+      frontLess: 'la extremidad {leg} se balancea menos hacia atrás',
+      hindLess: 'la extremidad {leg} se balancea menos hacia delante',
+      leftSide: 'izquierda',
+      rightSide: 'derecha',
+      hindTrot: 'Al trote esta señal es menos fiable para las posteriores que al paso: la pelvis cuenta más.',
+    },
+    anglesPerTime: {
+      description:
+        'Ángulos articulares a lo largo del tiempo ({side}). Cada línea muestra cómo cambia un ángulo articular fotograma a fotograma.',
+      leftSide: 'lado izquierdo',
+      rightSide: 'lado derecho',
+      noData: 'No hay datos de partes del cuerpo para calcular los ángulos articulares',
+    },
   },
 } satisfies Dictionary;

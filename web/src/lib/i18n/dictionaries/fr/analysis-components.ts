@@ -91,5 +91,29 @@ export default {
       noteSave: 'Enregistrer',
       noteSaving: 'Enregistrement...',
     },
+    limbSwing: {
+      title: 'Balancement avant et arrière',
+      description:
+        'Jusqu’où chaque membre se balance en avant et en arrière de la verticale, mesuré depuis la ligne du sol.',
+      info: 'Chaque membre se balance vers l’avant avant de se poser et vers l’arrière avant de se lever. Un membre qui se balance moins loin que son opposé est peut-être ménagé.',
+      frontTitle: 'Antérieurs : balancement vers l’arrière',
+      hindTitle: 'Postérieurs : balancement vers l’avant',
+      left: 'Gauche',
+      right: 'Droite',
+      difference: 'Différence',
+      frontLess: 'le membre {leg} se balance moins vers l’arrière',
+      hindLess: 'le membre {leg} se balance moins vers l’avant',
+      leftSide: 'gauche',
+      rightSide: 'droit',
+      hindTrot:
+        'Au trot, ce signe est moins fiable pour les postérieurs qu’au pas : le bassin compte davantage.',
+    },
+    anglesPerTime: {
+      description:
+        'Angles articulaires dans le temps ({side}). Chaque ligne montre comment un angle articulaire change d’image en image.',
+      leftSide: 'côté gauche',
+      rightSide: 'côté droit',
+      noData: 'Aucune donnée de points du corps pour calculer les angles articulaires',
+    },
   },
 } satisfies Dictionary;

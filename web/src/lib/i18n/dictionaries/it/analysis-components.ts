@@ -90,5 +90,29 @@ export default {
       noteSave: 'Salva',
       noteSaving: 'Salvataggio...',
     },
+    limbSwing: {
+      title: 'Oscillazione in avanti e indietro',
+      description:
+        'Quanto ogni arto oscilla avanti e indietro rispetto alla verticale, misurato dalla linea del terreno.',
+      info: 'Ogni arto oscilla in avanti prima di appoggiare e indietro prima di staccarsi. Un arto che oscilla meno del suo opposto può essere risparmiato.',
+      frontTitle: 'Arti anteriori: oscillazione indietro',
+      hindTitle: 'Arti posteriori: oscillazione in avanti',
+      left: 'Sinistro',
+      right: 'Destro',
+      difference: 'Differenza',
+      frontLess: 'il {leg} oscilla meno indietro',
+      hindLess: 'il {leg} oscilla meno in avanti',
+      leftSide: 'sinistro',
+      rightSide: 'destro',
+      hindTrot:
+        'Al trotto questo segno è meno affidabile per i posteriori che al passo: conta di più il bacino.',
+    },
+    anglesPerTime: {
+      description:
+        'Angoli articolari nel tempo ({side}). Ogni linea mostra come cambia un angolo articolare fotogramma per fotogramma.',
+      leftSide: 'lato sinistro',
+      rightSide: 'lato destro',
+      noData: 'Nessun dato delle parti del corpo disponibile per calcolare gli angoli articolari',
+    },
   },
 } satisfies Dictionary;

@@ -91,5 +91,28 @@ export default {
       noteSave: 'Opslaan',
       noteSaving: 'Opslaan...',
     },
+    limbSwing: {
+      title: 'Voor- en achterwaartse zwaai',
+      description: 'Hoe ver elk been voor en achter de verticaal zwaait, gemeten vanaf de grondlijn.',
+      info: 'Elk been zwaait naar voren voor het neerkomt en naar achteren voor het loskomt. Een been dat minder ver zwaait dan het andere wordt misschien ontzien.',
+      frontTitle: 'Voorbenen: achterwaartse zwaai',
+      hindTitle: 'Achterbenen: voorwaartse zwaai',
+      left: 'Links',
+      right: 'Rechts',
+      difference: 'Verschil',
+      frontLess: 'het {leg} been zwaait minder naar achteren',
+      hindLess: 'het {leg} been zwaait minder naar voren',
+      leftSide: 'linker',
+      rightSide: 'rechter',
+      hindTrot:
+        'In draf is dit teken voor de achterbenen minder betrouwbaar dan in stap: het bekken telt meer.',
+    },
+    anglesPerTime: {
+      description:
+        'Gewrichtshoeken in de tijd ({side}). Elke lijn toont hoe een gewrichtshoek per beeld verandert.',
+      leftSide: 'linkerkant',
+      rightSide: 'rechterkant',
+      noData: 'Geen lichaamspuntgegevens beschikbaar om de gewrichtshoeken te berekenen',
+    },
   },
 } satisfies Dictionary;

@@ -90,5 +90,27 @@ export default {
       noteSave: 'Lagre',
       noteSaving: 'Lagrer...',
     },
+    limbSwing: {
+      title: 'Sving forover og bakover',
+      description: 'Hvor langt hvert bein svinger foran og bak loddlinjen, målt fra bakkelinjen.',
+      info: 'Hvert bein svinger forover før det settes ned og bakover før det løftes. Et bein som svinger kortere enn det motsatte, kan bli skånet.',
+      frontTitle: 'Frambein: sving bakover',
+      hindTitle: 'Bakbein: sving forover',
+      left: 'Venstre',
+      right: 'Høyre',
+      difference: 'Forskjell',
+      frontLess: '{leg} bein svinger mindre bakover',
+      hindLess: '{leg} bein svinger mindre forover',
+      leftSide: 'venstre',
+      rightSide: 'høyre',
+      hindTrot: 'I trav er dette tegnet mindre pålitelig for bakbeina enn i skritt: bekkenet teller mer.',
+    },
+    anglesPerTime: {
+      description:
+        'Leddvinkler over tid ({side}). Hver linje viser hvordan en leddvinkel endrer seg fra bilde til bilde.',
+      leftSide: 'venstre side',
+      rightSide: 'høyre side',
+      noData: 'Ingen kroppspunktdata tilgjengelig for å beregne leddvinklene',
+    },
   },
 } satisfies Dictionary;

@@ -90,5 +90,28 @@ export default {
       noteSave: 'Zapisz',
       noteSaving: 'Zapisywanie...',
     },
+    limbSwing: {
+      title: 'Wymach do przodu i do tyłu',
+      description: 'Jak daleko każda kończyna wychyla się przed i za pion, mierzone od linii podłoża.',
+      info: 'Każda kończyna wychyla się do przodu przed postawieniem i do tyłu przed oderwaniem. Kończyna, która wychyla się mniej niż przeciwna, może być oszczędzana.',
+      frontTitle: 'Kończyny przednie: wymach do tyłu',
+      hindTitle: 'Kończyny tylne: wymach do przodu',
+      left: 'Lewa',
+      right: 'Prawa',
+      difference: 'Różnica',
+      frontLess: '{leg} kończyna wychyla się mniej do tyłu',
+      hindLess: '{leg} kończyna wychyla się mniej do przodu',
+      leftSide: 'lewa',
+      rightSide: 'prawa',
+      hindTrot:
+        'W kłusie ten znak jest dla kończyn tylnych mniej wiarygodny niż w stępie: bardziej liczy się miednica.',
+    },
+    anglesPerTime: {
+      description:
+        'Kąty stawów w czasie ({side}). Każda linia pokazuje, jak kąt stawu zmienia się z klatki na klatkę.',
+      leftSide: 'lewa strona',
+      rightSide: 'prawa strona',
+      noData: 'Brak danych punktów ciała do obliczenia kątów stawów',
+    },
   },
 } satisfies Dictionary;

@@ -90,5 +90,28 @@ export default {
       noteSave: 'Guardar',
       noteSaving: 'A guardar...',
     },
+    limbSwing: {
+      title: 'Balanço para a frente e para trás',
+      description:
+        'Quanto cada membro balança à frente e atrás da vertical, medido a partir da linha do chão.',
+      info: 'Cada membro balança para a frente antes de apoiar e para trás antes de levantar. Um membro que balança menos do que o oposto pode estar a ser poupado.',
+      frontTitle: 'Membros anteriores: balanço para trás',
+      hindTitle: 'Membros posteriores: balanço para a frente',
+      left: 'Esquerdo',
+      right: 'Direito',
+      difference: 'Diferença',
+      frontLess: 'o membro {leg} balança menos para trás',
+      hindLess: 'o membro {leg} balança menos para a frente',
+      leftSide: 'esquerdo',
+      rightSide: 'direito',
+      hindTrot: 'A trote este sinal é menos fiável para os posteriores do que a passo: a pélvis conta mais.',
+    },
+    anglesPerTime: {
+      description:
+        'Ângulos articulares ao longo do tempo ({side}). Cada linha mostra como um ângulo articular muda imagem a imagem.',
+      leftSide: 'lado esquerdo',
+      rightSide: 'lado direito',
+      noData: 'Não há dados de pontos do corpo para calcular os ângulos articulares',
+    },
   },
 } satisfies Dictionary;

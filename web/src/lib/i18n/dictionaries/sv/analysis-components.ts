@@ -90,5 +90,27 @@ export default {
       noteSave: 'Spara',
       noteSaving: 'Sparar...',
     },
+    limbSwing: {
+      title: 'Svängning framåt och bakåt',
+      description: 'Hur långt varje ben svänger framför och bakom lodlinjen, mätt från marklinjen.',
+      info: 'Varje ben svänger framåt innan det sätts ned och bakåt innan det lyfts. Ett ben som svänger kortare än sitt motstående ben kan vara skonat.',
+      frontTitle: 'Frambenen: svängning bakåt',
+      hindTitle: 'Bakbenen: svängning framåt',
+      left: 'Vänster',
+      right: 'Höger',
+      difference: 'Skillnad',
+      frontLess: '{leg} ben svänger mindre bakåt',
+      hindLess: '{leg} ben svänger mindre framåt',
+      leftSide: 'vänster',
+      rightSide: 'höger',
+      hindTrot:
+        'I trav är detta tecken mindre tillförlitligt för bakbenen än i skritt: bäckenet väger tyngre.',
+    },
+    anglesPerTime: {
+      description: 'Ledvinklar över tid ({side}). Varje linje visar hur en ledvinkel ändras bild för bild.',
+      leftSide: 'vänster sida',
+      rightSide: 'höger sida',
+      noData: 'Inga kroppspunktsdata finns för att beräkna ledvinklarna',
+    },
   },
 } satisfies Dictionary;

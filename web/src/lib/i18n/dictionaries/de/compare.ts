@@ -1,0 +1,7 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  compare: {
+    advancedView: 'Erweiterte Ansicht',
+  },
+} satisfies Dictionary;
