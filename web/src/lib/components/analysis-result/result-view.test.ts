@@ -26,7 +26,9 @@ describe('result tabs', () => {
   });
 
   it('asks the assistant with the horse, the analysis, the topic and a new chat, in this order', () => {
-    expect(askAiLink(horse(), 'a1', 'legReach')).toBe('/app/chat?horseId=h%201&analysisId=a1&topic=legReach&new=1');
+    expect(askAiLink(horse(), 'a1', 'legReach')).toBe(
+      '/app/chat?horseId=h%201&analysisId=a1&topic=legReach&new=1',
+    );
   });
 
   it.each([

@@ -1,12 +1,13 @@
 // What the result tabs derive from the merged analysis: the leg maps, the marks of each level, the
 // tab bar and the addresses the cards link to.
 
+import type { ResolvedPathname } from '$app/types';
 import { pelvisBobbing } from '$lib/gait/bobbing';
 import { buildInsightInput, buildInsights, type Insights } from '$lib/gait/insights';
 import { jointsLegMap } from '$lib/gait/joint-findings';
 import type { LegMap } from '$lib/gait/levels';
 import { legReachSummary } from '$lib/gait/reach';
-import type { GaitAnalysis, LegLevel } from '$lib/gait/types';
+import type { GaitAnalysis } from '$lib/gait/types';
 import { headBobbingLegMap, legReachLegMap } from '$lib/gait/verdict';
 import { query, routes } from '$lib/routes';
 import { getHorseAccess, hasEditAccess, type Horse } from '$lib/services/horses';
@@ -29,7 +30,7 @@ const GREY: LevelStyle = {
 };
 
 /** The marks of a level; anything unknown counts as not measured. */
-export function levelStyle(level: LegLevel | string | null | undefined): LevelStyle {
+export function levelStyle(level: string | null | undefined): LevelStyle {
   switch (level) {
     case 'severe':
       return {
@@ -110,16 +111,19 @@ export function resultView(analysis: MergedAnalysis, horse: Horse | null): Resul
   };
 }
 
-export const askAiLink = (horse: Horse, analysisId: string, topic: AreaTopic): string =>
+export const askAiLink = (horse: Horse, analysisId: string, topic: AreaTopic): ResolvedPathname =>
   routes.chat(query({ horseId: horse.horseId, analysisId, topic, new: '1' }));
 
 /** The new-analysis address, when the user may analyse this horse. */
-export function newAnalysisLink(horse: Horse | null): string | null {
+export function newAnalysisLink(horse: Horse | null): ResolvedPathname | null {
   if (!horse?.horseId || !hasEditAccess(getHorseAccess(horse), 'analyses')) return null;
   return routes.newAnalysis(query({ horse: horse.horseId }));
 }
 
-export function compareLink(horse: Horse | null, analysis: MergedAnalysis): string | null {
+export function compareLink(horse: Horse | null, analysis: MergedAnalysis): ResolvedPathname | null {
   if (!horse?.horseId) return null;
-  return routes.horse(horse.horseId, query({ tab: 'analyses', compare: analysis.analysisId, gait: analysis.gait }));
+  return routes.horse(
+    horse.horseId,
+    query({ tab: 'analyses', compare: analysis.analysisId, gait: analysis.gait }),
+  );
 }

@@ -1,6 +1,14 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { InsightLine } from '$lib/gait/types';
-import { calendarDate, groupLines, lineMarker, areaMarker, plainText, resolveParam, richPieces } from './chart-text';
+import {
+  calendarDate,
+  groupLines,
+  lineMarker,
+  areaMarker,
+  plainText,
+  resolveParam,
+  richPieces,
+} from './chart-text';
 
 const TEXTS: Record<string, string> = {
   walk: '{name} lifts the head over {leg}.',

@@ -11,4 +11,5 @@ const KEY = Symbol('chart-fullscreen');
 export const setChartFullscreen = (context: ChartFullscreen): ChartFullscreen => setContext(KEY, context);
 
 /** Undefined outside a fullscreen wrapper. */
-export const getChartFullscreen = (): ChartFullscreen | undefined => getContext<ChartFullscreen | undefined>(KEY);
+export const getChartFullscreen = (): ChartFullscreen | undefined =>
+  getContext<ChartFullscreen | undefined>(KEY);

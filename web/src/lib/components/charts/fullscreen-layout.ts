@@ -11,7 +11,8 @@ export class InlineStyleRecord {
 
   apply(element: Styled, styles: Styles): void {
     if (!this.#saved.has(element)) this.#saved.set(element, element.getAttribute('style'));
-    for (const [property, value] of Object.entries(styles)) element.style.setProperty(property, value, 'important');
+    for (const [property, value] of Object.entries(styles))
+      element.style.setProperty(property, value, 'important');
   }
 
   /** Every recorded element gets its recorded style again; one that had none loses the attribute. */
@@ -40,7 +41,13 @@ export function applyFullscreenLayout(card: HTMLElement, record: InlineStyleReco
   record.restore();
   const content = card.querySelector<HTMLElement>('[data-slot="card-content"]');
   const header = card.querySelector<HTMLElement>('[data-slot="card-header"]');
-  record.apply(card, { flex: '1 1 0%', 'min-height': '0', overflow: 'hidden', display: 'flex', 'flex-direction': 'column' });
+  record.apply(card, {
+    flex: '1 1 0%',
+    'min-height': '0',
+    overflow: 'hidden',
+    display: 'flex',
+    'flex-direction': 'column',
+  });
   if (header) record.apply(header, { 'flex-shrink': '0' });
   if (!content) return;
   record.apply(content, {
@@ -58,9 +65,12 @@ export function applyFullscreenLayout(card: HTMLElement, record: InlineStyleReco
   for (const child of Array.from(content.children).slice(1)) {
     if (child instanceof HTMLElement) record.apply(child, { 'flex-grow': '0', 'flex-shrink': '0' });
   }
-  for (const svg of content.querySelectorAll('svg')) record.apply(svg, { 'max-width': 'none', 'max-height': 'none' });
+  for (const svg of content.querySelectorAll('svg'))
+    record.apply(svg, { 'max-width': 'none', 'max-height': 'none' });
 }
 
 /** Escape leaves fullscreen unless another control has already handled the key. */
-export const leavesFullscreen = (event: Pick<KeyboardEvent, 'key' | 'defaultPrevented'>, fullscreen: boolean) =>
-  fullscreen && event.key === 'Escape' && !event.defaultPrevented;
+export const leavesFullscreen = (
+  event: Pick<KeyboardEvent, 'key' | 'defaultPrevented'>,
+  fullscreen: boolean,
+) => fullscreen && event.key === 'Escape' && !event.defaultPrevented;

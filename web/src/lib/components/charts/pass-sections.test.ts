@@ -7,7 +7,13 @@ describe('pass sections', () => {
       { startFrame: 10, endFrame: 59, direction: 'left_to_right' },
       { startFrame: 100, endFrame: 139, direction: 'right_to_left' },
     ];
-    expect(passSections(passes).map(({ passIndex, videoFrameOffset, frames }) => [passIndex, videoFrameOffset, frames])).toEqual([
+    expect(
+      passSections(passes).map(({ passIndex, videoFrameOffset, frames }) => [
+        passIndex,
+        videoFrameOffset,
+        frames,
+      ]),
+    ).toEqual([
       [0, 0, { start: 0, end: 49 }],
       [1, 50, { start: 50, end: 89 }],
     ]);

@@ -5,9 +5,21 @@ const levels = (leftFront: number) => ({ leftFront, rightFront: 1, leftHind: 5, 
 
 describe('horse body diagram', () => {
   it.each([
-    ['right_to_left', { farHind: 'transparent', nearHind: '#9ca3af', farFront: '#22c55e', nearFront: '#ef4444' }, false],
-    ['left_to_right', { farHind: '#9ca3af', nearHind: 'transparent', farFront: '#ef4444', nearFront: '#22c55e' }, true],
-    [undefined, { farHind: '#9ca3af', nearHind: 'transparent', farFront: '#ef4444', nearFront: '#22c55e' }, false],
+    [
+      'right_to_left',
+      { farHind: 'transparent', nearHind: '#9ca3af', farFront: '#22c55e', nearFront: '#ef4444' },
+      false,
+    ],
+    [
+      'left_to_right',
+      { farHind: '#9ca3af', nearHind: 'transparent', farFront: '#ef4444', nearFront: '#22c55e' },
+      true,
+    ],
+    [
+      undefined,
+      { farHind: '#9ca3af', nearHind: 'transparent', farFront: '#ef4444', nearFront: '#22c55e' },
+      false,
+    ],
   ])('travelling %s fills the legs %j, mirrored %s', (direction, fills, mirrored) => {
     expect(legFills(levels(2), direction)).toEqual(fills);
     expect(orientation(direction).mirrored).toBe(mirrored);
@@ -27,7 +39,8 @@ describe('horse body diagram', () => {
     const nearShoulder = markers.findLast((marker) => marker.point === 'midshoulder')!;
     expect(nearShoulder).toMatchObject({ cx: 74.5, cy: 49.5, r: 4.25, colour: '#ff964f', side: 'left' });
     expect(markers.at(-1)).toMatchObject({ point: 'hindfoot', side: 'left', colour: '#ff0000' });
-    const t = (key: string) => ({ 'analysisComponents.fetlockComparison.left': 'Left' })[key] ?? key.split('.').pop()!;
+    const t = (key: string) =>
+      ({ 'analysisComponents.fetlockComparison.left': 'Left' })[key] ?? key.split('.').pop()!;
     expect(markerName(nearShoulder, t)).toBe('Left midshoulder');
     expect(markerName(markers[0]!, t)).toBe('nose');
   });

@@ -23,7 +23,11 @@ export interface DiagramLevels {
 }
 
 /** The drawing faces left; it is mirrored for a horse moving left to right. */
-export function orientation(direction: string | null | undefined): { near: Side; far: Side; mirrored: boolean } {
+export function orientation(direction: string | null | undefined): {
+  near: Side;
+  far: Side;
+  mirrored: boolean;
+} {
   return direction === 'right_to_left'
     ? { near: 'left', far: 'right', mirrored: false }
     : { near: 'right', far: 'left', mirrored: direction === 'left_to_right' };
@@ -33,7 +37,10 @@ const legKey = (side: Side, pair: 'Front' | 'Hind'): LegKey => `${side}${pair}`;
 
 export type LegShape = 'farHind' | 'nearHind' | 'farFront' | 'nearFront';
 
-export function legFills(levels: DiagramLevels, direction: string | null | undefined): Record<LegShape, string> {
+export function legFills(
+  levels: DiagramLevels,
+  direction: string | null | undefined,
+): Record<LegShape, string> {
   const { near, far } = orientation(direction);
   return {
     farHind: levelColour(levels[legKey(far, 'Hind')]),
@@ -86,17 +93,20 @@ const FAR = { r: 2.75, opacity: 0.45 };
 /** In drawing order: body points, far-side points, then near-side points on top. */
 export function diagramMarkers(direction: string | null | undefined): Marker[] {
   const { near, far } = orientation(direction);
-  const body = BODY_POINTS.map(([point, cx, cy, colour]) => ({ point, side: null, cx, cy, colour, ...NEAR }));
-  const leg = (side: Side, which: 0 | 1, size: typeof NEAR) =>
-    LEG_POINTS.map((entry) => ({
-      point: entry[0],
-      side,
-      cx: entry[1 + which][0],
-      cy: entry[1 + which][1],
-      colour: LEG_COLORS[legKey(side, entry[3])],
-      ...size,
-    }));
-  return [...body, ...leg(far, 0, FAR), ...leg(near, 1, NEAR)];
+  const body: Marker[] = BODY_POINTS.map(([point, cx, cy, colour]) => ({
+    point,
+    side: null,
+    cx,
+    cy,
+    colour,
+    ...NEAR,
+  }));
+  const leg = (side: Side, which: 'far' | 'near', size: typeof NEAR): Marker[] =>
+    LEG_POINTS.map(([point, farCentre, nearCentre, pair]) => {
+      const [cx, cy] = which === 'far' ? farCentre : nearCentre;
+      return { point, side, cx, cy, colour: LEG_COLORS[legKey(side, pair)], ...size };
+    });
+  return [...body, ...leg(far, 'far', FAR), ...leg(near, 'near', NEAR)];
 }
 
 export const markerName = (marker: Pick<Marker, 'point' | 'side'>, t: (key: string) => string): string => {
