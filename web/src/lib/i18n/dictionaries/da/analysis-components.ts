@@ -111,6 +111,14 @@ export default {
       leftSide: 'venstre side',
       rightSide: 'højre side',
       noData: 'Ingen kropspunktdata tilgængelige til at beregne ledvinklerne',
+      phases: {
+        rightFront: 'HF',
+        leftFront: 'VF',
+        rightHind: 'HB',
+        leftHind: 'VB',
+        stance: 'Støtte (jord)',
+        swing: 'Sving (luft)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -113,6 +113,14 @@ export default {
       leftSide: 'linke Seite',
       rightSide: 'rechte Seite',
       noData: 'Keine Körperpunktdaten für die Berechnung der Gelenkwinkel verfügbar',
+      phases: {
+        rightFront: 'VR',
+        leftFront: 'VL',
+        rightHind: 'HR',
+        leftHind: 'HL',
+        stance: 'Stütze (Boden)',
+        swing: 'Hang (Luft)',
+      },
     },
   },
 } satisfies Dictionary;

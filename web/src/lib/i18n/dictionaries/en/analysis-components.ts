@@ -111,6 +111,14 @@ export default {
       leftSide: 'left side',
       rightSide: 'right side',
       noData: 'No body part data available for joint angle calculation',
+      phases: {
+        rightFront: 'RF',
+        leftFront: 'LF',
+        rightHind: 'RH',
+        leftHind: 'LH',
+        stance: 'Stance (ground)',
+        swing: 'Swing (air)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -113,6 +113,14 @@ export default {
       leftSide: 'lado izquierdo',
       rightSide: 'lado derecho',
       noData: 'No hay datos de partes del cuerpo para calcular los ángulos articulares',
+      phases: {
+        rightFront: 'AD',
+        leftFront: 'AI',
+        rightHind: 'PD',
+        leftHind: 'PI',
+        stance: 'Apoyo (suelo)',
+        swing: 'Vuelo (aire)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -114,6 +114,14 @@ export default {
       leftSide: 'côté gauche',
       rightSide: 'côté droit',
       noData: 'Aucune donnée de points du corps pour calculer les angles articulaires',
+      phases: {
+        rightFront: 'AD',
+        leftFront: 'AG',
+        rightHind: 'PD',
+        leftHind: 'PG',
+        stance: 'Appui (sol)',
+        swing: 'Soutien (air)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -113,6 +113,14 @@ export default {
       leftSide: 'lato sinistro',
       rightSide: 'lato destro',
       noData: 'Nessun dato delle parti del corpo disponibile per calcolare gli angoli articolari',
+      phases: {
+        rightFront: 'AD',
+        leftFront: 'AS',
+        rightHind: 'PD',
+        leftHind: 'PS',
+        stance: 'Appoggio (a terra)',
+        swing: 'Sospensione (in aria)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -113,6 +113,14 @@ export default {
       leftSide: 'linkerkant',
       rightSide: 'rechterkant',
       noData: 'Geen lichaamspuntgegevens beschikbaar om de gewrichtshoeken te berekenen',
+      phases: {
+        rightFront: 'RV',
+        leftFront: 'LV',
+        rightHind: 'RA',
+        leftHind: 'LA',
+        stance: 'Steun (grond)',
+        swing: 'Zweef (lucht)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -111,6 +111,14 @@ export default {
       leftSide: 'venstre side',
       rightSide: 'høyre side',
       noData: 'Ingen kroppspunktdata tilgjengelig for å beregne leddvinklene',
+      phases: {
+        rightFront: 'HF',
+        leftFront: 'VF',
+        rightHind: 'HB',
+        leftHind: 'VB',
+        stance: 'Støtte (bakke)',
+        swing: 'Sving (luft)',
+      },
     },
   },
 } satisfies Dictionary;

@@ -112,6 +112,14 @@ export default {
       leftSide: 'lewa strona',
       rightSide: 'prawa strona',
       noData: 'Brak danych punktów ciała do obliczenia kątów stawów',
+      phases: {
+        rightFront: 'PP',
+        leftFront: 'LP',
+        rightHind: 'PT',
+        leftHind: 'LT',
+        stance: 'Podpór (ziemia)',
+        swing: 'Przenoszenie (powietrze)',
+      },
     },
   },
 } satisfies Dictionary;

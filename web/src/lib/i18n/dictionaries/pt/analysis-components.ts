@@ -112,6 +112,14 @@ export default {
       leftSide: 'lado esquerdo',
       rightSide: 'lado direito',
       noData: 'Não há dados de pontos do corpo para calcular os ângulos articulares',
+      phases: {
+        rightFront: 'AD',
+        leftFront: 'AE',
+        rightHind: 'PD',
+        leftHind: 'PE',
+        stance: 'Apoio (chão)',
+        swing: 'Suspensão (ar)',
+      },
     },
   },
 } satisfies Dictionary;

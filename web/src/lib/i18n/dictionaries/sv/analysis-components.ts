@@ -111,6 +111,14 @@ export default {
       leftSide: 'vänster sida',
       rightSide: 'höger sida',
       noData: 'Inga kroppspunktsdata finns för att beräkna ledvinklarna',
+      phases: {
+        rightFront: 'HF',
+        leftFront: 'VF',
+        rightHind: 'HB',
+        leftHind: 'VB',
+        stance: 'Stöd (mark)',
+        swing: 'Sving (luft)',
+      },
     },
   },
 } satisfies Dictionary;
