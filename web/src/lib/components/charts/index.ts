@@ -10,3 +10,4 @@ export { default as CroupBobbingChart } from './croup-bobbing-chart.svelte';
 export { default as HeadBobbingChart } from './head-bobbing-chart.svelte';
 export { default as PhaseLegend } from './phase-legend.svelte';
 export { default as PhaseStrip } from './phase-strip.svelte';
+export { default as VerticalSymmetryCard } from './vertical-symmetry-card.svelte';
