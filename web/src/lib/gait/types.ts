@@ -106,6 +106,8 @@ export interface AnomalyDetails {
   angleDifferenceDeg?: number | null;
   meanLeftAngle?: number | null;
   meanRightAngle?: number | null;
+  /** Leg-angle findings: the left-right difference of the mean angles, degrees. */
+  angleDifference?: number | string | null;
 }
 
 export interface Anomaly {

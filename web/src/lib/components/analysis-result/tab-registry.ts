@@ -1,11 +1,6 @@
-// FIXME: the result tabs bring the components of each tab; until then every tab has nothing to
-// load, and the loading machinery works the same over the empty groups.
-
 import type { TabRegistry } from './result-tabs.svelte';
+import { TAB_PANELS } from './tabs/panels';
 
-export const RESULT_TAB_REGISTRY: TabRegistry = {
-  general: [],
-  'head-bobbing': [],
-  'leg-angles': [],
-  'angles-per-time': [],
-};
+export const RESULT_TAB_REGISTRY: TabRegistry = Object.fromEntries(
+  Object.entries(TAB_PANELS).map(([tab, panel]) => [tab, [panel]]),
+);

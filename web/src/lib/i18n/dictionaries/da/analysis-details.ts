@@ -48,6 +48,18 @@ export default {
       E_UNEXPECTED: 'Der opstod en uventet fejl. Prøv igen, eller kontakt support.',
     },
     insights: {
+      summaryTitle: 'Hvad analysen siger',
+      sectionTitles: {
+        headBobbing: 'Resultater for hoved og bækken',
+        legReach: 'Resultater for benenes amplitude',
+        joints: 'Resultater for ledvinkler',
+      },
+      askAi: 'Spørg AI',
+      openTab: 'Se detaljer',
+      actions: {
+        newAnalysis: 'Ny analyse',
+        compare: 'Sammenlign analyser',
+      },
       yourHorse: 'din hest',
       legs: {
         leftFront: 'venstre forben',
@@ -243,6 +255,7 @@ export default {
         sectionEven: 'Intet i denne del tyder på et problem, og de andre dele er også jævne.',
       },
       curiosity: {
+        title: 'Vidste du?',
         headBobbing: {
           one: 'Dyrlæger har længe set på hovedet for at opdage et ømt forben: hovedet går op, når det ømme ben sættes i jorden, og ned, når det raske gør.',
           two: 'En hest med et ømt bagben kan også nikke med hovedet, som om et forben gjorde ondt: derfor vurderes hoved og bækken sammen.',
@@ -309,5 +322,87 @@ export default {
       default:
         'Begrænset analysekvalitet: meget få skridt fundet. Resultaterne er måske ikke pålidelige på grund af for få bevægelsesdata.',
     },
+    medicalDisclaimer: {
+      title: 'Medicinsk forbehold',
+      description:
+        'Pelmora er ikke et diagnoseværktøj. Resultaterne er kun til information og erstatter ikke råd fra en dyrlæge.',
+    },
+    tabs: {
+      general: 'Generelt',
+      head: 'Halthed',
+      headBobbing: 'Halthed',
+      legAngles: 'Benenes amplitude',
+      anglesPerTime: 'Ledvinkler',
+    },
+    cardBadge: {
+      notJudged: 'Ikke målt',
+      anomaliesDetected: 'Afvigelser fundet',
+      noIssues: 'Ingen problemer',
+      measuredOnly: 'Målt',
+    },
+    legLegend: {
+      fine: 'Intet fundet',
+      finding: 'Fund (gul, orange, rød: hvor kraftigt)',
+      grey: 'Ikke målt i denne video',
+    },
+    greyReason: {
+      noData: 'Grå ben: videoen viser ikke nok tydelige skridt af det ben til at vurdere det.',
+      oneDirection:
+        'Ledvinklerne er grå: hesten bevæger sig kun i én retning, så venstre og højre kan ikke sammenlignes. Film den i begge retninger.',
+    },
+    general: {
+      title: 'Generelt overblik og afvigelser',
+      description: 'Se den generelle analyse af {name} og overblikket over fundne afvigelser.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Nikken med hoved og bækken',
+        description: 'Ujævn nikken kan tyde på halthed foran eller bagpå.',
+      },
+      legAngles: {
+        title: 'Benenes amplitude',
+        description: 'En tydelig forskel kan tyde på et begrænset bevægeudsving.',
+      },
+      anglesPerTime: {
+        title: 'Ledvinkler',
+        description:
+          'Hvordan leddene hos {name} åbner og lukker sig i skridtet, sammenlignet mellem venstre og højre side.',
+      },
+    },
+    dataUnavailable:
+      'Detaljerede analysedata er ikke tilgængelige. Diagramdata findes kun for lokale analysefiler.',
+    headBobbing: {
+      title: 'Nikken foran (hoved)',
+      description:
+        'Linjediagrammet følger bevægelsen af hovedet og forfødderne. Hovednikken kan tyde på halthed foran.',
+      walkWarningTitle: 'Analyse lavet i skridt',
+      walkWarningDesc:
+        'Halthed ses lettere i trav. Film din hest i trav og lav en ny analyse for mere præcise resultater.',
+    },
+    croupBobbing: {
+      title: 'Nikken bagpå (kryds)',
+      description:
+        'Denne del analyserer den lodrette bevægelse af krydset (bækkenet) og bagfødderne. Asymmetrisk bækkenbevægelse kan tyde på halthed bagpå.',
+      detected: 'Nikken bagpå fundet',
+      noDetected: 'Ingen nikken bagpå fundet',
+      noDetectedDesc: 'Analysen viser normal bækkenbevægelse uden uregelmæssigheder.',
+      walkWarningTitle: 'Analyse lavet i skridt',
+      walkWarningDesc:
+        'Halthed ses lettere i trav. Film din hest i trav og lav en ny analyse for mere præcise resultater.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymmetri i bækkenbevægelsen',
+    },
+    hindSide: {
+      left: 'venstre bag',
+      right: 'højre bag',
+    },
+    legAngles: 'Skridtåbning',
+    legAnglesDesc: 'Hvor langt passeren mellem de to hove åbner sig, når hvert ben er foran.',
+    angleAsymmetryDetected: 'Vinkelasymmetri fundet',
+    frontLegsAnalysis: 'Forskel forben',
+    hindLegsAnalysis: 'Forskel bagben',
+    noAngleIrregularitiesDetected: 'Ingen vinkeluregelmæssigheder',
+    noAngleIrregularitiesDetectedDesc: 'Analysen viser normale ledvinkler uden uregelmæssigheder.',
   },
 } satisfies Dictionary;

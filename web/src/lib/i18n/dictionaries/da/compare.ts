@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Annuller',
     compareMode: 'Sammenlign',
     compareSelected: 'Sammenlign ({count})',
+    advancedView: 'Avanceret visning',
   },
 } satisfies Dictionary;

@@ -53,6 +53,18 @@ export default {
         'Ein unerwarteter Fehler ist aufgetreten. Bitte versuche es erneut oder wende dich an den Support.',
     },
     insights: {
+      summaryTitle: 'Was die Analyse sagt',
+      sectionTitles: {
+        headBobbing: 'Ergebnisse für Kopf & Becken',
+        legReach: 'Ergebnisse für die Beinamplitude',
+        joints: 'Ergebnisse für die Gelenkwinkel',
+      },
+      askAi: 'KI fragen',
+      openTab: 'Details ansehen',
+      actions: {
+        newAnalysis: 'Neue Analyse',
+        compare: 'Analysen vergleichen',
+      },
       yourHorse: 'Dein Pferd',
       legs: {
         leftFront: 'das linke Vorderbein',
@@ -260,6 +272,7 @@ export default {
           'Nichts in diesem Bereich weist auf ein Problem hin, und auch die anderen Bereiche sind gleichmäßig.',
       },
       curiosity: {
+        title: 'Schon gewusst?',
         headBobbing: {
           one: 'Tierärzte achten seit Langem auf den Kopf, um ein schmerzendes Vorderbein zu erkennen: Der Kopf geht hoch, wenn das schmerzende Bein aufsetzt, und runter beim gesunden.',
           two: 'Auch ein Pferd mit einem schmerzenden Hinterbein kann mit dem Kopf nicken, als täte ein Vorderbein weh: Deshalb werden Kopf und Becken zusammen betrachtet.',
@@ -331,5 +344,88 @@ export default {
       default:
         'Eingeschränkte Analysequalität: Sehr wenige Schritte erkannt. Die Ergebnisse sind wegen zu wenig Bewegungsdaten möglicherweise nicht zuverlässig.',
     },
+    medicalDisclaimer: {
+      title: 'Medizinischer Hinweis',
+      description:
+        'Pelmora ist kein Diagnosewerkzeug. Die Ergebnisse dienen nur zur Information und ersetzen keinen tierärztlichen Rat.',
+    },
+    tabs: {
+      general: 'Allgemein',
+      head: 'Lahmheit',
+      headBobbing: 'Lahmheit',
+      legAngles: 'Beinamplitude',
+      anglesPerTime: 'Gelenkwinkel',
+    },
+    cardBadge: {
+      notJudged: 'Nicht gemessen',
+      anomaliesDetected: 'Auffälligkeiten erkannt',
+      noIssues: 'Keine Probleme',
+      measuredOnly: 'Gemessen',
+    },
+    legLegend: {
+      fine: 'Nichts gefunden',
+      finding: 'Befund (gelb, orange, rot: wie stark)',
+      grey: 'In diesem Video nicht gemessen',
+    },
+    greyReason: {
+      noData: 'Graue Beine: Dieses Video zeigt nicht genug klare Schritte dieses Beins, um es zu beurteilen.',
+      oneDirection:
+        'Gelenkwinkel sind grau: Das Pferd bewegt sich nur in eine Richtung, daher lassen sich links und rechts nicht vergleichen. Filme es in beide Richtungen.',
+    },
+    general: {
+      title: 'Allgemeine Übersicht & Auffälligkeiten',
+      description:
+        'Sieh dir die allgemeine Analyse von {name} und die Übersicht der erkannten Auffälligkeiten an.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Nicken von Kopf & Becken',
+        description: 'Ungleichmäßiges Nicken kann auf eine Lahmheit vorne oder hinten hinweisen.',
+      },
+      legAngles: {
+        title: 'Beinamplitude',
+        description: 'Ein deutlicher Unterschied kann auf eine eingeschränkte Beweglichkeit hinweisen.',
+      },
+      anglesPerTime: {
+        title: 'Gelenkwinkel',
+        description:
+          'Wie sich die Gelenke von {name} im Bewegungsablauf öffnen und schließen, links und rechts verglichen.',
+      },
+    },
+    dataUnavailable:
+      'Detaillierte Analysedaten nicht verfügbar. Diagrammdaten gibt es nur für lokale Analysedateien.',
+    headBobbing: {
+      title: 'Nicken vorne (Kopf)',
+      description:
+        'Dieses Liniendiagramm verfolgt die Bewegung von Kopf und Vorderhufen. Kopfnicken kann auf eine mögliche Lahmheit vorne hinweisen.',
+      walkWarningTitle: 'Analyse im Schritt',
+      walkWarningDesc:
+        'Lahmheit ist im Trab leichter zu erkennen. Filme dein Pferd im Trab und erstelle eine neue Analyse für genauere Ergebnisse.',
+    },
+    croupBobbing: {
+      title: 'Nicken hinten (Kruppe)',
+      description:
+        'Dieser Abschnitt untersucht die senkrechte Bewegung der Kruppe (Becken) und der Hinterhufe. Eine asymmetrische Beckenbewegung kann auf eine Lahmheit hinten hinweisen.',
+      detected: 'Nicken hinten erkannt',
+      noDetected: 'Kein Nicken hinten erkannt',
+      noDetectedDesc: 'Die Analyse zeigt eine normale Beckenbewegung ohne Unregelmäßigkeiten.',
+      walkWarningTitle: 'Analyse im Schritt',
+      walkWarningDesc:
+        'Lahmheit ist im Trab leichter zu erkennen. Filme dein Pferd im Trab und erstelle eine neue Analyse für genauere Ergebnisse.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymmetrie der Beckenbewegung',
+    },
+    hindSide: {
+      left: 'links hinten',
+      right: 'rechts hinten',
+    },
+    legAngles: 'Schrittöffnung',
+    legAnglesDesc: 'Wie weit sich der Zirkel zwischen den beiden Hufen öffnet, wenn jedes Bein vorne ist.',
+    angleAsymmetryDetected: 'Winkelasymmetrie erkannt',
+    frontLegsAnalysis: 'Unterschied Vorderbeine',
+    hindLegsAnalysis: 'Unterschied Hinterbeine',
+    noAngleIrregularitiesDetected: 'Keine Winkelunregelmäßigkeiten',
+    noAngleIrregularitiesDetectedDesc: 'Die Analyse zeigt normale Gelenkwinkel ohne Unregelmäßigkeiten.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Abbrechen',
     compareMode: 'Vergleichen',
     compareSelected: 'Vergleichen ({count})',
+    advancedView: 'Erweiterte Ansicht',
   },
 } satisfies Dictionary;

@@ -48,6 +48,18 @@ export default {
       E_UNEXPECTED: 'An unexpected error occurred. Please try again or contact support.',
     },
     insights: {
+      summaryTitle: 'What the analysis says',
+      sectionTitles: {
+        headBobbing: 'Results for head & pelvis',
+        legReach: 'Results for legs amplitude',
+        joints: 'Results for joint angles',
+      },
+      askAi: 'Ask AI',
+      openTab: 'See details',
+      actions: {
+        newAnalysis: 'New analysis',
+        compare: 'Compare analyses',
+      },
       yourHorse: 'your horse',
       legs: {
         leftFront: 'the left front leg',
@@ -246,6 +258,7 @@ export default {
         sectionEven: 'Nothing in this section points to a problem, and the other sections are even too.',
       },
       curiosity: {
+        title: 'Did you know?',
         headBobbing: {
           one: 'Vets have long watched the head to spot a sore front leg: the head goes up when the sore leg lands and down when the sound one does.',
           two: 'A horse with a sore hind leg can also nod its head, as if a front leg hurt: that is why the head and pelvis are looked at together.',
@@ -314,5 +327,88 @@ export default {
       default:
         'Limited analysis quality: Very few steps detected. Results may not be reliable due to insufficient movement data.',
     },
+    medicalDisclaimer: {
+      title: 'Medical Disclaimer',
+      description:
+        'Pelmora is not a diagnostic tool. Results are for informational purposes only and do not replace veterinary advice.',
+    },
+    tabs: {
+      general: 'General',
+      head: 'Lameness',
+      headBobbing: 'Lameness',
+      legAngles: 'Legs Amplitude',
+      anglesPerTime: 'Joint Angles',
+    },
+    cardBadge: {
+      notJudged: 'Not measured',
+      anomaliesDetected: 'Anomalies Detected',
+      noIssues: 'No Issues',
+      measuredOnly: 'Measured',
+    },
+    legLegend: {
+      fine: 'Nothing found',
+      finding: 'Finding (yellow, orange, red: how strong)',
+      grey: 'Not measured in this video',
+    },
+    greyReason: {
+      noData: 'Grey legs: this video does not show enough clear steps of that leg to judge it.',
+      oneDirection:
+        'Joint angles are grey: the horse moves in one direction only, so left and right cannot be compared. Film it in both directions.',
+    },
+    general: {
+      title: 'General & Anomalies summary',
+      description: 'View the general analysis of {name} and the summary of detected anomalies.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Head & pelvis bobbing',
+        description: 'Uneven bobbing can point to front or hind limb lameness.',
+      },
+      legAngles: {
+        title: 'Legs amplitude',
+        description: 'A clear difference can point to a restricted range of motion.',
+      },
+      anglesPerTime: {
+        title: 'Joint angles',
+        description:
+          "How {name}'s joints open and close during the stride, compared between the left and right side.",
+      },
+    },
+    dataUnavailable:
+      'Detailed analysis data not available. Chart data is only available for local analysis files.',
+    headBobbing: {
+      title: 'Front Bobbing (Head)',
+      description:
+        'This line graph tracks the movement of the head and front feet during motion. Head bobbing patterns can indicate potential front limb lameness.',
+      walkWarningTitle: 'Analysis performed at walk',
+      walkWarningDesc:
+        'Lameness is more easily detected at trot. Record your horse while trotting and create a new analysis for more accurate results.',
+    },
+    croupBobbing: {
+      title: 'Back Bobbing (Croup)',
+      description:
+        'This section analyzes the vertical movement of the croup (pelvis) and hind feet. Asymmetric pelvic movement can indicate hind limb lameness.',
+      detected: 'Back Bobbing Detected',
+      noDetected: 'No Back Bobbing Detected',
+      noDetectedDesc: 'The analysis shows normal pelvic movement patterns with no irregularities detected.',
+      walkWarningTitle: 'Analysis performed at walk',
+      walkWarningDesc:
+        'Lameness is more easily detected at trot. Record your horse while trotting and create a new analysis for more accurate results.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Pelvic movement asymmetry',
+    },
+    hindSide: {
+      left: 'left hind',
+      right: 'right hind',
+    },
+    legAngles: 'Step opening',
+    legAnglesDesc: 'How far the compass between the two hooves opens when each leg is in front.',
+    angleAsymmetryDetected: 'Angle Asymmetry Detected',
+    frontLegsAnalysis: 'Front Legs Difference',
+    hindLegsAnalysis: 'Hind Legs Difference',
+    noAngleIrregularitiesDetected: 'No Angle Irregularities Detected',
+    noAngleIrregularitiesDetectedDesc:
+      'The analysis shows normal joint angle patterns with no irregularities detected.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Cancel',
     compareMode: 'Compare',
     compareSelected: 'Compare ({count})',
+    advancedView: 'Advanced view',
   },
 } satisfies Dictionary;

@@ -49,6 +49,18 @@ export default {
       E_UNEXPECTED: 'Se produjo un error inesperado. Inténtalo de nuevo o contacta con el soporte.',
     },
     insights: {
+      summaryTitle: 'Qué dice el análisis',
+      sectionTitles: {
+        headBobbing: 'Resultados de cabeza y pelvis',
+        legReach: 'Resultados de amplitud de las extremidades',
+        joints: 'Resultados de ángulos articulares',
+      },
+      askAi: 'Preguntar a la IA',
+      openTab: 'Ver detalles',
+      actions: {
+        newAnalysis: 'Nuevo análisis',
+        compare: 'Comparar análisis',
+      },
       yourHorse: 'tu caballo',
       legs: {
         leftFront: 'la extremidad anterior izquierda',
@@ -255,6 +267,7 @@ export default {
           'Nada en esta sección apunta a un problema, y las demás secciones también son regulares.',
       },
       curiosity: {
+        title: '¿Sabías que…?',
         headBobbing: {
           one: 'Los veterinarios llevan mucho tiempo fijándose en la cabeza para detectar una anterior dolorida: la cabeza sube cuando apoya la extremidad dolorida y baja cuando apoya la sana.',
           two: 'Un caballo con una posterior dolorida también puede cabecear, como si le doliera una anterior: por eso la cabeza y la pelvis se estudian juntas.',
@@ -325,5 +338,89 @@ export default {
       default:
         'Calidad de análisis limitada: se detectaron muy pocos pasos. Los resultados pueden no ser fiables por falta de datos de movimiento.',
     },
+    medicalDisclaimer: {
+      title: 'Aviso médico',
+      description:
+        'Pelmora no es una herramienta de diagnóstico. Los resultados son solo informativos y no sustituyen el consejo veterinario.',
+    },
+    tabs: {
+      general: 'General',
+      head: 'Cojera',
+      headBobbing: 'Cojera',
+      legAngles: 'Amplitud de extremidades',
+      anglesPerTime: 'Ángulos articulares',
+    },
+    cardBadge: {
+      notJudged: 'No medido',
+      anomaliesDetected: 'Anomalías detectadas',
+      noIssues: 'Sin problemas',
+      measuredOnly: 'Medido',
+    },
+    legLegend: {
+      fine: 'Nada encontrado',
+      finding: 'Hallazgo (amarillo, naranja, rojo: según intensidad)',
+      grey: 'No medido en este vídeo',
+    },
+    greyReason: {
+      noData:
+        'Extremidades en gris: este vídeo no muestra suficientes pasos claros de esa extremidad para valorarla.',
+      oneDirection:
+        'Ángulos articulares en gris: el caballo se mueve en una sola dirección, así que no se pueden comparar izquierda y derecha. Grábalo en ambas direcciones.',
+    },
+    general: {
+      title: 'Resumen general y anomalías',
+      description: 'Consulta el análisis general de {name} y el resumen de las anomalías detectadas.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Cabeceo de cabeza y pelvis',
+        description: 'Un cabeceo desigual puede indicar cojera anterior o posterior.',
+      },
+      legAngles: {
+        title: 'Amplitud de extremidades',
+        description: 'Una diferencia clara puede indicar un movimiento limitado.',
+      },
+      anglesPerTime: {
+        title: 'Ángulos articulares',
+        description:
+          'Cómo se abren y cierran las articulaciones de {name} durante la zancada, comparando el lado izquierdo y el derecho.',
+      },
+    },
+    dataUnavailable:
+      'Datos de análisis detallados no disponibles. Los datos de los gráficos solo están disponibles para archivos de análisis locales.',
+    headBobbing: {
+      title: 'Cabeceo delantero (cabeza)',
+      description:
+        'Este gráfico sigue el movimiento de la cabeza y los pies delanteros. El cabeceo puede indicar una posible cojera anterior.',
+      walkWarningTitle: 'Análisis realizado al paso',
+      walkWarningDesc:
+        'La cojera se detecta más fácilmente al trote. Graba a tu caballo al trote y crea un nuevo análisis para obtener resultados más precisos.',
+    },
+    croupBobbing: {
+      title: 'Cabeceo trasero (grupa)',
+      description:
+        'Esta sección analiza el movimiento vertical de la grupa (pelvis) y los pies traseros. Un movimiento pélvico asimétrico puede indicar cojera posterior.',
+      detected: 'Cabeceo trasero detectado',
+      noDetected: 'No se detecta cabeceo trasero',
+      noDetectedDesc: 'El análisis muestra un movimiento pélvico normal, sin irregularidades.',
+      walkWarningTitle: 'Análisis realizado al paso',
+      walkWarningDesc:
+        'La cojera se detecta más fácilmente al trote. Graba a tu caballo al trote y crea un nuevo análisis para obtener resultados más precisos.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asimetría del movimiento pélvico',
+    },
+    hindSide: {
+      left: 'posterior izquierdo',
+      right: 'posterior derecho',
+    },
+    legAngles: 'Apertura del paso',
+    legAnglesDesc: 'Cuánto se abre el compás entre los dos cascos cuando cada extremidad está delante.',
+    angleAsymmetryDetected: 'Asimetría angular detectada',
+    frontLegsAnalysis: 'Diferencia de las extremidades anteriores',
+    hindLegsAnalysis: 'Diferencia de las extremidades posteriores',
+    noAngleIrregularitiesDetected: 'Sin irregularidades angulares',
+    noAngleIrregularitiesDetectedDesc:
+      'El análisis muestra ángulos articulares normales, sin irregularidades.',
   },
 } satisfies Dictionary;

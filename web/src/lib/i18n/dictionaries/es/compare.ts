@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Cancelar',
     compareMode: 'Comparar',
     compareSelected: 'Comparar ({count})',
+    advancedView: 'Vista avanzada',
   },
 } satisfies Dictionary;

@@ -51,6 +51,18 @@ export default {
       E_UNEXPECTED: "Une erreur inattendue s'est produite. Veuillez réessayer ou contacter l'assistance.",
     },
     insights: {
+      summaryTitle: "Ce que dit l'analyse",
+      sectionTitles: {
+        headBobbing: 'Résultats pour la tête et le bassin',
+        legReach: 'Résultats pour l’amplitude des membres',
+        joints: 'Résultats pour les angles articulaires',
+      },
+      askAi: "Demander à l'IA",
+      openTab: 'Voir le détail',
+      actions: {
+        newAnalysis: 'Nouvelle analyse',
+        compare: 'Comparer les analyses',
+      },
       yourHorse: 'votre cheval',
       legs: {
         leftFront: "l'antérieur gauche",
@@ -260,6 +272,7 @@ export default {
           "Rien dans cette section n'indique un problème, et les autres sections sont régulières elles aussi.",
       },
       curiosity: {
+        title: 'Le saviez-vous ?',
         headBobbing: {
           one: 'Les vétérinaires observent depuis longtemps la tête pour repérer un antérieur douloureux : la tête monte quand le membre douloureux se pose et descend quand le membre sain se pose.',
           two: "Un cheval qui souffre d'un postérieur peut aussi hocher la tête, comme si un antérieur lui faisait mal : c'est pourquoi on regarde la tête et le bassin ensemble.",
@@ -328,5 +341,87 @@ export default {
       default:
         "Qualité d'analyse limitée : très peu de foulées détectées. Les résultats peuvent manquer de fiabilité faute de données de mouvement suffisantes.",
     },
+    medicalDisclaimer: {
+      title: 'Avertissement médical',
+      description:
+        "Pelmora n'est pas un outil de diagnostic. Les résultats sont fournis à titre informatif et ne remplacent pas l'avis d'un vétérinaire.",
+    },
+    tabs: {
+      general: 'Général',
+      head: 'Boiterie',
+      headBobbing: 'Boiterie',
+      legAngles: 'Amplitude des membres',
+      anglesPerTime: 'Angles articulaires',
+    },
+    cardBadge: {
+      notJudged: 'Non mesuré',
+      anomaliesDetected: 'Anomalies détectées',
+      noIssues: 'Aucun problème',
+      measuredOnly: 'Mesuré',
+    },
+    legLegend: {
+      fine: 'Rien trouvé',
+      finding: 'Constat (jaune, orange, rouge : selon l’intensité)',
+      grey: 'Non mesuré dans cette vidéo',
+    },
+    greyReason: {
+      noData: 'Membres gris : cette vidéo ne montre pas assez de foulées nettes de ce membre pour en juger.',
+      oneDirection:
+        'Angles articulaires en gris : le cheval ne se déplace que dans un sens, la gauche et la droite ne peuvent donc pas être comparées. Filmez-le dans les deux sens.',
+    },
+    general: {
+      title: 'Résumé général et anomalies',
+      description: "Consultez l'analyse générale de {name} et le résumé des anomalies détectées.",
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Hochement de la tête et du bassin',
+        description: 'Un hochement irrégulier peut indiquer une boiterie antérieure ou postérieure.',
+      },
+      legAngles: {
+        title: 'Amplitude des membres',
+        description: 'Une nette différence peut indiquer une amplitude de mouvement réduite.',
+      },
+      anglesPerTime: {
+        title: 'Angles articulaires',
+        description:
+          'Comment les articulations de {name} s’ouvrent et se ferment pendant la foulée, comparées entre le côté gauche et le côté droit.',
+      },
+    },
+    dataUnavailable:
+      "Données d'analyse détaillées indisponibles. Les données des graphiques ne sont disponibles que pour les fichiers d'analyse locaux.",
+    headBobbing: {
+      title: 'Hochement avant (tête)',
+      description:
+        'Ce graphique suit le mouvement de la tête et des pieds antérieurs. Le hochement de tête peut indiquer une boiterie antérieure.',
+      walkWarningTitle: 'Analyse réalisée au pas',
+      walkWarningDesc:
+        'La boiterie se voit plus facilement au trot. Filmez votre cheval au trot et créez une nouvelle analyse pour des résultats plus précis.',
+    },
+    croupBobbing: {
+      title: 'Hochement arrière (croupe)',
+      description:
+        'Cette section analyse le mouvement vertical de la croupe (bassin) et des pieds postérieurs. Un mouvement asymétrique du bassin peut indiquer une boiterie postérieure.',
+      detected: 'Hochement arrière détecté',
+      noDetected: 'Aucun hochement arrière détecté',
+      noDetectedDesc: "L'analyse montre un mouvement du bassin normal, sans irrégularité.",
+      walkWarningTitle: 'Analyse réalisée au pas',
+      walkWarningDesc:
+        'La boiterie se voit plus facilement au trot. Filmez votre cheval au trot et créez une nouvelle analyse pour des résultats plus précis.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymétrie du mouvement du bassin',
+    },
+    hindSide: {
+      left: 'postérieur gauche',
+      right: 'postérieur droit',
+    },
+    legAngles: 'Ouverture du pas',
+    legAnglesDesc: 'Jusqu’où s’ouvre le compas entre les deux sabots quand chaque membre est devant.',
+    angleAsymmetryDetected: 'Asymétrie angulaire détectée',
+    frontLegsAnalysis: 'Différence des antérieurs',
+    hindLegsAnalysis: 'Différence des postérieurs',
+    noAngleIrregularitiesDetected: 'Aucune irrégularité angulaire',
+    noAngleIrregularitiesDetectedDesc: "L'analyse montre des angles articulaires normaux, sans irrégularité.",
   },
 } satisfies Dictionary;

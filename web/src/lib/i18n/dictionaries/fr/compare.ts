@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Annuler',
     compareMode: 'Comparer',
     compareSelected: 'Comparer ({count})',
+    advancedView: 'Vue avancée',
   },
 } satisfies Dictionary;

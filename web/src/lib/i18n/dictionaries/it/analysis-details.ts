@@ -51,6 +51,18 @@ export default {
       E_UNEXPECTED: "Si è verificato un errore imprevisto. Riprova o contatta l'assistenza.",
     },
     insights: {
+      summaryTitle: "Cosa dice l'analisi",
+      sectionTitles: {
+        headBobbing: 'Risultati per testa e bacino',
+        legReach: "Risultati per l'ampiezza degli arti",
+        joints: 'Risultati per gli angoli articolari',
+      },
+      askAi: "Chiedi all'IA",
+      openTab: 'Vedi dettagli',
+      actions: {
+        newAnalysis: 'Nuova analisi',
+        compare: 'Confronta analisi',
+      },
       yourHorse: 'il tuo cavallo',
       legs: {
         leftFront: "l'anteriore sinistro",
@@ -257,6 +269,7 @@ export default {
         sectionEven: 'Niente in questa sezione indica un problema, e anche le altre sezioni sono regolari.',
       },
       curiosity: {
+        title: 'Lo sapevi?',
         headBobbing: {
           one: "Da sempre i veterinari osservano la testa per riconoscere un anteriore dolente: la testa sale quando appoggia l'arto dolente e scende quando appoggia quello sano.",
           two: 'Anche un cavallo con un posteriore dolente può fare cenni con la testa, come se gli facesse male un anteriore: per questo testa e bacino si guardano insieme.',
@@ -326,5 +339,87 @@ export default {
       default:
         "Qualità dell'analisi limitata: rilevati pochissimi passi. I risultati potrebbero non essere affidabili per la scarsità di dati sul movimento.",
     },
+    medicalDisclaimer: {
+      title: 'Avvertenza medica',
+      description:
+        'Pelmora non è uno strumento diagnostico. I risultati hanno solo scopo informativo e non sostituiscono il parere del veterinario.',
+    },
+    tabs: {
+      general: 'Generale',
+      head: 'Zoppia',
+      headBobbing: 'Zoppia',
+      legAngles: 'Ampiezza arti',
+      anglesPerTime: 'Angoli articolari',
+    },
+    cardBadge: {
+      notJudged: 'Non misurato',
+      anomaliesDetected: 'Anomalie rilevate',
+      noIssues: 'Nessun problema',
+      measuredOnly: 'Misurato',
+    },
+    legLegend: {
+      fine: 'Nessun rilievo',
+      finding: 'Rilievo (giallo, arancione, rosso: quanto è marcato)',
+      grey: 'Non misurato in questo video',
+    },
+    greyReason: {
+      noData: "Arti grigi: questo video non mostra abbastanza passi chiari di quell'arto per giudicarlo.",
+      oneDirection:
+        'Angoli articolari in grigio: il cavallo si muove in una sola direzione, quindi sinistra e destra non si possono confrontare. Riprendilo in entrambe le direzioni.',
+    },
+    general: {
+      title: 'Riepilogo generale e anomalie',
+      description: "Visualizza l'analisi generale di {name} e il riepilogo delle anomalie rilevate.",
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Oscillazione di testa e bacino',
+        description: "Un'oscillazione irregolare può indicare una zoppia anteriore o posteriore.",
+      },
+      legAngles: {
+        title: 'Ampiezza degli arti',
+        description: 'Una differenza netta può indicare un movimento limitato.',
+      },
+      anglesPerTime: {
+        title: 'Angoli articolari',
+        description:
+          'Come si aprono e chiudono le articolazioni di {name} durante la falcata, confrontando lato sinistro e destro.',
+      },
+    },
+    dataUnavailable:
+      'Dati di analisi dettagliati non disponibili. I dati dei grafici sono disponibili solo per i file di analisi locali.',
+    headBobbing: {
+      title: 'Oscillazione anteriore (testa)',
+      description:
+        "Questo grafico segue il movimento della testa e dei piedi anteriori. L'oscillazione della testa può indicare una possibile zoppia anteriore.",
+      walkWarningTitle: 'Analisi eseguita al passo',
+      walkWarningDesc:
+        'La zoppia si rileva più facilmente al trotto. Riprendi il cavallo al trotto e crea una nuova analisi per risultati più precisi.',
+    },
+    croupBobbing: {
+      title: 'Oscillazione posteriore (groppa)',
+      description:
+        'Questa sezione analizza il movimento verticale della groppa (bacino) e dei piedi posteriori. Un movimento asimmetrico del bacino può indicare una zoppia posteriore.',
+      detected: 'Oscillazione posteriore rilevata',
+      noDetected: 'Nessuna oscillazione posteriore rilevata',
+      noDetectedDesc: "L'analisi mostra un movimento del bacino normale, senza irregolarità.",
+      walkWarningTitle: 'Analisi eseguita al passo',
+      walkWarningDesc:
+        'La zoppia si rileva più facilmente al trotto. Riprendi il cavallo al trotto e crea una nuova analisi per risultati più precisi.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asimmetria del movimento del bacino',
+    },
+    hindSide: {
+      left: 'posteriore sinistro',
+      right: 'posteriore destro',
+    },
+    legAngles: 'Apertura del passo',
+    legAnglesDesc: 'Quanto si apre il compasso tra i due zoccoli quando ogni arto è avanti.',
+    angleAsymmetryDetected: 'Asimmetria angolare rilevata',
+    frontLegsAnalysis: 'Differenza arti anteriori',
+    hindLegsAnalysis: 'Differenza arti posteriori',
+    noAngleIrregularitiesDetected: 'Nessuna irregolarità angolare',
+    noAngleIrregularitiesDetectedDesc: "L'analisi mostra angoli articolari normali, senza irregolarità.",
   },
 } satisfies Dictionary;

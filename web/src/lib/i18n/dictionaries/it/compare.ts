@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Annulla',
     compareMode: 'Confronta',
     compareSelected: 'Confronta ({count})',
+    advancedView: 'Vista avanzata',
   },
 } satisfies Dictionary;

@@ -51,6 +51,18 @@ export default {
         'Er is een onverwachte fout opgetreden. Probeer het opnieuw of neem contact op met de ondersteuning.',
     },
     insights: {
+      summaryTitle: 'Wat de analyse zegt',
+      sectionTitles: {
+        headBobbing: 'Resultaten voor hoofd & bekken',
+        legReach: 'Resultaten voor de beenamplitude',
+        joints: 'Resultaten voor de gewrichtshoeken',
+      },
+      askAi: 'Vraag het AI',
+      openTab: 'Details bekijken',
+      actions: {
+        newAnalysis: 'Nieuwe analyse',
+        compare: 'Analyses vergelijken',
+      },
       yourHorse: 'je paard',
       legs: {
         leftFront: 'het linkervoorbeen',
@@ -256,6 +268,7 @@ export default {
           'Niets in dit onderdeel wijst op een probleem, en ook de andere onderdelen zijn gelijkmatig.',
       },
       curiosity: {
+        title: 'Wist je dat?',
         headBobbing: {
           one: 'Dierenartsen letten al lang op het hoofd om een pijnlijk voorbeen te herkennen: het hoofd gaat omhoog als het pijnlijke been neerkomt en omlaag bij het gezonde.',
           two: 'Ook een paard met een pijnlijk achterbeen kan met het hoofd knikken, alsof een voorbeen pijn doet: daarom worden hoofd en bekken samen bekeken.',
@@ -323,5 +336,88 @@ export default {
       default:
         'Beperkte analysekwaliteit: zeer weinig passen gevonden. De resultaten zijn mogelijk niet betrouwbaar door te weinig bewegingsgegevens.',
     },
+    medicalDisclaimer: {
+      title: 'Medische disclaimer',
+      description:
+        'Pelmora is geen diagnostisch hulpmiddel. De resultaten zijn alleen ter informatie en vervangen geen advies van een dierenarts.',
+    },
+    tabs: {
+      general: 'Algemeen',
+      head: 'Kreupelheid',
+      headBobbing: 'Kreupelheid',
+      legAngles: 'Beenamplitude',
+      anglesPerTime: 'Gewrichtshoeken',
+    },
+    cardBadge: {
+      notJudged: 'Niet gemeten',
+      anomaliesDetected: 'Afwijkingen gevonden',
+      noIssues: 'Geen problemen',
+      measuredOnly: 'Gemeten',
+    },
+    legLegend: {
+      fine: 'Niets gevonden',
+      finding: 'Bevinding (geel, oranje, rood: hoe sterk)',
+      grey: 'Niet gemeten in deze video',
+    },
+    greyReason: {
+      noData:
+        'Grijze benen: deze video toont niet genoeg duidelijke passen van dat been om het te beoordelen.',
+      oneDirection:
+        'Gewrichtshoeken zijn grijs: het paard beweegt maar in één richting, dus links en rechts kunnen niet worden vergeleken. Film het in beide richtingen.',
+    },
+    general: {
+      title: 'Algemeen overzicht & afwijkingen',
+      description: 'Bekijk de algemene analyse van {name} en het overzicht van de gevonden afwijkingen.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Knikken van hoofd & bekken',
+        description: 'Ongelijk knikken kan wijzen op kreupelheid voor of achter.',
+      },
+      legAngles: {
+        title: 'Beenamplitude',
+        description: 'Een duidelijk verschil kan wijzen op een beperkte bewegingsuitslag.',
+      },
+      anglesPerTime: {
+        title: 'Gewrichtshoeken',
+        description:
+          'Hoe de gewrichten van {name} openen en sluiten tijdens de pas, links en rechts vergeleken.',
+      },
+    },
+    dataUnavailable:
+      'Gedetailleerde analysegegevens niet beschikbaar. Grafiekgegevens zijn alleen beschikbaar voor lokale analysebestanden.',
+    headBobbing: {
+      title: 'Knikken voor (hoofd)',
+      description:
+        'Deze lijngrafiek volgt de beweging van het hoofd en de voorvoeten. Hoofdknikken kan wijzen op kreupelheid voor.',
+      walkWarningTitle: 'Analyse gemaakt in stap',
+      walkWarningDesc:
+        'Kreupelheid is in draf makkelijker te zien. Film je paard in draf en maak een nieuwe analyse voor nauwkeurigere resultaten.',
+    },
+    croupBobbing: {
+      title: 'Knikken achter (kruis)',
+      description:
+        'Dit deel onderzoekt de verticale beweging van het kruis (bekken) en de achtervoeten. Een asymmetrische bekkenbeweging kan wijzen op kreupelheid achter.',
+      detected: 'Knikken achter gevonden',
+      noDetected: 'Geen knikken achter gevonden',
+      noDetectedDesc: 'De analyse toont een normale bekkenbeweging zonder onregelmatigheden.',
+      walkWarningTitle: 'Analyse gemaakt in stap',
+      walkWarningDesc:
+        'Kreupelheid is in draf makkelijker te zien. Film je paard in draf en maak een nieuwe analyse voor nauwkeurigere resultaten.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymmetrie van de bekkenbeweging',
+    },
+    hindSide: {
+      left: 'linksachter',
+      right: 'rechtsachter',
+    },
+    legAngles: 'Opening van de pas',
+    legAnglesDesc: 'Hoe ver de passer tussen de twee hoeven opengaat wanneer elk been voor staat.',
+    angleAsymmetryDetected: 'Hoekasymmetrie gevonden',
+    frontLegsAnalysis: 'Verschil voorbenen',
+    hindLegsAnalysis: 'Verschil achterbenen',
+    noAngleIrregularitiesDetected: 'Geen hoekonregelmatigheden',
+    noAngleIrregularitiesDetectedDesc: 'De analyse toont normale gewrichtshoeken zonder onregelmatigheden.',
   },
 } satisfies Dictionary;

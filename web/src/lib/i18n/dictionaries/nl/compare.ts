@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Annuleren',
     compareMode: 'Vergelijken',
     compareSelected: 'Vergelijken ({count})',
+    advancedView: 'Geavanceerde weergave',
   },
 } satisfies Dictionary;

@@ -47,6 +47,18 @@ export default {
       E_UNEXPECTED: 'Det oppstod en uventet feil. Prøv igjen eller kontakt kundestøtte.',
     },
     insights: {
+      summaryTitle: 'Hva analysen sier',
+      sectionTitles: {
+        headBobbing: 'Resultater for hode og bekken',
+        legReach: 'Resultater for beinas amplitude',
+        joints: 'Resultater for leddvinkler',
+      },
+      askAi: 'Spør KI',
+      openTab: 'Se detaljer',
+      actions: {
+        newAnalysis: 'Ny analyse',
+        compare: 'Sammenlign analyser',
+      },
       yourHorse: 'hesten din',
       legs: {
         leftFront: 'venstre forbein',
@@ -243,6 +255,7 @@ export default {
         sectionEven: 'Ingenting i denne delen tyder på et problem, og de andre delene er også jevne.',
       },
       curiosity: {
+        title: 'Visste du?',
         headBobbing: {
           one: 'Veterinærer har lenge sett på hodet for å oppdage et ømt forbein: hodet går opp når det ømme beinet settes ned, og ned når det friske gjør det.',
           two: 'En hest med et ømt bakbein kan også nikke med hodet, som om et forbein gjorde vondt: derfor vurderes hode og bekken sammen.',
@@ -309,5 +322,87 @@ export default {
       default:
         'Begrenset analysekvalitet: svært få steg funnet. Resultatene er kanskje ikke pålitelige på grunn av for lite bevegelsesdata.',
     },
+    medicalDisclaimer: {
+      title: 'Medisinsk forbehold',
+      description:
+        'Pelmora er ikke et diagnoseverktøy. Resultatene er bare til informasjon og erstatter ikke råd fra veterinær.',
+    },
+    tabs: {
+      general: 'Generelt',
+      head: 'Halthet',
+      headBobbing: 'Halthet',
+      legAngles: 'Beinas amplitude',
+      anglesPerTime: 'Leddvinkler',
+    },
+    cardBadge: {
+      notJudged: 'Ikke målt',
+      anomaliesDetected: 'Avvik funnet',
+      noIssues: 'Ingen problemer',
+      measuredOnly: 'Målt',
+    },
+    legLegend: {
+      fine: 'Ingenting funnet',
+      finding: 'Funn (gult, oransje, rødt: hvor sterkt)',
+      grey: 'Ikke målt i denne videoen',
+    },
+    greyReason: {
+      noData: 'Grå bein: videoen viser ikke nok tydelige steg av det beinet til å vurdere det.',
+      oneDirection:
+        'Leddvinklene er grå: hesten beveger seg bare én vei, så venstre og høyre kan ikke sammenlignes. Film den begge veier.',
+    },
+    general: {
+      title: 'Generell oversikt og avvik',
+      description: 'Se den generelle analysen av {name} og oversikten over funne avvik.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Nikking av hode og bekken',
+        description: 'Ujevn nikking kan tyde på halthet foran eller bak.',
+      },
+      legAngles: {
+        title: 'Beinas amplitude',
+        description: 'En tydelig forskjell kan tyde på begrenset bevegelsesutslag.',
+      },
+      anglesPerTime: {
+        title: 'Leddvinkler',
+        description:
+          'Hvordan leddene til {name} åpner og lukker seg gjennom steget, sammenlignet mellom venstre og høyre side.',
+      },
+    },
+    dataUnavailable:
+      'Detaljerte analysedata er ikke tilgjengelige. Diagramdata finnes bare for lokale analysefiler.',
+    headBobbing: {
+      title: 'Nikking foran (hode)',
+      description:
+        'Linjediagrammet følger bevegelsen til hodet og forføttene. Hodenikking kan tyde på halthet foran.',
+      walkWarningTitle: 'Analyse gjort i skritt',
+      walkWarningDesc:
+        'Halthet er lettere å se i trav. Film hesten i trav og lag en ny analyse for sikrere resultater.',
+    },
+    croupBobbing: {
+      title: 'Nikking bak (kryss)',
+      description:
+        'Denne delen analyserer den loddrette bevegelsen til krysset (bekkenet) og bakføttene. Asymmetrisk bekkenbevegelse kan tyde på halthet bak.',
+      detected: 'Nikking bak funnet',
+      noDetected: 'Ingen nikking bak funnet',
+      noDetectedDesc: 'Analysen viser normal bekkenbevegelse uten uregelmessigheter.',
+      walkWarningTitle: 'Analyse gjort i skritt',
+      walkWarningDesc:
+        'Halthet er lettere å se i trav. Film hesten i trav og lag en ny analyse for sikrere resultater.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymmetri i bekkenbevegelsen',
+    },
+    hindSide: {
+      left: 'venstre bak',
+      right: 'høyre bak',
+    },
+    legAngles: 'Stegåpning',
+    legAnglesDesc: 'Hvor langt passeren mellom de to hovene åpner seg når hvert bein er foran.',
+    angleAsymmetryDetected: 'Vinkelasymmetri funnet',
+    frontLegsAnalysis: 'Forskjell frambein',
+    hindLegsAnalysis: 'Forskjell bakbein',
+    noAngleIrregularitiesDetected: 'Ingen vinkeluregelmessigheter',
+    noAngleIrregularitiesDetectedDesc: 'Analysen viser normale leddvinkler uten uregelmessigheter.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Avbryt',
     compareMode: 'Sammenlign',
     compareSelected: 'Sammenlign ({count})',
+    advancedView: 'Avansert visning',
   },
 } satisfies Dictionary;

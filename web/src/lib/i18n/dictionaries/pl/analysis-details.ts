@@ -52,6 +52,18 @@ export default {
       E_UNEXPECTED: 'Wystąpił nieoczekiwany błąd. Spróbuj ponownie lub skontaktuj się z pomocą techniczną.',
     },
     insights: {
+      summaryTitle: 'Co mówi analiza',
+      sectionTitles: {
+        headBobbing: 'Wyniki dla głowy i miednicy',
+        legReach: 'Wyniki dla amplitudy kończyn',
+        joints: 'Wyniki dla kątów stawów',
+      },
+      askAi: 'Zapytaj AI',
+      openTab: 'Zobacz szczegóły',
+      actions: {
+        newAnalysis: 'Nowa analiza',
+        compare: 'Porównaj analizy',
+      },
       yourHorse: 'Twój koń',
       legs: {
         leftFront: 'lewa przednia noga',
@@ -250,6 +262,7 @@ export default {
         sectionEven: 'Nic w tej części nie wskazuje na problem, a pozostałe części też są równe.',
       },
       curiosity: {
+        title: 'Czy wiesz, że…?',
         headBobbing: {
           one: 'Lekarze weterynarii od dawna obserwują głowę, aby rozpoznać bolesną przednią nogę: głowa unosi się, gdy bolesna noga dotyka ziemi, i opada, gdy robi to zdrowa.',
           two: 'Koń z bolesną tylną nogą też może kiwać głową, jakby bolała go przednia noga: dlatego głowę i miednicę ocenia się razem.',
@@ -318,5 +331,87 @@ export default {
       default:
         'Ograniczona jakość analizy: wykryto bardzo mało kroków. Wyniki mogą być niewiarygodne z powodu zbyt małej ilości danych o ruchu.',
     },
+    medicalDisclaimer: {
+      title: 'Zastrzeżenie medyczne',
+      description:
+        'Pelmora nie jest narzędziem diagnostycznym. Wyniki mają charakter wyłącznie informacyjny i nie zastępują porady weterynarza.',
+    },
+    tabs: {
+      general: 'Ogólne',
+      head: 'Kulawizna',
+      headBobbing: 'Kulawizna',
+      legAngles: 'Amplituda kończyn',
+      anglesPerTime: 'Kąty stawów',
+    },
+    cardBadge: {
+      notJudged: 'Niezmierzone',
+      anomaliesDetected: 'Wykryto nieprawidłowości',
+      noIssues: 'Brak problemów',
+      measuredOnly: 'Zmierzone',
+    },
+    legLegend: {
+      fine: 'Nic nie znaleziono',
+      finding: 'Wynik (żółty, pomarańczowy, czerwony: jak wyraźny)',
+      grey: 'Niezmierzone w tym filmie',
+    },
+    greyReason: {
+      noData: 'Szare kończyny: ten film nie pokazuje dość wyraźnych kroków tej kończyny, by ją ocenić.',
+      oneDirection:
+        'Kąty stawów są szare: koń porusza się tylko w jednym kierunku, więc nie da się porównać strony lewej i prawej. Nagraj go w obu kierunkach.',
+    },
+    general: {
+      title: 'Podsumowanie ogólne i nieprawidłowości',
+      description: 'Zobacz ogólną analizę konia {name} i podsumowanie wykrytych nieprawidłowości.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Kiwanie głowy i miednicy',
+        description: 'Nierówne kiwanie może wskazywać na kulawiznę przednią lub tylną.',
+      },
+      legAngles: {
+        title: 'Amplituda kończyn',
+        description: 'Wyraźna różnica może wskazywać na ograniczony zakres ruchu.',
+      },
+      anglesPerTime: {
+        title: 'Kąty stawów',
+        description:
+          'Jak stawy konia {name} otwierają się i zamykają w czasie kroku, w porównaniu strony lewej i prawej.',
+      },
+    },
+    dataUnavailable:
+      'Szczegółowe dane analizy są niedostępne. Dane wykresów są dostępne tylko dla lokalnych plików analizy.',
+    headBobbing: {
+      title: 'Kiwanie przodu (głowa)',
+      description:
+        'Ten wykres śledzi ruch głowy i przednich kopyt. Kiwanie głową może wskazywać na kulawiznę przednią.',
+      walkWarningTitle: 'Analiza wykonana w stępie',
+      walkWarningDesc:
+        'Kulawiznę łatwiej wykryć w kłusie. Nagraj konia w kłusie i utwórz nową analizę, aby uzyskać dokładniejsze wyniki.',
+    },
+    croupBobbing: {
+      title: 'Kiwanie tyłu (zad)',
+      description:
+        'Ta część analizuje pionowy ruch zadu (miednicy) i tylnych kopyt. Asymetryczny ruch miednicy może wskazywać na kulawiznę tylną.',
+      detected: 'Wykryto kiwanie tyłu',
+      noDetected: 'Nie wykryto kiwania tyłu',
+      noDetectedDesc: 'Analiza pokazuje prawidłowy ruch miednicy bez nieregularności.',
+      walkWarningTitle: 'Analiza wykonana w stępie',
+      walkWarningDesc:
+        'Kulawiznę łatwiej wykryć w kłusie. Nagraj konia w kłusie i utwórz nową analizę, aby uzyskać dokładniejsze wyniki.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymetria ruchu miednicy',
+    },
+    hindSide: {
+      left: 'lewa tylna',
+      right: 'prawa tylna',
+    },
+    legAngles: 'Rozwarcie kroku',
+    legAnglesDesc: 'Jak szeroko otwiera się cyrkiel między kopytami, gdy każda kończyna jest z przodu.',
+    angleAsymmetryDetected: 'Wykryto asymetrię kątów',
+    frontLegsAnalysis: 'Różnica kończyn przednich',
+    hindLegsAnalysis: 'Różnica kończyn tylnych',
+    noAngleIrregularitiesDetected: 'Brak nieregularności kątów',
+    noAngleIrregularitiesDetectedDesc: 'Analiza pokazuje prawidłowe kąty stawów bez nieregularności.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Anuluj',
     compareMode: 'Porównaj',
     compareSelected: 'Porównaj ({count})',
+    advancedView: 'Widok zaawansowany',
   },
 } satisfies Dictionary;

@@ -49,6 +49,18 @@ export default {
       E_UNEXPECTED: 'Ocorreu um erro inesperado. Tente novamente ou contacte o suporte.',
     },
     insights: {
+      summaryTitle: 'O que a análise diz',
+      sectionTitles: {
+        headBobbing: 'Resultados da cabeça e da pélvis',
+        legReach: 'Resultados da amplitude dos membros',
+        joints: 'Resultados dos ângulos articulares',
+      },
+      askAi: 'Perguntar à IA',
+      openTab: 'Ver detalhes',
+      actions: {
+        newAnalysis: 'Nova análise',
+        compare: 'Comparar análises',
+      },
       yourHorse: 'o seu cavalo',
       legs: {
         leftFront: 'o membro anterior esquerdo',
@@ -254,6 +266,7 @@ export default {
         sectionEven: 'Nada nesta secção aponta para um problema, e as outras secções também são regulares.',
       },
       curiosity: {
+        title: 'Sabia que…?',
         headBobbing: {
           one: 'Há muito que os veterinários observam a cabeça para detetar um anterior dorido: a cabeça sobe quando o membro dorido assenta e desce quando assenta o são.',
           two: 'Um cavalo com um posterior dorido também pode acenar com a cabeça, como se lhe doesse um anterior: por isso a cabeça e a pélvis são analisadas em conjunto.',
@@ -321,5 +334,88 @@ export default {
       default:
         'Qualidade de análise limitada: foram detetados muito poucos passos. Os resultados podem não ser fiáveis por falta de dados de movimento.',
     },
+    medicalDisclaimer: {
+      title: 'Aviso médico',
+      description:
+        'O Pelmora não é uma ferramenta de diagnóstico. Os resultados são apenas informativos e não substituem o aconselhamento veterinário.',
+    },
+    tabs: {
+      general: 'Geral',
+      head: 'Claudicação',
+      headBobbing: 'Claudicação',
+      legAngles: 'Amplitude dos membros',
+      anglesPerTime: 'Ângulos articulares',
+    },
+    cardBadge: {
+      notJudged: 'Não medido',
+      anomaliesDetected: 'Anomalias detetadas',
+      noIssues: 'Sem problemas',
+      measuredOnly: 'Medido',
+    },
+    legLegend: {
+      fine: 'Nada encontrado',
+      finding: 'Achado (amarelo, laranja, vermelho: consoante a intensidade)',
+      grey: 'Não medido neste vídeo',
+    },
+    greyReason: {
+      noData:
+        'Membros a cinzento: este vídeo não mostra passos claros suficientes desse membro para o avaliar.',
+      oneDirection:
+        'Ângulos articulares a cinzento: o cavalo desloca-se só num sentido, por isso esquerda e direita não podem ser comparadas. Filme-o nos dois sentidos.',
+    },
+    general: {
+      title: 'Resumo geral e anomalias',
+      description: 'Veja a análise geral de {name} e o resumo das anomalias detetadas.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Oscilação da cabeça e da pélvis',
+        description: 'Uma oscilação desigual pode indicar claudicação anterior ou posterior.',
+      },
+      legAngles: {
+        title: 'Amplitude dos membros',
+        description: 'Uma diferença clara pode indicar uma amplitude de movimento reduzida.',
+      },
+      anglesPerTime: {
+        title: 'Ângulos articulares',
+        description:
+          'Como as articulações de {name} abrem e fecham durante a passada, comparando o lado esquerdo e o direito.',
+      },
+    },
+    dataUnavailable:
+      'Dados de análise detalhados indisponíveis. Os dados dos gráficos só estão disponíveis para ficheiros de análise locais.',
+    headBobbing: {
+      title: 'Oscilação anterior (cabeça)',
+      description:
+        'Este gráfico acompanha o movimento da cabeça e dos pés anteriores. A oscilação da cabeça pode indicar uma possível claudicação anterior.',
+      walkWarningTitle: 'Análise feita a passo',
+      walkWarningDesc:
+        'A claudicação deteta-se mais facilmente a trote. Filme o seu cavalo a trote e crie uma nova análise para resultados mais precisos.',
+    },
+    croupBobbing: {
+      title: 'Oscilação posterior (garupa)',
+      description:
+        'Esta secção analisa o movimento vertical da garupa (pélvis) e dos pés posteriores. Um movimento pélvico assimétrico pode indicar claudicação posterior.',
+      detected: 'Oscilação posterior detetada',
+      noDetected: 'Nenhuma oscilação posterior detetada',
+      noDetectedDesc: 'A análise mostra um movimento pélvico normal, sem irregularidades.',
+      walkWarningTitle: 'Análise feita a passo',
+      walkWarningDesc:
+        'A claudicação deteta-se mais facilmente a trote. Filme o seu cavalo a trote e crie uma nova análise para resultados mais precisos.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Assimetria do movimento pélvico',
+    },
+    hindSide: {
+      left: 'posterior esquerdo',
+      right: 'posterior direito',
+    },
+    legAngles: 'Abertura do passo',
+    legAnglesDesc: 'Quanto se abre o compasso entre os dois cascos quando cada membro está à frente.',
+    angleAsymmetryDetected: 'Assimetria angular detetada',
+    frontLegsAnalysis: 'Diferença dos membros anteriores',
+    hindLegsAnalysis: 'Diferença dos membros posteriores',
+    noAngleIrregularitiesDetected: 'Sem irregularidades angulares',
+    noAngleIrregularitiesDetectedDesc: 'A análise mostra ângulos articulares normais, sem irregularidades.',
   },
 } satisfies Dictionary;

@@ -49,6 +49,18 @@ export default {
       E_UNEXPECTED: 'Ett oväntat fel uppstod. Försök igen eller kontakta supporten.',
     },
     insights: {
+      summaryTitle: 'Vad analysen säger',
+      sectionTitles: {
+        headBobbing: 'Resultat för huvud & bäcken',
+        legReach: 'Resultat för benens amplitud',
+        joints: 'Resultat för ledvinklar',
+      },
+      askAi: 'Fråga AI',
+      openTab: 'Visa detaljer',
+      actions: {
+        newAnalysis: 'Ny analys',
+        compare: 'Jämför analyser',
+      },
       yourHorse: 'din häst',
       legs: {
         leftFront: 'vänster framben',
@@ -246,6 +258,7 @@ export default {
         sectionEven: 'Inget i den här delen tyder på ett problem, och de andra delarna är också jämna.',
       },
       curiosity: {
+        title: 'Visste du?',
         headBobbing: {
           one: 'Veterinärer har länge tittat på huvudet för att upptäcka ett ömt framben: huvudet går upp när det ömma benet sätts i marken och ned när det friska gör det.',
           two: 'En häst med ett ömt bakben kan också nicka med huvudet, som om ett framben gjorde ont: därför bedöms huvud och bäcken tillsammans.',
@@ -312,5 +325,86 @@ export default {
       default:
         'Begränsad analyskvalitet: mycket få steg hittades. Resultaten kan vara otillförlitliga på grund av för lite rörelsedata.',
     },
+    medicalDisclaimer: {
+      title: 'Medicinsk ansvarsfriskrivning',
+      description:
+        'Pelmora är inget diagnosverktyg. Resultaten är endast för information och ersätter inte veterinärens råd.',
+    },
+    tabs: {
+      general: 'Allmänt',
+      head: 'Hälta',
+      headBobbing: 'Hälta',
+      legAngles: 'Benens amplitud',
+      anglesPerTime: 'Ledvinklar',
+    },
+    cardBadge: {
+      notJudged: 'Inte mätt',
+      anomaliesDetected: 'Avvikelser hittade',
+      noIssues: 'Inga problem',
+      measuredOnly: 'Mätt',
+    },
+    legLegend: {
+      fine: 'Inget hittat',
+      finding: 'Fynd (gult, orange, rött: hur starkt)',
+      grey: 'Inte mätt i den här videon',
+    },
+    greyReason: {
+      noData: 'Grå ben: videon visar inte tillräckligt många tydliga steg av det benet för att bedöma det.',
+      oneDirection:
+        'Ledvinklarna är grå: hästen rör sig bara åt ett håll, så vänster och höger kan inte jämföras. Filma den åt båda hållen.',
+    },
+    general: {
+      title: 'Allmän översikt & avvikelser',
+      description: 'Se den allmänna analysen av {name} och översikten över hittade avvikelser.',
+    },
+    tabHeaders: {
+      headBobbing: {
+        title: 'Nickning av huvud & bäcken',
+        description: 'Ojämn nickning kan tyda på hälta fram eller bak.',
+      },
+      legAngles: {
+        title: 'Benens amplitud',
+        description: 'En tydlig skillnad kan tyda på ett begränsat rörelseomfång.',
+      },
+      anglesPerTime: {
+        title: 'Ledvinklar',
+        description:
+          'Hur lederna hos {name} öppnas och sluts under steget, jämfört mellan vänster och höger sida.',
+      },
+    },
+    dataUnavailable: 'Detaljerade analysdata saknas. Diagramdata finns bara för lokala analysfiler.',
+    headBobbing: {
+      title: 'Nickning fram (huvud)',
+      description:
+        'Linjediagrammet följer rörelsen hos huvudet och framfötterna. Huvudnickning kan tyda på hälta fram.',
+      walkWarningTitle: 'Analys gjord i skritt',
+      walkWarningDesc:
+        'Hälta syns lättare i trav. Filma hästen i trav och gör en ny analys för säkrare resultat.',
+    },
+    croupBobbing: {
+      title: 'Nickning bak (kors)',
+      description:
+        'Den här delen analyserar den vertikala rörelsen hos korset (bäckenet) och bakfötterna. Asymmetrisk bäckenrörelse kan tyda på hälta bak.',
+      detected: 'Nickning bak hittad',
+      noDetected: 'Ingen nickning bak hittad',
+      noDetectedDesc: 'Analysen visar normal bäckenrörelse utan oregelbundenheter.',
+      walkWarningTitle: 'Analys gjord i skritt',
+      walkWarningDesc:
+        'Hälta syns lättare i trav. Filma hästen i trav och gör en ny analys för säkrare resultat.',
+    },
+    anomalies: {
+      pelvic_asymmetry: 'Asymmetri i bäckenrörelsen',
+    },
+    hindSide: {
+      left: 'vänster bak',
+      right: 'höger bak',
+    },
+    legAngles: 'Stegöppning',
+    legAnglesDesc: 'Hur långt passaren mellan de två hovarna öppnas när varje ben är fram.',
+    angleAsymmetryDetected: 'Vinkelasymmetri hittad',
+    frontLegsAnalysis: 'Skillnad frambenen',
+    hindLegsAnalysis: 'Skillnad bakbenen',
+    noAngleIrregularitiesDetected: 'Inga vinkeloregelbundenheter',
+    noAngleIrregularitiesDetectedDesc: 'Analysen visar normala ledvinklar utan oregelbundenheter.',
   },
 } satisfies Dictionary;

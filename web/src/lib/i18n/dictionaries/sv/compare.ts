@@ -8,5 +8,6 @@ export default {
     cancelCompare: 'Avbryt',
     compareMode: 'Jämför',
     compareSelected: 'Jämför ({count})',
+    advancedView: 'Avancerad vy',
   },
 } satisfies Dictionary;

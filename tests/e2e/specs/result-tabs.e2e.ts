@@ -1,0 +1,101 @@
+import assert from 'node:assert/strict';
+import { before, describe, test } from 'node:test';
+
+import { type App, screenshot, useApp } from '../harness/app.ts';
+import { backend, resetBackend, signInNatively, until } from '../harness/backend.ts';
+import { clickOn, pressKey } from '../harness/input.ts';
+import { openPage } from '../harness/page.ts';
+
+// The result tabs of a finished analysis in the real window: each tab opens with its findings
+// card, the overview diagrams colour the legs, "Advanced view" opens, and a chart card goes
+// fullscreen and comes back on Escape.
+
+const bodyText = (app: App) => app.execute(() => document.body.innerText) as Promise<string>;
+const count = (app: App, selector: string) =>
+  app.execute((s: string) => document.querySelectorAll(s).length, selector) as Promise<number>;
+
+async function shown(app: App, selector: string, limitMs = 30_000) {
+  await until(selector, async () => ((await count(app, selector)) > 0 ? true : undefined), limitMs);
+}
+
+async function openTab(app: App, tab: string) {
+  const trigger = `[data-testid="result-tab-${tab}"]`;
+  await clickOn(app, trigger);
+  // Scrolling the tab bar into view floats the player out, which can move the bar under the
+  // pointer as the click goes out; a tab that did not take the click is clicked again.
+  await new Promise((r) => setTimeout(r, 1500));
+  if ((await app.execute((s: string) => document.querySelector(s)?.getAttribute('data-state'), trigger)) !== 'active') {
+    await clickOn(app, trigger);
+  }
+  await until(`tab ${tab}`, async () =>
+    (await app.execute(() => document.querySelector('[aria-busy]')?.getAttribute('data-tab'))) === tab &&
+    (await count(app, '[data-testid="result-tab-panel"] [data-testid="chart-card"]')) > 0
+      ? true
+      : undefined,
+  );
+}
+
+describe('result tabs', () => {
+  const app = useApp();
+  let seed: any;
+
+  before(async () => {
+    await resetBackend();
+    seed = await backend('/__control/seed');
+    await signInNatively(app.current());
+  });
+
+  test('every tab opens on a finished analysis, with its findings and diagrams', async () => {
+    const a = app.current();
+    await openPage(a, `/app/analyses/${seed.analyses.auroraHeadAndHindReach}`);
+    await shown(a, '[data-testid="result-tabs"]', 60_000);
+    await shown(a, '[data-testid="overview-card"] [data-slot="horse-body-diagram"]');
+    assert.equal(await count(a, '[data-testid="overview-card"]'), 3);
+    assert.ok((await bodyText(a)).includes('What the analysis says'));
+    assert.ok((await count(a, '[data-testid="summary-area"]')) > 0);
+    await screenshot(a, 'result-tabs-general');
+
+    await openTab(a, 'head-bobbing');
+    assert.ok((await bodyText(a)).includes('Results for head & pelvis'));
+    await shown(a, '[data-testid="vertical-symmetry-card"][data-kind="pelvis"] [data-testid="band-bar"]');
+    assert.equal(await count(a, '[data-testid="vertical-symmetry-card"]'), 2);
+    assert.ok((await bodyText(a)).includes('Head symmetry'));
+    await a.execute(() => document.querySelector('[data-testid="vertical-symmetry-card"]')?.scrollIntoView());
+    await screenshot(a, 'result-tabs-symmetry-cards');
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    await shown(a, '[data-testid="finding-alert"]');
+    await screenshot(a, 'result-tabs-lameness-advanced');
+
+    // The seeded analysis has two passes: one head and one croup chart each, drawn with their
+    // three lines, the stance and swing strip, and the marker of the player's frame.
+    const head = '[data-chart-type="head-bobbing"]';
+    await shown(a, `${head} [data-slot="phase-strip"] rect[data-phase="stance"]`);
+    assert.equal(await count(a, head), 2);
+    assert.equal(await count(a, '[data-chart-type="croup-bobbing"]'), 2);
+    assert.equal(await count(a, `${head} [data-testid="series-legend"] button`), 6);
+    assert.ok((await count(a, '[data-testid="current-frame-marker"]')) >= 1);
+    const rightFront = `${head} [data-testid="series-legend"] button:nth-child(3)`;
+    await clickOn(a, rightFront);
+    await until('the right front foot to hide', async () =>
+      (await a.execute((s: string) => document.querySelector(s)?.getAttribute('aria-pressed'), rightFront)) === 'false'
+        ? true
+        : undefined,
+    );
+    assert.ok((await bodyText(a)).includes('Front Bobbing Analysis'));
+    await screenshot(a, 'result-tabs-bobbing-charts');
+
+    await openTab(a, 'leg-angles');
+    await shown(a, '[data-testid="limb-swing-card"]');
+    await clickOn(a, '[data-testid="limb-swing-card"] [data-testid="chart-fullscreen-toggle"]');
+    await shown(a, '.chart-fullscreen');
+    await screenshot(a, 'result-tabs-fullscreen');
+    pressKey('Escape');
+    await until('fullscreen to end', async () => ((await count(a, '.chart-fullscreen')) === 0 ? true : undefined));
+    assert.equal(await a.execute(() => document.querySelector('[data-testid="limb-swing-card"]')?.getAttribute('style') || ''), '');
+    await screenshot(a, 'result-tabs-legs');
+
+    await openTab(a, 'angles-per-time');
+    assert.ok((await bodyText(a)).includes('Results for joint angles'));
+    await screenshot(a, 'result-tabs-joints');
+  });
+});

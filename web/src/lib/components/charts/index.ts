@@ -1,0 +1,13 @@
+export { default as ChartCard } from './chart-card.svelte';
+export { default as ChartCardActions } from './chart-card-actions.svelte';
+export { default as ChartFullscreenWrapper } from './chart-fullscreen-wrapper.svelte';
+export { default as InfoPopover } from './info-popover.svelte';
+export { default as LegMetricTile } from './leg-metric-tile.svelte';
+export { default as MetricTile } from './metric-tile.svelte';
+export { default as PassSections } from './pass-sections.svelte';
+export { default as AsymmetryList } from './asymmetry-list.svelte';
+export { default as CroupBobbingChart } from './croup-bobbing-chart.svelte';
+export { default as HeadBobbingChart } from './head-bobbing-chart.svelte';
+export { default as PhaseLegend } from './phase-legend.svelte';
+export { default as PhaseStrip } from './phase-strip.svelte';
+export { default as VerticalSymmetryCard } from './vertical-symmetry-card.svelte';

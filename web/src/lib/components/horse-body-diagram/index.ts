@@ -1,0 +1,1 @@
+export { default as HorseBodyDiagram } from './horse-body-diagram.svelte';
