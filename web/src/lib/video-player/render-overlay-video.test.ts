@@ -57,21 +57,24 @@ function recordingVideo(): HTMLVideoElement {
   return element;
 }
 
+// The player's usual choices with `changes`, reporting progress into `progress`.
+const choices = (progress: number[], changes: Partial<RenderOverlayOptions>): RenderOverlayOptions => ({
+  src: 'blob:app://localhost/clip',
+  overlay,
+  points: true,
+  trail: 'none',
+  videoOpacity: 1,
+  onProgress: (fraction) => progress.push(fraction),
+  ...changes,
+});
+
 // Starts a recording and brings it to the point where the recorder runs.
 async function startRecording(
   options: Partial<RenderOverlayOptions> = {},
   prepare: (element: HTMLVideoElement) => void = () => {},
 ) {
   const progress: number[] = [];
-  const result = renderOverlayVideo({
-    src: 'blob:app://localhost/clip',
-    overlay,
-    points: true,
-    trail: 'none',
-    videoOpacity: 1,
-    onProgress: (fraction) => progress.push(fraction),
-    ...options,
-  });
+  const result = renderOverlayVideo(choices(progress, options));
   result.catch(() => {});
   await settle();
   const element = recordingVideo();
@@ -330,18 +333,7 @@ describe('drawOverlayFrames', () => {
     const progress: number[] = [];
     const seeks: number[] = [];
     let settled = false;
-    const result = drawOverlayFrames(
-      {
-        src: 'blob:app://localhost/clip',
-        overlay,
-        points: true,
-        trail: 'none',
-        videoOpacity: 1,
-        onProgress: (fraction) => progress.push(fraction),
-        ...options,
-      },
-      write,
-    );
+    const result = drawOverlayFrames(choices(progress, options), write);
     const outcome = result.then(
       (fps) => ({ fps, error: null }),
       (error: unknown) => ({ fps: null, error }),
