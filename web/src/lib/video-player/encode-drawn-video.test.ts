@@ -24,7 +24,7 @@ const root = `${FAKE_BASE_DIRS.AppData}/${DRAWN_VIDEO_FOLDER}`;
 const folder = `${root}/run-1`;
 const output = `${root}/run-1.mp4`;
 // Long enough to go over in two pieces only where that is checked; reading it back is slow here.
-let source: Uint8Array;
+let source: Uint8Array<ArrayBuffer>;
 
 let device: FakeDevice;
 let restoreBlobs: () => void;

@@ -329,7 +329,10 @@ describe('drawOverlayFrames', () => {
   afterEach(() => restoreToBlob());
 
   // Starts drawing a 0.1 s video and answers each seek with its picture until the run ends.
-  async function step(options: Partial<RenderOverlayOptions> = {}, write = vi.fn(() => Promise.resolve())) {
+  async function step(
+    options: Partial<RenderOverlayOptions> = {},
+    write = vi.fn((_index: number, _picture: Blob) => Promise.resolve()),
+  ) {
     const progress: number[] = [];
     const seeks: number[] = [];
     let settled = false;
