@@ -92,7 +92,7 @@ TEST(AppContext, asset_scope_and_plugin_settings)
     EXPECT_EQ(plugins["updater"]["pubkey"].get<std::string>().size(), 152u);
 }
 
-TEST(AppContext, the_own_commands_granted_are_exactly_the_nineteen)
+TEST(AppContext, the_own_commands_granted_are_exactly_the_twenty)
 {
     std::set<std::string> own;
     for (const auto& [key, entries] : context().authority.allowed) {
@@ -102,7 +102,7 @@ TEST(AppContext, the_own_commands_granted_are_exactly_the_nineteen)
     EXPECT_EQ(own,
         (std::set<std::string> { "store_auth_tokens", "get_auth_token", "get_stored_auth_tokens", "refresh_auth_token", "start_auth_refresh_scheduler",
             "stop_auth_refresh_scheduler", "clear_auth_tokens", "native_api_request", "native_upload_analysis_video", "offline_db_transaction",
-            "offline_db_set_aside", "extract_video_frames", "validate_video_frames", "trim_video", "transcode_video_for_compatibility", "save_pdf_to_downloads",
+            "offline_db_set_aside", "extract_video_frames", "validate_video_frames", "trim_video", "transcode_video_for_compatibility", "encode_overlay_video", "save_pdf_to_downloads",
             "take_pending_native_crash", "start_apple_oauth_server", "start_google_oauth_server" }));
     EXPECT_TRUE(context().authority.denied.empty());
 }

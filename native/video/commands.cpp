@@ -1,5 +1,6 @@
 #include "commands.hpp"
 
+#include "encode_overlay_video.hpp"
 #include "extract_video_frames.hpp"
 #include "transcode_video.hpp"
 #include "trim_video.hpp"
@@ -14,6 +15,7 @@ std::vector<shell::CommandSpec> commands()
         { "extract_video_frames", shell::Runs::Task, shell::TaskHandler(extract_video_frames) },
         { "trim_video", shell::Runs::Task, shell::TaskHandler(trim_video) },
         { "transcode_video_for_compatibility", shell::Runs::Task, shell::TaskHandler(transcode_video_for_compatibility) },
+        { "encode_overlay_video", shell::Runs::Task, shell::TaskHandler(encode_overlay_video) },
     };
 }
 

@@ -38,4 +38,20 @@ std::vector<std::string> transcode_arguments(const std::string& input, const std
             "+faststart", "-map_metadata", "-1", "-an", "-sn", "-dn", "-y", output });
 }
 
+std::vector<std::string> picture_sequence_arguments(
+    const std::string& pattern, const std::string& fps, const std::optional<std::string>& audio, const std::string& output)
+{
+    std::vector<std::string> args { "-hide_banner", "-loglevel", "warning", "-framerate", fps, "-start_number", "0", "-i", pattern };
+    if (audio)
+        args.insert(args.end(), { "-i", *audio });
+    args.insert(args.end(), { "-map", "0:v:0" });
+    // The "?" keeps a source without sound from failing the encode.
+    if (audio)
+        args.insert(args.end(), { "-map", "1:a:0?", "-c:a", "aac", "-b:a", "160k", "-shortest" });
+    args.insert(args.end(),
+        { "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-vf", "scale=trunc(iw/2)*2:trunc(ih/2)*2:in_range=auto:out_range=tv,format=yuv420p",
+            "-movflags", "+faststart", "-map_metadata", "-1", "-sn", "-dn", "-y", output });
+    return args;
+}
+
 }  // namespace pelmora::video

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,11 @@ std::vector<std::string> concat_segments_arguments(const std::string& list, cons
 // The first video stream re-encoded to even-sided, limited-range 4:2:0 H.264 at a constant frame
 // rate; audio, subtitles, data streams and metadata are dropped.
 std::vector<std::string> transcode_arguments(const std::string& input, const std::string& output);
+
+// A numbered picture sequence (`pattern`, counted from 0) at `fps` pictures a second, encoded like
+// a compatibility copy; the first audio stream of `audio`, when given and when it has one, comes
+// along, cut to the pictures' length.
+std::vector<std::string> picture_sequence_arguments(
+    const std::string& pattern, const std::string& fps, const std::optional<std::string>& audio, const std::string& output);
 
 }  // namespace pelmora::video

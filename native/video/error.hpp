@@ -58,6 +58,12 @@ inline constexpr std::string_view kConcatList = "concat list: {}";
 inline constexpr std::string_view kPathsRequired = "Input and output paths are required";
 inline constexpr std::string_view kCompatOutputIsInput = "Compatibility output must differ from the input";
 
+// Encoding drawn pictures.
+inline constexpr std::string_view kFpsOutOfRange = "fps must be between {} and {}, got {}";
+inline constexpr std::string_view kInvalidPictureFolder = "Invalid picture folder: {}";
+inline constexpr std::string_view kOutputInPictureFolder = "The output must lie outside the picture folder";
+inline constexpr std::string_view kNoPictures = "The picture folder holds no first picture";
+
 // Object detector.
 inline constexpr std::string_view kOrtBuilder = "ort builder: {}";
 inline constexpr std::string_view kOrtOptLevel = "ort opt level: {}";

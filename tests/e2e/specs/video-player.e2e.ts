@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, readFileSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
@@ -24,6 +25,41 @@ const playerModule = [
   `export const mountPlayer = (target, props) => mount(VideoPlayer, { target, props });`,
 ].join('\n');
 
+function probe(file: string): { duration: number; codecs: string[] } {
+  const answer = JSON.parse(
+    execFileSync('ffprobe', ['-v', 'error', '-show_entries', 'format=duration:stream=codec_name', '-of', 'json', file], { encoding: 'utf8' }),
+  );
+  return { duration: Number(answer.format.duration), codecs: answer.streams.map((stream: { codec_name: string }) => stream.codec_name) };
+}
+
+// The picture at `seconds` as RGB bytes, at the overlay's size.
+function frameAt(file: string, seconds: number): Buffer {
+  return execFileSync('ffmpeg', ['-v', 'error', '-ss', String(seconds), '-i', file, '-frames:v', '1', '-s', `${pose.width}x${pose.height}`, '-f', 'rawvideo', '-pix_fmt', 'rgb24', '-'], {
+    maxBuffer: 16 * 1024 * 1024,
+  });
+}
+
+// The share of the points of a row whose centre pixel has the point's colour (each channel
+// within a coding error), for the row around `seconds` where that share is largest.
+function pointsShown(frame: Buffer, seconds: number): { row: number; share: number } {
+  const near = (pixel: number, colour: string) =>
+    [0, 1, 2].every((channel) => Math.abs(frame[pixel + channel]! - parseInt(colour.slice(1 + 2 * channel, 3 + 2 * channel), 16)) <= 48);
+  const middle = Math.round(seconds * pose.fps);
+  let best = { row: middle, share: 0 };
+  for (let row = middle - 6; row <= middle + 6; row++) {
+    const xy: number[] = pose.points[row];
+    let shown = 0;
+    for (let part = 0; part < pose.bodyparts.length; part++) {
+      const x = Math.round(xy[2 * part]!);
+      const y = Math.round(xy[2 * part + 1]!);
+      if (near((y * pose.width + x) * 3, pose.colors[part])) shown++;
+    }
+    const share = shown / pose.bodyparts.length;
+    if (share > best.share) best = { row, share };
+  }
+  return best;
+}
+
 // Runs `body` in the page with the bundled modules as `player` and answers what it resolves with.
 async function inPage<T>(app: App, script: string, body: string, ...args: unknown[]): Promise<T> {
   return app.executeAsync(
@@ -32,6 +68,12 @@ async function inPage<T>(app: App, script: string, body: string, ...args: unknow
       `const done = args.pop();
        if (!window.__pelmoraDownload) { ${script} }
        const player = window.__pelmoraDownload;
+       const base64 = (blob) => new Promise((resolve, reject) => {
+         const reader = new FileReader();
+         reader.onload = () => resolve(String(reader.result).slice(String(reader.result).indexOf(',') + 1));
+         reader.onerror = () => reject(reader.error);
+         reader.readAsDataURL(blob);
+       });
        (async function () { ${body} }).apply(null, args).then((value) => done({ value }), (error) => done({ error: String(error && error.name) + ': ' + String(error && error.message) }));`,
     ) as () => void,
     ...args,
@@ -161,7 +203,7 @@ describe('video player in the web view', () => {
     assert.equal(outcome.error, 'the recording holds no data');
   });
 
-  test('the probe finds that no type records here, so the download with the points on is the source, marked so', async () => {
+  test('the probe finds that no type records here, so the download with the points on is drawn frame by frame and encoded', async () => {
     // Each probe of a type that delivers nothing runs to its limit, and the recorder's stop waits
     // for data that never comes: longer than the driver's usual script time.
     await app.current().setTimeout({ script: 120_000 });
@@ -174,18 +216,48 @@ describe('video player in the web view', () => {
     );
     assert.deepEqual(probes, { 'video/mp4;codecs=avc1': false, 'video/mp4': false });
 
-    const download = await inPage<{ found: string | null; extension: string; mime: string; size: number; plainInstead: boolean }>(
+    const download = await inPage<{ found: string | null; extension: string; mime: string; bytes: string; plainInstead: boolean; progress: number[] }>(
       app.current(),
       script,
       `const [src, overlay] = arguments;
        const found = await player.findRecordingType();
-       const file = await player.prepareDownload({ src, overlay, points: true, trail: 'none', videoOpacity: 1 });
-       return { found, extension: file.extension, mime: file.mime, size: file.blob.size, plainInstead: file.plainInstead };`,
+       const progress = [];
+       const file = await player.prepareDownload({ src, overlay, points: true, trail: 'none', videoOpacity: 1, onProgress: (f) => progress.push(f) });
+       return { found, extension: file.extension, mime: file.mime, bytes: await base64(file.blob), plainInstead: file.plainInstead, progress };`,
       objectUrl,
       pose,
     );
-    assert.deepEqual(download, { found: null, extension: 'mp4', mime: 'video/mp4', size: statSync(clip).size, plainInstead: true });
     await app.current().setTimeout({ script: 30_000 });
+    assert.deepEqual(
+      { found: download.found, extension: download.extension, mime: download.mime, plainInstead: download.plainInstead },
+      { found: null, extension: 'mp4', mime: 'video/mp4', plainInstead: false },
+    );
+    // One report per drawn frame, rising to the whole.
+    assert.ok(download.progress.length >= pose.points.length, `only ${download.progress.length} progress reports`);
+    assert.deepEqual([...download.progress].sort((a, b) => a - b), download.progress);
+    assert.equal(download.progress.at(-1), 1);
+    // The pictures and the encoded file of the run are gone.
+    const drawnFolder = join(paths.appData, 'drawn-video');
+    assert.deepEqual(existsSync(drawnFolder) ? readdirSync(drawnFolder) : [], []);
+
+    const saved = join(paths.root, 'video-player-drawn.mp4');
+    writeFileSync(saved, Buffer.from(download.bytes, 'base64'));
+    const probed = probe(saved);
+    assert.deepEqual(probed.codecs, ['h264']);
+    assert.ok(Math.abs(probed.duration - probe(clip).duration) <= 1, `${probed.duration} s saved of a ${probe(clip).duration} s clip`);
+    // Decoded to its end without an error, so the file plays through.
+    execFileSync('ffmpeg', ['-v', 'error', '-xerror', '-i', saved, '-f', 'null', '-']);
+
+    // Where the points of the picture's row lie, the saved frame has their colours and the clip's
+    // own frame has not. Points that overlap hide each other's centres and the two lossy codings
+    // blur small dots, so not every centre keeps its colour. Each frame is drawn with its own row,
+    // so the best match lies next to the frame's row.
+    const seconds = 2;
+    const drawn = pointsShown(frameAt(saved, seconds), seconds);
+    const plain = pointsShown(frameAt(clip, seconds), seconds);
+    assert.ok(drawn.share >= 0.6, `${Math.round(drawn.share * 100)} % of the points drawn in row ${drawn.row}`);
+    assert.ok(Math.abs(drawn.row - seconds * pose.fps) <= 1, `the frame at ${seconds} s shows row ${drawn.row}`);
+    assert.ok(plain.share <= 0.3, `${Math.round(plain.share * 100)} % of the points' colours already in the clip`);
   });
 
   // Mounts a player over the page's own screen, paused at `seconds` after `steps` of script run on

@@ -5,7 +5,13 @@
 
 import type { Channel } from './core';
 import type { ExtractedFrames } from './frames';
-import type { FrameExtractOpts, FrameValidationResult, TrimVideoRequest, ValidationProgress } from './video';
+import type {
+  EncodeOverlayVideoRequest,
+  FrameExtractOpts,
+  FrameValidationResult,
+  TrimVideoRequest,
+  ValidationProgress,
+} from './video';
 
 /** The sign-in record, in the native side's member order. */
 export interface AuthTokenData {
@@ -94,6 +100,7 @@ export interface Commands {
   /** Both answer `outputPath` unchanged. */
   trim_video: { args: TrimVideoRequest; result: string };
   transcode_video_for_compatibility: { args: { inputPath: string; outputPath: string }; result: string };
+  encode_overlay_video: { args: EncodeOverlayVideoRequest; result: string };
   // Commands of the phone editions: the capability refuses them before they run.
   system_share_text: { args: { text: string }; result: never };
   system_share_file: { args: { path: string }; result: never };

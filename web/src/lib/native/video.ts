@@ -109,3 +109,23 @@ export async function trimVideo(request: TrimVideoRequest): Promise<string> {
 export async function transcodeVideoForCompatibility(inputPath: string, outputPath: string): Promise<string> {
   return invoke('transcode_video_for_compatibility', { inputPath, outputPath });
 }
+
+/** Numbered JPEG pictures in `framesDir` to encode at `fps` pictures a second into `outputPath`. */
+export interface EncodeOverlayVideoRequest {
+  framesDir: string;
+  fps: number;
+  outputPath: string;
+  /** A video whose sound the result takes, when it has any. */
+  audioPath?: string;
+}
+
+/** The name of picture `index` in the folder of `encodeOverlayVideo`, counted from 0. */
+export const overlayPictureName = (index: number): string => `frame-${String(index).padStart(6, '0')}.jpg`;
+
+/**
+ * Encodes the pictures into an H.264 MP4; the native side removes `framesDir` afterwards, also
+ * after a failure. Resolves to `outputPath`; rejects with the native error text unchanged.
+ */
+export async function encodeOverlayVideo(request: EncodeOverlayVideoRequest): Promise<string> {
+  return invoke('encode_overlay_video', { ...request });
+}

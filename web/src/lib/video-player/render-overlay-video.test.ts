@@ -2,7 +2,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { PoseOverlay } from '$lib/pose';
 import { poseDocument } from '$lib/pose/testing/documents';
 import {
+  drawOverlayFrames,
+  frameTimes,
   NO_RECORDING_TYPE,
+  PICTURE_ENCODE_FAILED,
   RECORDING_EMPTY,
   renderOverlayVideo,
   VIDEO_LOAD_FAILED,
@@ -54,21 +57,24 @@ function recordingVideo(): HTMLVideoElement {
   return element;
 }
 
+// The player's usual choices with `changes`, reporting progress into `progress`.
+const choices = (progress: number[], changes: Partial<RenderOverlayOptions>): RenderOverlayOptions => ({
+  src: 'blob:app://localhost/clip',
+  overlay,
+  points: true,
+  trail: 'none',
+  videoOpacity: 1,
+  onProgress: (fraction) => progress.push(fraction),
+  ...changes,
+});
+
 // Starts a recording and brings it to the point where the recorder runs.
 async function startRecording(
   options: Partial<RenderOverlayOptions> = {},
   prepare: (element: HTMLVideoElement) => void = () => {},
 ) {
   const progress: number[] = [];
-  const result = renderOverlayVideo({
-    src: 'blob:app://localhost/clip',
-    overlay,
-    points: true,
-    trail: 'none',
-    videoOpacity: 1,
-    onProgress: (fraction) => progress.push(fraction),
-    ...options,
-  });
+  const result = renderOverlayVideo(choices(progress, options));
   result.catch(() => {});
   await settle();
   const element = recordingVideo();
@@ -273,5 +279,122 @@ describe('renderOverlayVideo', () => {
         renderOverlayVideo({ src: 'blob:x', overlay, points: true, trail: 'none', videoOpacity: 1 }),
       ).rejects.toThrow(NO_RECORDING_TYPE);
     });
+  });
+});
+
+describe('frameTimes', () => {
+  it.each([
+    { case: 'a whole number of frames', duration: 4, fps: 30, count: 120, first: 1 / 60, last: 119.5 / 30 },
+    {
+      case: 'a last frame cut short, kept inside the video',
+      duration: 0.1,
+      fps: 25,
+      count: 3,
+      first: 0.02,
+      last: 0.099,
+    },
+    {
+      case: 'a video shorter than half a frame',
+      duration: 0.01,
+      fps: 30,
+      count: 1,
+      first: 0.009,
+      last: 0.009,
+    },
+  ])('answers the middle of each frame: $case', ({ duration, fps, count, first, last }) => {
+    const times = frameTimes(duration, fps);
+    expect(times).toHaveLength(count);
+    expect(times[0]).toBeCloseTo(first, 9);
+    expect(times.at(-1)).toBeCloseTo(last, 9);
+    expect(times.every((time, index) => index === 0 || time > times[index - 1]!)).toBe(true);
+  });
+});
+
+describe('drawOverlayFrames', () => {
+  let restoreToBlob: () => void;
+  // What the canvas encodes; null makes the encoding fail.
+  let encoded: Blob | null;
+  const toBlob = vi.fn((callback: BlobCallback) => callback(encoded));
+
+  beforeEach(() => {
+    encoded = new Blob(['jpeg']);
+    const original = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, 'toBlob');
+    Object.defineProperty(HTMLCanvasElement.prototype, 'toBlob', {
+      configurable: true,
+      writable: true,
+      value: toBlob,
+    });
+    restoreToBlob = () => Object.defineProperty(HTMLCanvasElement.prototype, 'toBlob', original!);
+  });
+  afterEach(() => restoreToBlob());
+
+  // Starts drawing a 0.1 s video and answers each seek with its picture until the run ends.
+  async function step(
+    options: Partial<RenderOverlayOptions> = {},
+    write = vi.fn((_index: number, _picture: Blob) => Promise.resolve()),
+  ) {
+    const progress: number[] = [];
+    const seeks: number[] = [];
+    let settled = false;
+    const result = drawOverlayFrames(choices(progress, options), write);
+    const outcome = result.then(
+      (fps) => ({ fps, error: null }),
+      (error: unknown) => ({ fps: null, error }),
+    );
+    void outcome.then(() => (settled = true));
+    await settle();
+    const element = recordingVideo();
+    video.update(element, { readyState: 2, videoWidth: 640, videoHeight: 361, duration: 0.1 }, 'loadeddata');
+    for (let turn = 0; turn < 10 && !settled; turn++) {
+      await settle();
+      seeks.push(element.currentTime);
+      video.update(element, {}, 'seeked');
+    }
+    return { ...(await outcome), progress, seeks, write, element };
+  }
+
+  it('shows each frame in turn, draws its row and writes its picture numbered from 0', async () => {
+    const { fps, progress, seeks, write } = await step({ videoOpacity: 0.4 });
+    expect(fps).toBe(30);
+    // The middle of frames 0, 1 and 2 of 1/30 s each.
+    expect(seeks.slice(0, 3).map((time) => Math.round(time * 600))).toEqual([10, 30, 50]);
+    expect(recording.context.frames.map((frame) => frame.dots.map((dot) => rowOfDot(dot.x)))).toEqual([
+      [0],
+      [1],
+      [2],
+    ]);
+    expect(recording.context.frames.every((frame) => frame.pictureAlpha === 0.4)).toBe(true);
+    expect(toBlob).toHaveBeenCalledWith(expect.any(Function), 'image/jpeg', 0.9);
+    expect(write.mock.calls.map(([index, picture]) => [index, picture])).toEqual([
+      [0, encoded],
+      [1, encoded],
+      [2, encoded],
+    ]);
+    expect(progress).toEqual([1 / 3, 2 / 3, 1]);
+    expect(document.querySelector('video')).toBeNull();
+  });
+
+  it.each([
+    {
+      case: 'a picture the canvas cannot encode',
+      prepare: () => (encoded = null),
+      error: PICTURE_ENCODE_FAILED,
+    },
+    { case: 'a failed write', prepare: () => {}, error: 'disk full', failWrite: true },
+  ])('ends on $case and releases the video', async ({ prepare, error, failWrite }) => {
+    prepare();
+    const write = vi.fn(() => (failWrite ? Promise.reject(new Error('disk full')) : Promise.resolve()));
+    const outcome = await step({}, write);
+    expect((outcome.error as Error).message).toBe(error);
+    expect(document.querySelector('video')).toBeNull();
+  });
+
+  it('stops at a cancellation between frames and writes nothing more', async () => {
+    const controller = new AbortController();
+    const write = vi.fn(() => Promise.resolve(controller.abort()));
+    const outcome = await step({ signal: controller.signal }, write);
+    expect(outcome.error).toEqual(new DOMException('cancelled', 'AbortError'));
+    expect(write).toHaveBeenCalledTimes(1);
+    expect(document.querySelector('video')).toBeNull();
   });
 });

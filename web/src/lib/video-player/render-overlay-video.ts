@@ -1,6 +1,7 @@
-// Records a video with the body points drawn into every frame: a hidden copy of the video plays
-// once from the start while each presented picture is drawn onto a canvas with its pose row, and
-// the canvas is recorded.
+// Draws the body points into every frame of a video on a canvas. Where the web view can record a
+// canvas, a hidden copy of the video plays once from the start while each presented picture is
+// drawn with its pose row and recorded; otherwise the hidden copy is stepped through frame by
+// frame and each drawn frame is handed out as a JPEG picture, for the native side to encode.
 
 import {
   DEFAULT_OVERLAY_FPS,
@@ -47,6 +48,12 @@ export const VIDEO_PLAYBACK_FAILED = 'video playback failed';
 export const RECORDING_EMPTY = 'the recording holds no data';
 export const NO_RECORDING_TYPE = 'no supported recording type';
 export const RECORDING_CANCELLED = 'cancelled';
+export const PICTURE_ENCODE_FAILED = 'a drawn frame could not be encoded';
+
+export const PICTURE_TYPE = 'image/jpeg';
+export const PICTURE_QUALITY = 0.9;
+// Seeks land this far before the end at the latest, where a picture is still shown.
+const LAST_SEEK_MARGIN_S = 0.001;
 
 // HTMLMediaElement.HAVE_CURRENT_DATA: the picture at the current position can be drawn.
 const HAVE_CURRENT_DATA = 2;
@@ -108,7 +115,20 @@ function frameDrawer(
   };
 }
 
-// The resources of one recording, all released by `dispose` whatever way the recording ends.
+/**
+ * The times the stepped frames are shown at: one frame per 1/fps of the video (at least one), each
+ * at the middle of its span, so that a seek never lands on the frame before it by rounding.
+ */
+export function frameTimes(duration: number, fps: number): number[] {
+  const count = Math.max(1, Math.round(duration * fps));
+  const last = Math.max(0, duration - LAST_SEEK_MARGIN_S);
+  return Array.from({ length: count }, (_, index) => Math.min((index + 0.5) / fps, last));
+}
+
+// Takes one drawn frame; its promise settles once the picture is kept.
+export type PictureWriter = (index: number, picture: Blob) => Promise<void>;
+
+// The resources of one drawing run, all released by `dispose` whatever way the run ends.
 class RecordingRun {
   readonly video: HTMLVideoElement;
   private readonly canvas = document.createElement('canvas');
@@ -144,7 +164,8 @@ class RecordingRun {
     });
   }
 
-  async record(options: RenderOverlayOptions, type: RecordingType): Promise<Blob> {
+  // Loads the video and sizes the canvas to it; answers the drawing of one frame.
+  private async prepare(options: RenderOverlayOptions) {
     const { video, canvas } = this;
     document.body.append(video);
     if (video.readyState < HAVE_CURRENT_DATA) await this.until('loadeddata', VIDEO_LOAD_FAILED);
@@ -152,13 +173,57 @@ class RecordingRun {
     canvas.height = evenFloor(video.videoHeight);
     const context = canvas.getContext('2d');
     if (!context) throw new Error(VIDEO_PLAYBACK_FAILED);
-    const draw = frameDrawer(context, video, options);
-    const fps = options.overlay ? overlayFps(options.overlay) : DEFAULT_OVERLAY_FPS;
-    const rows = options.overlay?.points.length ?? 0;
+    return {
+      draw: frameDrawer(context, video, options),
+      fps: options.overlay ? overlayFps(options.overlay) : DEFAULT_OVERLAY_FPS,
+      rows: options.overlay?.points.length ?? 0,
+    };
+  }
 
+  private async seek(seconds: number): Promise<void> {
     const seeked = this.until('seeked', VIDEO_LOAD_FAILED);
-    video.currentTime = 0;
+    this.video.currentTime = seconds;
     await seeked;
+  }
+
+  private picture(): Promise<Blob> {
+    return new Promise((resolve, reject) =>
+      this.canvas.toBlob(
+        (blob) => (blob ? resolve(blob) : reject(new Error(PICTURE_ENCODE_FAILED))),
+        PICTURE_TYPE,
+        PICTURE_QUALITY,
+      ),
+    );
+  }
+
+  // Shows each frame time in turn, draws it and hands its picture to `write`; the next frame is
+  // drawn while the last one is written. Answers the frame rate.
+  async step(options: RenderOverlayOptions, write: PictureWriter): Promise<number> {
+    const { draw, fps, rows } = await this.prepare(options);
+    const duration = this.video.duration;
+    if (!Number.isFinite(duration) || duration <= 0) throw new Error(VIDEO_LOAD_FAILED);
+    const times = frameTimes(duration, fps);
+    let writing: Promise<void> = Promise.resolve();
+    for (const [index, seconds] of times.entries()) {
+      await this.seek(seconds);
+      draw(rowAt(seconds, fps, rows));
+      const picture = await this.picture();
+      await writing;
+      if (this.signal?.aborted) throw cancelled();
+      writing = write(index, picture);
+      // A failed write is answered by the await of the next frame or of the end.
+      writing.catch(() => {});
+      options.onProgress?.((index + 1) / times.length);
+    }
+    await writing;
+    return fps;
+  }
+
+  async record(options: RenderOverlayOptions, type: RecordingType): Promise<Blob> {
+    const { video, canvas } = this;
+    const { draw, fps, rows } = await this.prepare(options);
+
+    await this.seek(0);
     draw(0);
 
     const chunks: Blob[] = [];
@@ -248,6 +313,24 @@ export async function renderOverlayVideo(options: RenderOverlayOptions): Promise
   try {
     const blob = await run.record(options, type);
     return { blob, ...recordingFile(type) };
+  } finally {
+    run.dispose();
+  }
+}
+
+/**
+ * Draws every frame of the video with the same choices as a recording and hands each to `write`
+ * as a JPEG picture, numbered from 0; answers the frame rate the pictures were taken at. Fails like
+ * `renderOverlayVideo`, with "a drawn frame could not be encoded", or with the failure of `write`.
+ */
+export async function drawOverlayFrames(
+  options: RenderOverlayOptions,
+  write: PictureWriter,
+): Promise<number> {
+  if (options.signal?.aborted) throw cancelled();
+  const run = new RecordingRun(options.src, options.signal);
+  try {
+    return await run.step(options, write);
   } finally {
     run.dispose();
   }
