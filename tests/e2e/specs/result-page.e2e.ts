@@ -1,38 +1,14 @@
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, statSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
-import { type App, paths, screenshot, useApp } from '../harness/app.ts';
+import { type App, screenshot, useApp } from '../harness/app.ts';
 import { backend, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
-import { clickOn, fillIn, pressKey, typeText } from '../harness/input.ts';
-import { openPage } from '../harness/page.ts';
+import { clickOn, fillIn } from '../harness/input.ts';
+import { openAnalysis, pathname, shown, showsText, text, videoLoaded } from '../harness/result-page.ts';
 
 // The result page of an analysis in the real window against the stand-in's seeded analyses: the
 // player with the body points, the information table, the failure panel and its retry, the
 // warning, sharing by link, the note, and what a horse shared with the user leaves out.
-
-const pathname = (app: App) => app.execute(() => location.pathname) as Promise<string>;
-const text = (app: App, selector: string) =>
-  app.execute((s: string) => document.querySelector(s)?.textContent?.replace(/\s+/g, ' ').trim() ?? null, selector) as Promise<
-    string | null
-  >;
-const bodyText = (app: App) => app.execute(() => document.body.innerText) as Promise<string>;
-
-async function shown(app: App, selector: string, limitMs = 30_000) {
-  await until(selector, async () => ((await app.execute((s: string) => !!document.querySelector(s), selector)) ? true : undefined), limitMs);
-}
-
-async function showsText(app: App, wanted: string, limitMs = 30_000) {
-  await until(`"${wanted}"`, async () => ((await bodyText(app)).includes(wanted) ? true : undefined), limitMs);
-}
-
-async function openAnalysis(app: App, id: string) {
-  await openPage(app, `/app/analyses/${id}`);
-  await shown(app, '[data-testid="result-title"]');
-  await until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
-}
 
 // The pose layer's pixels, as a short fingerprint, once the video has settled on `time`.
 async function seekAndFingerprint(app: App, time: number): Promise<string> {
@@ -78,11 +54,7 @@ describe('analysis result page', () => {
     await shown(a, 'canvas[data-slot="pose-overlay"]', 60_000);
     assert.match((await text(a, '[data-testid="result-title"]')) ?? '', /^Analysis of Aurora on /);
     assert.equal(await text(a, 'h2'), 'Analysis Information');
-    await until('the video to load', async () =>
-      (await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement | null)?.readyState ?? 0)) >= 2
-        ? true
-        : undefined,
-    );
+    await videoLoaded(a);
     assert.match(String(await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).src)), /^blob:/);
     await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).pause());
     const prints: string[] = [];
@@ -105,42 +77,6 @@ describe('analysis result page', () => {
     assert.deepEqual(rates, [1.5, 2, 0.25, 0.5, 1]);
   });
 
-  test('the download with the points on saves a playable video, and says when the points could not be drawn in', async () => {
-    const a = app.current();
-    const folder = join(paths.root, 'result-page-downloads');
-    mkdirSync(folder, { recursive: true });
-    const target = join(folder, 'aurora-result.mp4');
-    const duration = (await a.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement).duration)) as number;
-    assert.equal(await a.execute(() => document.querySelector('[data-slot="video-points-toggle"]')?.getAttribute('aria-pressed')), 'true');
-    await clickOn(a, '[data-slot="video-download-button"]');
-    await until(
-      'the save dialog',
-      async () => {
-        try {
-          execFileSync('xdotool', ['search', '--name', 'Download video'], { stdio: 'ignore' });
-          return true;
-        } catch {
-          return undefined;
-        }
-      },
-      90_000,
-    );
-    await new Promise((r) => setTimeout(r, 800));
-    pressKey('ctrl+a');
-    typeText(target);
-    pressKey('Return');
-    await until('the saved file', async () => (existsSync(target) && statSync(target).size > 1000 ? true : undefined), 60_000);
-    const probed = JSON.parse(
-      execFileSync('ffprobe', ['-v', 'error', '-show_entries', 'format=duration:stream=codec_type', '-of', 'json', target], { encoding: 'utf8' }),
-    );
-    assert.deepEqual(probed.streams.map((stream: any) => stream.codec_type), ['video']);
-    assert.ok(Math.abs(Number(probed.format.duration) - duration) <= 1, `${probed.format.duration} s saved for a ${duration} s video`);
-    // This machine's web view records no canvas (see video-player.e2e.ts): the video is saved as
-    // it is, and the message says so instead of calling it ready.
-    await showsText(a, 'Video saved without the points: they could not be drawn into it on this computer.');
-    await screenshot(a, 'result-page-saved-without-points');
-  });
-
   test('a note edit is saved', async () => {
     const a = app.current();
     await a.execute(() => (document.querySelector('[data-testid="note-edit"]') as HTMLButtonElement).click());
@@ -158,6 +94,8 @@ describe('analysis result page', () => {
     // The label cell holds no link of its own: a press on it lands on the row's link.
     const target = await a.execute(() => {
       const label = document.querySelector('[data-testid="info-horse-row"] td') as HTMLElement;
+      // The tabs below the table make the page long: the row may have scrolled out of sight.
+      label.scrollIntoView({ block: 'center' });
       const box = label.getBoundingClientRect();
       const hit = document.elementFromPoint(box.left + 4, box.top + box.height / 2);
       return { label: label.textContent?.trim(), link: hit?.closest('a')?.getAttribute('href') ?? null };

@@ -21,7 +21,7 @@ const SAVED_AT = new Date('2026-12-15T20:10:30Z');
 let env: ReturnType<typeof installPlayerEnvironment>;
 let restoreBlobs: () => void;
 let fetchVideo: ReturnType<typeof vi.fn>;
-let ipc: { calls: [string, unknown][]; chosen: string | null };
+let ipc: { calls: [string, unknown][]; chosen: string | null; refused?: string };
 
 beforeEach(() => {
   env = installPlayerEnvironment();
@@ -34,6 +34,7 @@ beforeEach(() => {
   ipc = { calls: [], chosen: '/home/rider/Videos/clip.mp4' };
   mockIpc((cmd, args) => {
     ipc.calls.push([cmd, args]);
+    if (cmd === ipc.refused) throw new Error(`${cmd} refused`);
     if (cmd === 'plugin:os|platform') return 'linux';
     if (cmd === 'plugin:dialog|save') return ipc.chosen;
     return null;
@@ -140,8 +141,10 @@ describe('video-player download', () => {
     expect(find('video-download-button')).toBeEnabled();
   });
 
-  it('falls back to the source where the web view cannot capture a canvas, and says so', async () => {
+  it('falls back to the source where the web view can neither capture a canvas nor draw frame by frame, and says so', async () => {
     env.recording.restore();
+    // The folder for the drawn frames cannot be made.
+    ipc.refused = 'plugin:fs|mkdir';
     const { press } = renderDownloadable();
     press();
     await vi.advanceTimersByTimeAsync(10);
@@ -154,8 +157,9 @@ describe('video-player download', () => {
     expect(toast.success).not.toHaveBeenCalled();
   });
 
-  it('saves the source with a warning where the recorder takes a type but records nothing', async () => {
+  it('saves the source with a warning where the recorder takes a type but records nothing and drawing fails', async () => {
     FakeMediaRecorder.chunks = [];
+    ipc.refused = 'plugin:fs|mkdir';
     const { press } = renderDownloadable();
     press();
     await vi.advanceTimersByTimeAsync(2 * PROBE_LIMIT_MS + 10);
