@@ -183,6 +183,15 @@ describe('application shell', () => {
     });
     await screenshot(app.current(), 'shell-app-light');
 
+    // The top bar stays at the top of the window while a long page scrolls under it.
+    const barTop = await app.current().execute(() => {
+      window.scrollTo(0, 400);
+      const answer = { scrolled: window.scrollY > 0, top: document.querySelector('[data-slot="app-topbar"]')!.getBoundingClientRect().top };
+      window.scrollTo(0, 0);
+      return answer;
+    });
+    assert.deepEqual(barTop, { scrolled: true, top: 0 });
+
     // The panel lists the stand-in's seeded notifications; its empty state is shown after a clear.
     await clickOn(app.current(), '[data-slot="notifications-trigger"]');
     await until('the notifications panel', async () =>

@@ -2,9 +2,10 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { type App, screenshot, useApp } from '../harness/app.ts';
-import { backend, backendSettings, failNext, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
+import { backend, backendSettings, failNext, lastSeen, receivedRequests, requestsSince, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, pressKey } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { gone, splashGone } from '../harness/screen.ts';
 
 // Live notifications in the real window against the stand-in's hub: a pushed one shows a toast and
 // joins the top bar's list; read, delete and clear reach the server; the hub comes back after the
@@ -24,6 +25,11 @@ const rowTitles = (app: App) =>
 
 const toastTexts = (app: App) =>
   app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent ?? '')) as Promise<string[]>;
+
+// The page's own negotiation is only the first step; a push reaches the page once its socket has
+// finished the hub's handshake, which the stand-in counts.
+const hubConnected = () =>
+  until('the page connected to the hub', async () => ((await backend('/__control/hub')).connected > 0 ? true : undefined));
 
 const push = (notification: Record<string, unknown>, extra: Record<string, unknown> = {}) =>
   backend('/__control/notifications', { body: { notification, ...extra } });
@@ -51,7 +57,8 @@ describe('live notifications', () => {
     await openPage(app.current(), '/', { 'mode-watcher-mode': 'light' });
     await signInNatively(app.current());
     await openPage(app.current(), '/');
-    await until('the hub connection', async () => ((await receivedRequests('/hubs/notifications/negotiate')).length > 0 ? true : undefined));
+    await hubConnected();
+    await splashGone(app.current());
     await until('the badge', async () =>
       (await app.current().execute(() => document.querySelector('[data-slot="notifications-badge"]')?.textContent?.trim())) || undefined,
     );
@@ -77,19 +84,28 @@ describe('live notifications', () => {
     const id = pushed.notification.notificationId as string;
     await clickOn(app.current(), `${PANEL} [data-slot="notification-row"] button`);
     await until('the read call', async () => ((await receivedRequests(`/api/notifications/${id}/read`)).length > 0 ? true : undefined));
+    await gone(app.current(), PANEL);
 
     // Delete the first row, then clear the rest; one stored without a push meanwhile survives.
     await openPanel(app.current());
     const before = await rowTitles(app.current());
     await clickOn(app.current(), `${PANEL} [data-slot="notification-row"] button[aria-label="Remove notification"]`);
     await listShows(app.current(), 'one row fewer', (titles) => titles.length === before.length - 1);
+    // The list changes at once and the server calls follow, one at a time.
+    const deletesReach = (count: number) =>
+      until(`${count} delete calls`, async () => {
+        const deletes = (await receivedRequests('/api/notifications/*')).filter((r) => r.method === 'DELETE');
+        return deletes.length >= count ? deletes : undefined;
+      });
+    await deletesReach(1);
     const quiet = await push({ title: 'Stored quietly' }, { push: false });
-    const listed = (await receivedRequests('/api/notifications/*')).filter((r) => r.method === 'DELETE').length;
-    assert.equal(listed, 1);
     await clickOn(app.current(), `${PANEL} .border-t button`);
     await until('the empty state', async () =>
       ((await app.current().execute((p: string) => document.querySelector(p)?.textContent ?? '', PANEL)) as string).includes('No notifications yet') ? true : undefined,
     );
+    await deletesReach(before.length);
+    // A call beyond the listed ones (the quiet notification, or all of them) would follow at once.
+    await new Promise((r) => setTimeout(r, 300));
     const deletes = (await receivedRequests('/api/notifications/*')).filter((r) => r.method === 'DELETE');
     assert.equal(deletes.length, before.length);
     assert.ok(!deletes.some((r) => r.path.endsWith(quiet.notification.notificationId)));
@@ -111,8 +127,11 @@ describe('live notifications', () => {
 
   test('after the hub drops and its token expired, a later notification still arrives', async () => {
     await backendSettings({ hubTokenSeconds: 2 });
+    const seen = await lastSeen('/api/signalr/negotiate');
     await openPage(app.current(), '/app');
-    await until('a connected hub', async () => ((await receivedRequests('/api/signalr/negotiate')).length > 0 ? true : undefined));
+    // The new page's connection, with the short-lived token, not the one the reload closed.
+    await until('a negotiation of the new page', async () => ((await requestsSince('/api/signalr/negotiate', seen)).length > 0 ? true : undefined));
+    await hubConnected();
     await new Promise((r) => setTimeout(r, 2500));
     const negotiations = (await receivedRequests('/api/signalr/negotiate')).length;
     const dropped = await until('a connection to drop', async () => {

@@ -165,7 +165,10 @@ describe('notification hub', () => {
       .build();
     const received: any[] = [];
     connection.on('newNotification', (payload) => received.push(payload));
+    const connected = async () => (await call(`${s.base}/__control/hub`)).body.connected;
+    assert.equal(await connected(), 0);
     await connection.start();
+    assert.equal(await connected(), 1);
 
     const stored = await call(`${s.base}/__control/notifications`, { body: { push: false, notification: { title: 'Quiet' } } });
     assert.equal(stored.body.delivered, 0);
@@ -176,6 +179,7 @@ describe('notification hub', () => {
     const reconnected = new Promise((resolve) => connection.onreconnected(resolve));
     renew = true;
     assert.deepEqual((await call(`${s.base}/__control/hub/drop`, { body: {} })).body, { dropped: 1 });
+    assert.equal(await connected(), 0);
     await reconnected;
     assert.equal(negotiations, 2);
     const pushed = await call(`${s.base}/__control/notifications`, { body: { notification: { title: 'Loud' } } });

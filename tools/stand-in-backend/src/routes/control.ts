@@ -117,6 +117,15 @@ export function controlRoutes(app: FastifyInstance, ctx: Context): void {
       return { dropped: ctx.hub.drop(user.userId) };
     });
 
+    // How many handshaken hub connections a user (the demo account by default) has: a push reaches
+    // exactly these, so a test waits here before it pushes.
+    scope.get('/__control/hub', async (request) => {
+      const query = request.query as { email?: unknown };
+      const user = ctx.store.userByEmail(typeof query.email === 'string' ? query.email : ctx.options.demo.email);
+      if (!user) throw notFound('No such user.');
+      return { connected: ctx.hub.connectedCount(user.userId) };
+    });
+
     scope.get('/__control/demo', async () => ({ ...ctx.options.demo }));
 
     // The seeded accounts with their sign-in and ids, and the ids of the seeded horses and analyses.

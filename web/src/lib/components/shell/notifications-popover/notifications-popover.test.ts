@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, within } from '@testing-library/svelte';
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { stubObservers } from '$lib/utils/testing/dom';
 import type { NotificationItem } from '$lib/services/notifications.svelte';
@@ -143,7 +143,7 @@ describe('the panel', () => {
     expect(goto).toHaveBeenCalledWith('/app/analyses');
   });
 
-  it('hands a target without analysis to the action opener; removing opens nothing', async () => {
+  it('hands a target without analysis to the action opener and closes the panel; removing opens nothing', async () => {
     store.notifications = [item({ id: 'backend_t', title: 'Transfer', navigationUrl: '/app/horses' })];
     store.unreadCount = 1;
     render(NotificationsPopover);
@@ -152,11 +152,14 @@ describe('the panel', () => {
     expect(store.remove).toHaveBeenCalledWith('backend_t');
     expect(store.markAsRead).not.toHaveBeenCalled();
 
-    await fireEvent.click(screen.getByText('Transfer'));
-    expect(navigateToActionUrl).toHaveBeenCalledWith('/app/horses');
     await fireEvent.click(screen.getByText('Mark all read'));
     expect(store.markAllAsRead).toHaveBeenCalled();
     await fireEvent.click(screen.getByText('Clear all notifications'));
     expect(store.clear).toHaveBeenCalled();
+
+    // Opening a target closes the panel, which would otherwise cover the page it opened.
+    await fireEvent.click(screen.getByText('Transfer'));
+    expect(navigateToActionUrl).toHaveBeenCalledWith('/app/horses');
+    await waitFor(() => expect(screen.queryByText('Notifications', { selector: 'h2' })).toBeNull());
   });
 });
