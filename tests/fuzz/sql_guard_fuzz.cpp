@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -321,8 +322,10 @@ void run_offline_batch(const std::vector<std::string>& pieces)
     std::vector<app::OfflineSqlStatement> statements;
     for (const auto& piece : pieces)
         statements.push_back({ piece, &kValues });
+    // The transaction's own time limit takes the place of the work bound above on its connection;
+    // a short one keeps a runaway input from holding the run.
     s_counting = true;
-    auto done = app::run_offline_db_transaction(file, statements);
+    auto done = app::run_offline_db_transaction(file, statements, std::chrono::milliseconds(20));
     s_counting = false;
     if (!done)
         require_no_secret(done.error());
