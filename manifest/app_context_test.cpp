@@ -102,8 +102,8 @@ TEST(AppContext, the_own_commands_granted_are_exactly_the_twenty)
     EXPECT_EQ(own,
         (std::set<std::string> { "store_auth_tokens", "get_auth_token", "get_stored_auth_tokens", "refresh_auth_token", "start_auth_refresh_scheduler",
             "stop_auth_refresh_scheduler", "clear_auth_tokens", "native_api_request", "native_upload_analysis_video", "offline_db_transaction",
-            "offline_db_set_aside", "extract_video_frames", "validate_video_frames", "trim_video", "transcode_video_for_compatibility", "encode_overlay_video", "save_pdf_to_downloads",
-            "take_pending_native_crash", "start_apple_oauth_server", "start_google_oauth_server" }));
+            "offline_db_set_aside", "extract_video_frames", "validate_video_frames", "trim_video", "transcode_video_for_compatibility", "encode_overlay_video",
+            "save_pdf_to_downloads", "take_pending_native_crash", "start_apple_oauth_server", "start_google_oauth_server" }));
     EXPECT_TRUE(context().authority.denied.empty());
 }
 

@@ -163,15 +163,15 @@ TEST_F(OfflineDb, a_runaway_statement_is_interrupted_and_leaves_nothing_of_its_b
 TEST_F(OfflineDb, a_runaway_write_does_not_hold_the_writes_queued_behind_it)
 {
     prepare();
-    const Json endless = { { "query", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
-                                      "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'loop', i, '{}', i FROM n" } };
+    const Json endless = { { "query",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+        "INSERT INTO offline_items (collection, id, data, updated_at) SELECT 'loop', i, '{}', i FROM n" } };
     auto runaway = std::async(std::launch::async, [&] { return write({ insert("before"), endless }); });
     auto queued = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return write({ insert("after") });
     });
-    EXPECT_EQ(runaway.get().error(),
-        execute_failure(fmt::format(fmt::runtime(plugins::sql::kTimeLimitReached), plugins::sql::kStatementTimeLimit.count())));
+    EXPECT_EQ(runaway.get().error(), execute_failure(fmt::format(fmt::runtime(plugins::sql::kTimeLimitReached), plugins::sql::kStatementTimeLimit.count())));
     EXPECT_EQ(queued.get().value(), nullptr);
     EXPECT_EQ(ids(), Json::parse(R"([["after"]])"));
 }

@@ -83,8 +83,8 @@ asio::awaitable<Result<Json>> encode_overlay_video(shell::Call& call)
         co_return fail(std::string(errors::kNoPictures));
 
     const std::string ffmpeg = resolve_ffmpeg_path(call.app.paths());
-    auto encoded = co_await run_ffmpeg_job(
-        call.app.runtime(), ffmpeg, picture_sequence_arguments(pattern, fmt::format("{}", fps), checked_audio, checked_output));
+    auto encoded
+        = co_await run_ffmpeg_job(call.app.runtime(), ffmpeg, picture_sequence_arguments(pattern, fmt::format("{}", fps), checked_audio, checked_output));
     CO_TRY(std::move(encoded));
     co_return Json(output);
 }

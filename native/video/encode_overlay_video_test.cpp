@@ -113,8 +113,8 @@ TEST_F(EncodeOverlay, three_pictures_and_the_sound_of_the_source_become_an_h264_
     write_pictures();
     auto source = data / "source.mp4";
     auto made = process::run({ "ffmpeg",
-        { "-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i", "sine=duration=1", "-c:v", "libx264", "-c:a",
-            "aac", "-y", source.string() } });
+        { "-v", "error", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i", "sine=duration=1", "-c:v", "libx264", "-c:a", "aac",
+            "-y", source.string() } });
     ASSERT_TRUE(made && process::exited_successfully(made->status)) << (made ? made->err : made.error().message());
 
     auto output = data / "drawn" / "run-1.mp4";

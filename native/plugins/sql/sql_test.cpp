@@ -192,6 +192,6 @@ TEST_F(SqlPlugin, a_runaway_statement_is_interrupted_and_the_connection_goes_on)
     // Sent while the runaway runs: it waits on the same connection.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(select("SELECT COUNT(*) AS n FROM offline_collection_metadata").value(), Json::parse(R"([{"n":0}])"));
-    EXPECT_EQ(runaway.get().error(), fmt::format("error returned from database: interrupted: the statement ran longer than {} ms",
-                                         plugins::sql::kStatementTimeLimit.count()));
+    EXPECT_EQ(runaway.get().error(),
+        fmt::format("error returned from database: interrupted: the statement ran longer than {} ms", plugins::sql::kStatementTimeLimit.count()));
 }
