@@ -5,6 +5,7 @@
 import { isFiniteNumber, listOf } from '$lib/gait/math';
 import { isUnlikely } from '$lib/gait/tracking';
 import type { GaitAnalysis, Pass } from '$lib/gait/types';
+import { LEG_COLORS } from '$lib/pose/legColors';
 
 export interface BobbingSeries {
   key: string;
@@ -27,8 +28,8 @@ export interface BobbingConfig {
 export const HEAD_BOBBING_CHART: BobbingConfig = {
   series: [
     { key: 'head', labelKey: 'charts.headBobbing.head', color: '#5e35fe' },
-    { key: 'leftfrontfoot', labelKey: 'charts.headBobbing.leftFront', color: '#ff964f' },
-    { key: 'rightfrontfoot', labelKey: 'charts.headBobbing.rightFront', color: '#4df3ce' },
+    { key: 'leftfrontfoot', labelKey: 'charts.headBobbing.leftFront', color: LEG_COLORS.leftFront },
+    { key: 'rightfrontfoot', labelKey: 'charts.headBobbing.rightFront', color: LEG_COLORS.rightFront },
   ],
   rowsKey: 'headBobbingY',
   titleKey: 'charts.headBobbing.title',
@@ -47,8 +48,8 @@ export const HEAD_BOBBING_CHART: BobbingConfig = {
 export const CROUP_BOBBING_CHART: BobbingConfig = {
   series: [
     { key: 'croup', labelKey: 'charts.croupBobbing.croup', color: '#1996f3' },
-    { key: 'lefthindfoot', labelKey: 'charts.croupBobbing.leftHind', color: '#ff0000' },
-    { key: 'righthindfoot', labelKey: 'charts.croupBobbing.rightHind', color: '#b2f396' },
+    { key: 'lefthindfoot', labelKey: 'charts.croupBobbing.leftHind', color: LEG_COLORS.leftHind },
+    { key: 'righthindfoot', labelKey: 'charts.croupBobbing.rightHind', color: LEG_COLORS.rightHind },
   ],
   rowsKey: 'croupBobbingY',
   titleKey: 'charts.croupBobbing.title',

@@ -3,6 +3,7 @@
 
 import { isFiniteNumber, listOf } from '$lib/gait/math';
 import type { LegKey, Pass, StanceSwingPhases } from '$lib/gait/types';
+import { LEG_COLORS } from '$lib/pose/legColors';
 
 export interface StripLeg {
   key: LegKey;
@@ -12,10 +13,26 @@ export interface StripLeg {
 
 /** The legs in drawing order, top row first. */
 export const STRIP_LEGS: readonly StripLeg[] = [
-  { key: 'rightFront', labelKey: 'analysisComponents.anglesPerTime.phases.rightFront', color: '#4df3ce' },
-  { key: 'leftFront', labelKey: 'analysisComponents.anglesPerTime.phases.leftFront', color: '#ff964f' },
-  { key: 'rightHind', labelKey: 'analysisComponents.anglesPerTime.phases.rightHind', color: '#b2f396' },
-  { key: 'leftHind', labelKey: 'analysisComponents.anglesPerTime.phases.leftHind', color: '#ff0000' },
+  {
+    key: 'rightFront',
+    labelKey: 'analysisComponents.anglesPerTime.phases.rightFront',
+    color: LEG_COLORS.rightFront,
+  },
+  {
+    key: 'leftFront',
+    labelKey: 'analysisComponents.anglesPerTime.phases.leftFront',
+    color: LEG_COLORS.leftFront,
+  },
+  {
+    key: 'rightHind',
+    labelKey: 'analysisComponents.anglesPerTime.phases.rightHind',
+    color: LEG_COLORS.rightHind,
+  },
+  {
+    key: 'leftHind',
+    labelKey: 'analysisComponents.anglesPerTime.phases.leftHind',
+    color: LEG_COLORS.leftHind,
+  },
 ];
 
 export interface PhaseBar {
