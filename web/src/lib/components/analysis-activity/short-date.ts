@@ -1,3 +1,4 @@
-// Day and short month name in the web view's own locale, as the lists of waiting videos show them.
-export const shortDate = (time: number): string =>
-  new Date(time).toLocaleDateString(undefined, { day: 'numeric', month: 'short' });
+// Day and short month name in the locale of the chosen language, as the lists of waiting videos
+// show them.
+export const shortDate = (time: number, locale: string): string =>
+  new Date(time).toLocaleDateString(locale, { day: 'numeric', month: 'short' });
