@@ -19,9 +19,9 @@ struct Walk {
 std::string page_for(const std::string& screen)
 {
     // The screen's name is the bench's own word ([a-z-]+), so it needs no escaping.
-    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + screen +
-           "</title></head><body style=\"margin:0;background:#ffffff;color:#242430;font:16px system-ui\"><h1>" + screen +
-           "</h1><p>A static page standing for the application's screen.</p></body></html>";
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + screen
+        + "</title></head><body style=\"margin:0;background:#ffffff;color:#242430;font:16px system-ui\"><h1>" + screen
+        + "</h1><p>A static page standing for the application's screen.</p></body></html>";
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data)
