@@ -181,6 +181,7 @@ test(`${LAPS} laps of the same screens, the application beside a bare web view`,
     ['result', (lap) => `/app/analyses/${results[lap % results.length]}`, '[data-testid="result-title"]'],
     ['horses', () => '/app/horses', '[data-slot="horses-table"] tbody tr[data-horse-id]'],
   ];
+  let firstWebProcess: number | undefined;
   for (let lap = 0; lap <= LAPS; lap++) {
     // Lap 0 is the start: signed in, on the horses page, nothing walked yet.
     if (lap > 0) {
@@ -200,6 +201,11 @@ test(`${LAPS} laps of the same screens, the application beside a bare web view`,
       }
     }
     await new Promise((r) => setTimeout(r, SETTLE_MS));
+    // A web process that crashed is replaced and the page loaded again: its figures would read as
+    // memory given back.
+    const webProcess = descendants(driverPid, false).find((p) => p.name.startsWith('WebKitWebProces'))?.pid;
+    firstWebProcess ??= webProcess;
+    if (webProcess !== firstWebProcess) throw new Error(`the application's web process ended during lap ${lap}`);
     const line = {
       round,
       lap,
