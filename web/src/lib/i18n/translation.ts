@@ -51,18 +51,18 @@ export const translations = writable<Dictionary>(englishDictionary);
 const initial = initialLanguage();
 const language = writable<LanguageCode>(initial);
 
-const built = new Map<LanguageCode, Dictionary>([['en', englishDictionary]]);
+// Only the language shown keeps its merged dictionary (a whole tree laid over English): one that is
+// no longer shown, or was overtaken while loading, is built again should it be chosen again.
+let shown: { code: LanguageCode; dictionary: Dictionary } = { code: 'en', dictionary: englishDictionary };
 let loads = 0;
 
 async function buildDictionary(code: LanguageCode): Promise<Dictionary> {
-  const cached = built.get(code);
-  if (cached) return cached;
+  if (code === 'en') return englishDictionary;
+  if (shown.code === code) return shown.dictionary;
   const load = otherLanguages[`./dictionaries/${code}/index.ts`];
   if (!load) throw new Error(`No dictionary for '${code}'`);
   const module = await load();
-  const dictionary = mergeOntoEnglish(englishDictionary, module.default ?? module);
-  built.set(code, dictionary);
-  return dictionary;
+  return mergeOntoEnglish(englishDictionary, module.default ?? module);
 }
 
 // The language and its texts change together once the dictionary is there; a later choice made
@@ -75,11 +75,13 @@ async function loadLanguage(code: LanguageCode): Promise<boolean> {
   } catch (error) {
     if (ticket !== loads) return false;
     console.error(`Failed to load language '${code}', using English`, error);
+    shown = { code: 'en', dictionary: englishDictionary };
     translations.set(englishDictionary);
     language.set('en');
     return false;
   }
   if (ticket !== loads) return false;
+  shown = { code, dictionary };
   translations.set(dictionary);
   language.set(code);
   return true;

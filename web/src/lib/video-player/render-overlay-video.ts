@@ -16,6 +16,7 @@ import {
   type TrailMode,
 } from '$lib/pose';
 import { pickRecordingType, recordingFile, type RecordingType } from './recording-support';
+import { releaseMedia } from './release-media';
 
 export interface RenderOverlayOptions {
   src: string;
@@ -296,9 +297,7 @@ class RecordingRun {
     this.stopFollowingFrames();
     if (this.recorder && this.recorder.state !== 'inactive') this.recorder.stop();
     for (const track of this.stream?.getTracks() ?? []) track.stop();
-    this.video.pause();
-    this.video.removeAttribute('src');
-    this.video.load();
+    releaseMedia(this.video);
     this.video.remove();
   }
 }

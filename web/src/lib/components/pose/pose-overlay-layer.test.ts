@@ -216,7 +216,8 @@ describe('pose-overlay-layer', () => {
   });
 
   it('leaves nothing behind when removed', async () => {
-    const { context, video, unmount } = setUp();
+    const { context, video, unmount, container } = setUp();
+    const canvas = container.querySelector('canvas')!;
     video.state.paused = false;
     video.dispatchEvent(new Event('play'));
     await vi.advanceTimersByTimeAsync(100);
@@ -228,5 +229,7 @@ describe('pose-overlay-layer', () => {
     await vi.advanceTimersByTimeAsync(100);
     expect(context.calls).toHaveLength(calls);
     expect(vi.getTimerCount()).toBe(0);
+    // Its pixels go with it, not when the element is collected.
+    expect([canvas.width, canvas.height]).toEqual([0, 0]);
   });
 });

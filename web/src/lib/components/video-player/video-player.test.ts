@@ -232,6 +232,19 @@ describe('video-player keys', () => {
     expect(env.media.play).not.toHaveBeenCalled();
     expect(vi.getTimerCount()).toBe(0);
   });
+
+  it("ends its video's player once removed, rather than when the element is collected", async () => {
+    const { video, unmount } = renderPlayer();
+    loadMetadata(video, 4);
+    await settle();
+    expect(video.getAttribute('src')).toBeTruthy();
+    const sourceAtLoad: (string | null)[] = [];
+    vi.mocked(HTMLMediaElement.prototype.load).mockImplementation(function (this: HTMLMediaElement) {
+      sourceAtLoad.push(this.getAttribute('src'));
+    });
+    unmount();
+    expect({ paused: video.paused, sourceAtLoad }).toEqual({ paused: true, sourceAtLoad: [null] });
+  });
 });
 
 describe('video-player overlay controls', () => {

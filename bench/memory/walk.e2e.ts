@@ -1,0 +1,229 @@
+// The application and a bare web view walked through the same screens, lap after lap: sign-in,
+// horses, analyses, the result page of one seeded analysis (the next one each lap), back to horses.
+// After each lap, once both have settled, the resident and proportional sizes of every process of
+// each (the program and its WebKit processes) are written as one JSON line to PELMORA_BENCH_OUT.
+// Run by bench/memory/run.sh through the end-to-end runner, which starts the stand-in backend.
+import { spawn } from 'node:child_process';
+import { appendFileSync, readdirSync, readFileSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import { after, before, test } from 'node:test';
+
+import { closeApp, launchApp, type App } from '../../tests/e2e/harness/app.ts';
+import { backend, demoSignIn, signInNatively, until } from '../../tests/e2e/harness/backend.ts';
+import { openPage } from '../../tests/e2e/harness/page.ts';
+
+const LAPS = Number(process.env.PELMORA_BENCH_LAPS ?? 10);
+const SETTLE_MS = Number(process.env.PELMORA_BENCH_SETTLE_MS ?? 3000);
+const out = process.env.PELMORA_BENCH_OUT!;
+const round = process.env.PELMORA_BENCH_ROUND ?? '1';
+
+interface Measure {
+  rss: number;
+  pss: number;
+  privateDirty: number;
+}
+
+// Every living process below `root` (the root itself when `withRoot`), read from /proc.
+function descendants(root: number, withRoot: boolean): { pid: number; name: string }[] {
+  const children = new Map<number, { pid: number; name: string }[]>();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+      const [state, parent] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      if (state === 'Z') continue;
+      const list = children.get(Number(parent)) ?? [];
+      list.push({ pid: Number(entry), name });
+      children.set(Number(parent), list);
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  const found: { pid: number; name: string }[] = [];
+  const walk = (pid: number) => {
+    for (const child of children.get(pid) ?? []) {
+      found.push(child);
+      walk(child.pid);
+    }
+  };
+  if (withRoot) found.push({ pid: root, name: readFileSync(`/proc/${root}/comm`, 'utf8').trim() });
+  walk(root);
+  return found;
+}
+
+// Sizes in KiB from smaps_rollup, summed over the processes and kept for each by name.
+function measure(processes: { pid: number; name: string }[]) {
+  const total: Measure = { rss: 0, pss: 0, privateDirty: 0 };
+  const each: Record<string, Measure> = {};
+  for (const { pid, name } of processes) {
+    let text: string;
+    try {
+      text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    } catch {
+      continue;
+    }
+    const field = (key: string) => Number(new RegExp(`^${key}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
+    const m = { rss: field('Rss'), pss: field('Pss'), privateDirty: field('Private_Dirty') };
+    total.rss += m.rss;
+    total.pss += m.pss;
+    total.privateDirty += m.privateDirty;
+    const key = each[name] ? `${name}#${pid}` : name;
+    each[key] = m;
+  }
+  return { total, each };
+}
+
+// What a process's pages are, by kind of mapping: the share of each in RSS, PSS and private
+// dirty pages (KiB). Anonymous memory is the program's own (the script heap, the page's objects,
+// decoded pictures, drawing buffers); the rest are the files mapped, libraries mostly.
+const KINDS: [string, RegExp][] = [
+  ['media libraries', /gstreamer|libgst|libav(codec|format|util|filter)|libswscale|libswresample|libdav1d|libx26|libvpx|libopenh264|liborc/],
+  ['graphics libraries', /mesa|gallium|dri|libLLVM|libEGL|libGL|libgbm|libvulkan|libepoxy|libdrm/],
+  ['web engine libraries', /libwebkit|libjavascriptcore/],
+  ['text and fonts', /libicu|\.ttf|\.otf|fontconfig|libharfbuzz|libfreetype/],
+  ['other files', /^\//],
+];
+function breakdown(pid: number): Record<string, Measure> {
+  const kinds: Record<string, Measure> = {};
+  let kind = 'anonymous';
+  let text = '';
+  try {
+    text = readFileSync(`/proc/${pid}/smaps`, 'utf8');
+  } catch {
+    return kinds;
+  }
+  for (const line of text.split('\n')) {
+    const mapping = /^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/.exec(line);
+    if (mapping) {
+      const path = mapping[1] ?? '';
+      kind = path.startsWith('/') ? (KINDS.find(([, pattern]) => pattern.test(path))?.[0] ?? 'other files') : path === '[heap]' ? 'malloc heap' : 'anonymous';
+      kinds[kind] ??= { rss: 0, pss: 0, privateDirty: 0 };
+      continue;
+    }
+    const field = /^(Rss|Pss|Private_Dirty):\s+(\d+) kB/.exec(line);
+    if (!field) continue;
+    const key = field[1] === 'Rss' ? 'rss' : field[1] === 'Pss' ? 'pss' : 'privateDirty';
+    kinds[kind]![key] += Number(field[2]);
+  }
+  return kinds;
+}
+
+// The bare view: one line in names the screen, "shown <name>" comes back once it has loaded.
+function startBare() {
+  const child = spawn(process.env.PELMORA_BENCH_BARE!, [], { stdio: ['pipe', 'pipe', 'ignore'] });
+  const waiting = new Map<string, () => void>();
+  createInterface({ input: child.stdout! }).on('line', (line) => {
+    const shown = /^shown (.+)$/.exec(line)?.[1];
+    if (shown) waiting.get(shown)?.();
+  });
+  return {
+    pid: child.pid!,
+    show: (screen: string) =>
+      new Promise<void>((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error(`the bare view did not show ${screen}`)), 60_000);
+        waiting.set(screen, () => {
+          clearTimeout(timer);
+          waiting.delete(screen);
+          resolve();
+        });
+        child.stdin!.write(`${screen}\n`);
+      }),
+    end: () => {
+      child.stdin!.end();
+      child.kill('SIGTERM');
+    },
+  };
+}
+
+const present = (app: App, selector: string) =>
+  app.execute((s: string) => !!document.querySelector(s), selector) as Promise<boolean>;
+
+// Navigates inside the running interface (no new page load), as the sidebar does.
+async function go(app: App, path: string, ready: string) {
+  await app.execute((p: string) => (window as any).__pelmoraNavigate(p), path);
+  await until(`${path} to show ${ready}`, async () =>
+    (await app.execute(() => location.pathname)) === path && (await present(app, ready)) ? true : undefined,
+    60_000,
+  );
+}
+
+let app: App | undefined;
+let bare: ReturnType<typeof startBare> | undefined;
+
+before(async () => {
+  bare = startBare();
+  app = await launchApp();
+});
+
+after(async () => {
+  bare?.end();
+  await closeApp(app);
+});
+
+test(`${LAPS} laps of the same screens, the application beside a bare web view`, async () => {
+  const current = app!;
+  const walker = bare!;
+  const { token } = await demoSignIn();
+  const listed = await backend('/api/analyses?pageSize=100&status=completed', { token });
+  const results: string[] = listed.items.map((a: { analysisId: string }) => a.analysisId);
+  if (results.length === 0) throw new Error('the demo account has no completed analysis');
+
+  await until('the sign-in form', async () => ((await present(current, 'form')) ? true : undefined), 60_000);
+  await walker.show('sign-in');
+  await signInNatively(current);
+  await openPage(current, '/app/horses');
+
+  const driverPid = Number(process.env.PELMORA_E2E_DRIVER_PID);
+  const steps: [string, (lap: number) => string, string][] = [
+    ['horses', () => '/app/horses', '[data-slot="horses-table"] tbody tr[data-horse-id]'],
+    ['analyses', () => '/app/analyses', '[data-slot="app-topbar"]'],
+    ['result', (lap) => `/app/analyses/${results[lap % results.length]}`, '[data-testid="result-title"]'],
+    ['horses', () => '/app/horses', '[data-slot="horses-table"] tbody tr[data-horse-id]'],
+  ];
+  let firstWebProcess: number | undefined;
+  for (let lap = 0; lap <= LAPS; lap++) {
+    // Lap 0 is the start: signed in, on the horses page, nothing walked yet.
+    if (lap > 0) {
+      for (const [screen, path, ready] of steps) {
+        await go(current, path(lap - 1), ready);
+        if (screen === 'result') {
+          // The page has its video and its body points once the player can play; a result whose
+          // video the stand-in does not give shows its page without one.
+          await until('the result video', async () =>
+            (await current.execute(() => (document.querySelector('[data-slot="video-player"] video') as HTMLVideoElement | null)?.readyState ?? 0)) >= 2
+              ? true
+              : undefined,
+            20_000,
+          ).catch(() => console.log(`no playable video on ${path(lap - 1)}`));
+        }
+        await walker.show(screen);
+      }
+    }
+    await new Promise((r) => setTimeout(r, SETTLE_MS));
+    // A web process that crashed is replaced and the page loaded again: its figures would read as
+    // memory given back.
+    const webProcess = descendants(driverPid, false).find((p) => p.name.startsWith('WebKitWebProces'))?.pid;
+    firstWebProcess ??= webProcess;
+    if (webProcess !== firstWebProcess) throw new Error(`the application's web process ended during lap ${lap}`);
+    const line = {
+      round,
+      lap,
+      load: readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '),
+      app: measure(descendants(driverPid, false)),
+      bare: measure(descendants(walker.pid, true)),
+      // The web content processes by kind of mapping, after the start and after the last lap.
+      ...((lap === 0 || lap === LAPS) && {
+        webProcesses: Object.fromEntries(
+          [...descendants(driverPid, false).map((p) => ({ ...p, side: 'app' })), ...descendants(walker.pid, false).map((p) => ({ ...p, side: 'bare' }))]
+            .filter((p) => p.name.startsWith('WebKitWebProces'))
+            .map((p) => [`${p.side} ${p.pid}`, breakdown(p.pid)]),
+        ),
+      }),
+    };
+    appendFileSync(out, `${JSON.stringify(line)}\n`);
+    console.log(
+      `lap ${lap}: application ${Math.round(line.app.total.pss / 1024)} MiB PSS, bare ${Math.round(line.bare.total.pss / 1024)} MiB PSS`,
+    );
+  }
+});
