@@ -1,4 +1,7 @@
-"""Sums the JUnit XML files of one folder and prints 'N passed, N failed' (', N skipped')."""
+"""Sums the JUnit XML files of one folder and prints 'N passed, N failed' (', N skipped').
+
+Each failed case is named with the start of its failure's message, so that a run whose folder is
+gone still tells why it failed."""
 import pathlib
 import sys
 import xml.etree.ElementTree as ET
@@ -13,9 +16,15 @@ for path in sorted(folder.glob("*.xml")):
         failed += 1
         continue
     for case in root.iter("testcase"):
-        if case.find("failure") is not None or case.find("error") is not None:
+        fault = case.find("failure")
+        if fault is None:
+            fault = case.find("error")
+        if fault is not None:
             failed += 1
             print(f"FAILED {path.stem}: {case.get('classname', '')} {case.get('name', '')}")
+            why = " ".join(f"{fault.get('message') or ''} {fault.text or ''}".split())
+            if why:
+                print(f"  why: {why[:400]}")
         elif case.find("skipped") is not None:
             skipped += 1
         else:

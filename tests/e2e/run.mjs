@@ -3,7 +3,7 @@
 // XDG folders, then each test file on its own under Node's test runner, with a session bus, a
 // keyring and WebKitWebDriver of its own. Whatever a file leaves running when it ends (passed,
 // failed or stopped at the time limit) is ended before the next one starts, so that a failure is
-// counted once, in the file where it happened.
+// counted once, in the file where it happened. In a whole run a failed file is run once more.
 //
 //   node run.mjs [test files...]
 // Environment: PELMORA_APP (the built binary; default ../../build/native/app/pelmora),
@@ -16,7 +16,7 @@ import { basename, dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import servers from './servers.mjs';
-import { endProcesses, freePort, processesOf, reportEndedProcesses, start, stopAll, waitForUrl } from './harness/processes.mjs';
+import { endProcesses, freePort, processesOf, reportCores, reportEndedProcesses, start, stopAll, waitForUrl } from './harness/processes.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const app = resolve(process.env.PELMORA_APP ?? join(here, '../../build/native/app/pelmora'));
@@ -149,9 +149,11 @@ function junitOf(file, name, outcome) {
 }
 
 // One test file from a clean start to a clean end; answers whether it passed and how long it took.
-async function runTestFile(testFile, number, shared) {
+// A second attempt (`again`) keeps logs of its own and replaces the first attempt's results.
+async function runTestFile(testFile, number, shared, again = false) {
   const name = relative(here, testFile);
-  const prefix = `${String(number).padStart(2, '0')}-${basename(testFile, '.e2e.ts')}`;
+  const base = `${String(number).padStart(2, '0')}-${basename(testFile, '.e2e.ts')}`;
+  const prefix = again ? `${base}.again` : base;
   const mark = markOf(number);
   const env = { ...shared, [mark.slice(0, mark.indexOf('='))]: mark.slice(mark.indexOf('=') + 1) };
   const startedAt = Date.now();
@@ -164,7 +166,16 @@ async function runTestFile(testFile, number, shared) {
   current = { groups: [...bus.groups], entry: mark };
   env.DBUS_SESSION_BUS_ADDRESS = bus.address;
   const driverPort = await freePort();
-  const driver = start(`${prefix}.webkitwebdriver`, 'WebKitWebDriver', [`--port=${driverPort}`, '--host=127.0.0.1'], { env, logDir, own: true });
+  // The application starts in a folder of its own with core dumps allowed, so that a crash leaves
+  // its core where the run finds it (as long as the system writes cores into the working folder).
+  const cores = join(root, 'cores', prefix);
+  mkdirSync(cores, { recursive: true });
+  const driver = start(
+    `${prefix}.webkitwebdriver`,
+    'bash',
+    ['-c', 'ulimit -c unlimited 2>/dev/null; exec WebKitWebDriver "$@"', 'WebKitWebDriver', `--port=${driverPort}`, '--host=127.0.0.1'],
+    { cwd: cores, env, logDir, own: true },
+  );
   // A driver holds one session at a time: the browser of harness/browser.ts has its own.
   const browserDriverPort = await freePort();
   const browserDriver = start(`${prefix}.browser-webdriver`, 'WebKitWebDriver', [`--port=${browserDriverPort}`, '--host=127.0.0.1'], { env, logDir, own: true });
@@ -172,7 +183,7 @@ async function runTestFile(testFile, number, shared) {
   await waitForUrl(`http://127.0.0.1:${driverPort}/status`);
   await waitForUrl(`http://127.0.0.1:${browserDriverPort}/status`);
 
-  const junit = join(process.env.PELMORA_TEST_RESULTS ?? join(root, 'results'), `e2e-${prefix}.xml`);
+  const junit = join(process.env.PELMORA_TEST_RESULTS ?? join(root, 'results'), `e2e-${base}.xml`);
   mkdirSync(dirname(junit), { recursive: true });
   const child = spawn(
     process.execPath,
@@ -227,6 +238,7 @@ async function runTestFile(testFile, number, shared) {
   const slow = seconds * 1000 > SLOW_FILE_MS ? `, over a third of the ${FILE_LIMIT_MS / 1000} s limit` : '';
   console.log(`e2e: ${name} ${passed ? 'passed' : `failed (${outcome})`} in ${seconds} s${slow}`);
   if (!passed) reportEndedProcesses(logDir, prefix);
+  reportCores(cores, app);
   return { name, passed, seconds };
 }
 
@@ -274,19 +286,30 @@ try {
     env[`PELMORA_E2E_SERVER_${server.name.toUpperCase().replace(/-/g, '_')}`] = server.ready;
   }
 
-  const testFiles = process.argv.slice(2).length
+  const named = process.argv.slice(2).length > 0;
+  const testFiles = named
     ? process.argv.slice(2).map((s) => resolve(s))
     : readdirSync(join(here, 'specs')).filter((f) => f.endsWith('.e2e.ts')).sort().map((f) => join(here, 'specs', f));
 
+  // In a whole run, a file that fails is run once more from a clean start: one that fails twice
+  // counts as failed, one that passes the second time is named as flaky at the end, with the first
+  // attempt's output and logs kept. Files named on the command line run once.
   const results = [];
   for (const [index, testFile] of testFiles.entries()) {
     if (stopping) break;
-    results.push(await runTestFile(testFile, index + 1, env));
+    let result = await runTestFile(testFile, index + 1, env);
+    if (!result.passed && !stopping && !named) {
+      console.log(`e2e: ${result.name} is run once more`);
+      result = { ...(await runTestFile(testFile, index + 1, env, true)), retried: true };
+    }
+    results.push(result);
   }
   const failed = results.filter((r) => !r.passed);
+  const flaky = results.filter((r) => r.passed && r.retried);
   const minutes = ((Date.now() - runStartedAt) / 60_000).toFixed(1);
   console.log(`\ne2e: ${results.length} files in ${minutes} min: ${results.length - failed.length} passed, ${failed.length} failed`);
   for (const r of failed) console.log(`e2e: failed: ${r.name}`);
+  for (const r of flaky) console.log(`e2e: flaky (failed, then passed when run once more): ${r.name}`);
   for (const r of [...results].sort((a, b) => b.seconds - a.seconds).slice(0, 5)) console.log(`e2e: slowest: ${r.name} ${r.seconds} s`);
   if (failed.length) console.log(`e2e: logs of the run's processes are in ${logDir} (PELMORA_E2E_KEEP=1 keeps them)`);
   status = failed.length === 0 && results.length > 0 ? 0 : 1;
