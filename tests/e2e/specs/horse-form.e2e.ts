@@ -127,9 +127,17 @@ describe('the Add Horse form', () => {
 
   test('a horse named with an emoji is saved and drawn in colour', async () => {
     const page = app.current();
-    // xdotool types the emoji through a spare key mapping, as an input method would.
-    await typeInto(page, '#horse-name', 'Stella 🐴');
-    await until('the emoji in the field', async () => ((await value(page, '#horse-name')) === 'Stella 🐴' ? true : undefined));
+    // xdotool types the emoji through a spare key mapping, as an input method would. On a busy
+    // display the web view may read that key after xdotool has already put the mapping back, so
+    // the keys are typed again until the field holds the name.
+    for (let attempt = 1; ; attempt++) {
+      await typeInto(page, '#horse-name', 'Stella 🐴');
+      const typed = await until('the emoji in the field', async () => ((await value(page, '#horse-name')) === 'Stella 🐴' ? true : undefined), 5_000).catch((error) => {
+        if (attempt === 3) throw error;
+        return false;
+      });
+      if (typed) break;
+    }
     save(page);
     await toastSays(page, 'Horse added successfully');
     const horses = (await backend('/api/horses', { token })) as { horseId: string; name: string }[];

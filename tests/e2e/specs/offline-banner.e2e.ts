@@ -62,7 +62,10 @@ describe('offline banner', () => {
     await screenshot(app.current(), 'offline-banner-server-down');
 
     await removeRule(id);
-    await clickOn(app.current(), `${PROBLEM} button`);
+    // The banner checks again every few seconds by itself, so it may be gone before the click.
+    await clickOn(app.current(), `${PROBLEM} button`).catch((error: Error) => {
+      if (!error.message.startsWith('nothing matches')) throw error;
+    });
     await until('the banner to go', async () =>
       (await app.current().execute((selector: string) => document.querySelector(selector) === null, PROBLEM)) ? true : undefined,
     );
