@@ -23,7 +23,8 @@ export interface AiAction {
   description: string;
   /** For diary actions a JSON text naming the horse; for navigation actions the target's id. */
   value: string;
-  status: AiActionStatus | string;
+  /** One of `AiActionStatus`. */
+  status: string;
   requiresConfirmation: boolean;
   canUndo: boolean;
 }
