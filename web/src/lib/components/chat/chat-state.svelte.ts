@@ -24,6 +24,7 @@ import { revalidateResources } from '$lib/utils/change-signals.svelte';
 import { isFileSafeId } from '$lib/utils/ids';
 import { actionHorseId, DIARY_TYPES, HORSE_TYPES } from './actions';
 import { isoTime, openingText, type OpeningKind } from './opening';
+import { ACCEPTED_IMAGE_TYPES, MAX_IMAGE_BYTES, prepareChatImage } from './prepare-image';
 
 export const MAX_MESSAGE_LENGTH = 4000;
 export const MAX_IMAGES = 3;
@@ -62,6 +63,7 @@ export interface ChatServices {
   /** Makes whatever shows the horse's diary read it again from the backend. */
   reloadDiary: (horseId: string) => void;
   openDocument: (documentId: string) => Promise<void>;
+  prepareImage: (file: Blob) => Promise<string>;
 }
 
 const services: ChatServices = {
@@ -77,6 +79,7 @@ const services: ChatServices = {
   reloadDiary: (horseId) => revalidateResources(CacheKeys.HORSE_DIARIES(horseId)),
   // FIXME: open through the documents service's `openHorseDocument`, with its link check.
   openDocument: () => Promise.reject(new Error('Documents cannot be opened from the chat yet')),
+  prepareImage: prepareChatImage,
 };
 
 export function clientMessageId(): string {
@@ -206,8 +209,27 @@ export class ChatState {
     await this.#services.goto(routes.chat(), { replaceState: true, noScroll: true });
   }
 
-  attach(dataUrl: string): void {
-    if (this.images.length < MAX_IMAGES) this.images = [...this.images, dataUrl];
+  /** Attaches the chosen files that still fit, each checked and prepared on its own. */
+  async attachFiles(files: readonly File[]): Promise<void> {
+    const room = Math.max(0, MAX_IMAGES - this.images.length);
+    if (files.length > room) toast.error(translate('chat.imageLimit', { count: MAX_IMAGES }));
+    for (const file of files.slice(0, room)) {
+      if (!ACCEPTED_IMAGE_TYPES.includes(file.type)) {
+        toast.error(translate('chat.imageFormat'));
+        continue;
+      }
+      if (file.size > MAX_IMAGE_BYTES) {
+        toast.error(translate('chat.imageSize'));
+        continue;
+      }
+      try {
+        const prepared = await this.#services.prepareImage(file);
+        if (this.images.length < MAX_IMAGES) this.images = [...this.images, prepared];
+      } catch (error) {
+        console.error('Could not prepare selected image', error);
+        toast.error(translate('chat.imageFormat'));
+      }
+    }
   }
 
   removeImage(index: number): void {
