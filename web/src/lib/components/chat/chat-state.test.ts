@@ -64,7 +64,7 @@ function fakeServices(overrides: Partial<ChatServices['assistant']> = {}) {
 
 const query = (search: string) => chatQuery(new URLSearchParams(search));
 const started = async (search = '', services = fakeServices()) => {
-  const chat = new ChatState(services as unknown as ChatServices, () => Date.UTC(2026, 4, 1, 10));
+  const chat = new ChatState(services, () => Date.UTC(2026, 4, 1, 10));
   await chat.start(query(search));
   return { chat, services };
 };
