@@ -144,9 +144,9 @@ export class ChatState {
       if (horse && params.analysisId) {
         this.focusAnalysisId = params.analysisId;
         this.focusTopic = TOPICS.find((topic) => topic === params.topic) ?? 'summary';
-        this.#setOpening({ kind: 'analysis', name: horse.name });
+        this.#setOpening({ kind: 'analysis', name: horse.name ?? '' });
       } else if (horse && params.about === 'horse') {
-        this.#setOpening({ kind: 'horse', name: horse.name });
+        this.#setOpening({ kind: 'horse', name: horse.name ?? '' });
       }
       const latest = conversations[0];
       if (latest && !params.isNew) {
