@@ -327,14 +327,7 @@ export class ChatState {
     const changes = [...DIARY_TYPES, ...HORSE_TYPES, 'save_horse_photos'];
     if (!changes.includes(action.type) || !this.conversationId) return;
     try {
-      this.#replace(
-        await this.#services.assistant.confirmAiAction(
-          this.conversationId,
-          message.messageId,
-          action.actionId,
-          true,
-        ),
-      );
+      await this.#answerProposal(this.conversationId, message, action, true);
       if (HORSE_TYPES.includes(action.type)) {
         void this.#services.horses.refresh(['horses'], true);
         toast.success(
@@ -356,17 +349,27 @@ export class ChatState {
     }
   }
 
+  // The user's answer to a proposed change; the backend answers the message with its new state.
+  async #answerProposal(
+    conversationId: string,
+    message: AiMessage,
+    action: AiAction,
+    accepted: boolean,
+  ): Promise<void> {
+    this.#replace(
+      await this.#services.assistant.confirmAiAction(
+        conversationId,
+        message.messageId,
+        action.actionId,
+        accepted,
+      ),
+    );
+  }
+
   async decline(message: AiMessage, action: AiAction): Promise<void> {
     if (!this.conversationId) return;
     try {
-      this.#replace(
-        await this.#services.assistant.confirmAiAction(
-          this.conversationId,
-          message.messageId,
-          action.actionId,
-          false,
-        ),
-      );
+      await this.#answerProposal(this.conversationId, message, action, false);
     } catch (error) {
       console.error('Could not decline AI action', error);
       toast.error(translate('chat.changeFailed'));
