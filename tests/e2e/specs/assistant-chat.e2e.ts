@@ -101,12 +101,54 @@ describe('assistant chat', () => {
     const diary = await fetch(`${api}/horses/${seed.horses.brisko}/diaries`, { headers: { Authorization: `Bearer ${token}` } }).then((r) => r.json());
     assert.ok(diary.some((entry: any) => entry.category === 'shoeing' && entry.field6?.includes('farrier came')));
 
+    await clickButton(app.current(), 'Undo');
+    await toastSays(app.current(), 'Change undone');
+
     const before = (await messageTexts(app.current())).length;
     await send(app.current(), 'Vaccination done as well');
     await until('the second proposal', async () => ((await messageTexts(app.current())).length === before + 2 ? true : undefined));
     await clickButton(app.current(), 'Not now');
     await until('the declined proposal to go', async () => ((await app.current().execute(() => [...document.querySelectorAll('[data-slot="chat-message"]')].at(-1)!.querySelector('[data-slot="chat-action-area"]') === null)) ? true : undefined));
     await screenshot(app.current(), 'assistant-chat-confirmed');
+  });
+
+  test('photos go out as JPEG data URLs of at most 1536 pixels, and a fourth is refused', async () => {
+    // The system file dialog stands outside the page; the chosen files reach the hidden input as
+    // the dialog would hand them over.
+    await app.current().execute(async () => {
+      const files = await Promise.all(
+        [[2400, 1200], [800, 600], [300, 300], [200, 200]].map(([width, height], index) => {
+          const canvas = document.createElement('canvas');
+          canvas.width = width!;
+          canvas.height = height!;
+          const context = canvas.getContext('2d')!;
+          context.fillStyle = 'rgba(200, 80, 0, 0.5)';
+          context.fillRect(0, 0, width!, height!);
+          return new Promise<File>((resolve) => canvas.toBlob((blob) => resolve(new File([blob!], `photo-${index}.png`, { type: 'image/png' })), 'image/png'));
+        }),
+      );
+      const transfer = new DataTransfer();
+      for (const file of files) transfer.items.add(file);
+      const input = document.querySelector('[data-testid="chat-image-input"]') as HTMLInputElement;
+      input.files = transfer.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    await toastSays(app.current(), 'You can attach up to 3 images.');
+    await until('three previews', async () => ((await app.current().execute(() => document.querySelectorAll('[data-slot="chat-composer"] img').length)) === 3 ? true : undefined));
+    await screenshot(app.current(), 'assistant-chat-photos');
+    await clickOn(app.current(), '[data-slot="chat-composer"] button[aria-label="Send message"]');
+    await until('the photo answer', async () => ((await textOf(app.current(), '[data-slot="chat-action-area"]:last-of-type')) ?? '').includes('Save photos') || (await messageTexts(app.current())).some((m) => m.includes('Nice photos')) || undefined);
+    const [sent] = (await receivedRequests('/api/ai/chat')).slice(-1);
+    assert.equal(sent.body.message, '');
+    assert.equal(sent.body.images.length, 3);
+    const sizes = (await app.current().execute(async (urls: string[]) =>
+      Promise.all(urls.map((url) => new Promise<number[]>((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve([image.naturalWidth, image.naturalHeight]);
+        image.src = url;
+      }))), sent.body.images)) as number[][];
+    assert.ok(sent.body.images.every((url: string) => url.startsWith('data:image/jpeg;base64,')));
+    assert.deepEqual(sizes, [[1536, 768], [800, 600], [300, 300]]);
   });
 
   test('a suggestion opens its horse only with a usable id', async () => {
