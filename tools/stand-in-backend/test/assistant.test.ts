@@ -33,7 +33,8 @@ describe('assistant', () => {
       assert.equal(refused.status, 400, JSON.stringify(body).slice(0, 60));
       assertErrorBody(refused.body, 'VALIDATION_ERROR');
     }
-    assert.equal((await chat({ message: 'hello', horseId: cometa })).status, 403);
+    for (const horseId of [cometa, SEED_IDS.horses.testHorse]) assert.equal((await chat({ message: 'hello', horseId })).status, 403);
+    assert.equal((await chat({ message: 'hello', horseId: 'missing' })).status, 404);
     assert.equal((await chat({ message: 'hello', conversationId: SEEDED_CONVERSATION }, lena)).status, 404);
   });
 

@@ -14,10 +14,12 @@ export const MAX_AI_IMAGES = 3;
 export const MAX_AI_IMAGE_BYTES = 5 * 1024 * 1024;
 const JPEG_PREFIX = 'data:image/jpeg;base64,';
 
+// Any horse of another user is refused alike, shared with this one or not.
 const ownHorse = (store: Store, user: User, horseId: string): Horse => {
-  const view = visibleHorse(store, user, horseId);
-  if (!view.owner) throw new ApiError(403, 'FORBIDDEN', 'The assistant can only work on your own horses.');
-  return view.horse;
+  const horse = store.horses.get(horseId);
+  if (!horse) throw notFound('Horse not found.');
+  if (horse.ownerId !== user.userId) throw new ApiError(403, 'FORBIDDEN', 'The assistant can only work on your own horses.');
+  return horse;
 };
 
 function conversationOf(store: Store, user: User, conversationId: unknown): AiConversationRecord {
