@@ -15,6 +15,7 @@ import { IdempotencyKeys, idempotencyHooks } from './idempotency.js';
 import { Outbox } from './outbox.js';
 import { Providers, type ProviderName, type ProviderSettings } from './providers.js';
 import { accountRoutes } from './routes/account.js';
+import { assistantRoutes } from './routes/assistant.js';
 import { analysisShareRoutes } from './routes/analysis-shares.js';
 import { analysisFileRoutes } from './routes/analysis-files.js';
 import { analysisFunnelRoutes } from './routes/analysis-funnel.js';
@@ -252,6 +253,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     analysisShareRoutes,
     uploadRoutes,
     notificationRoutes,
+    assistantRoutes,
     calibrationRoutes,
     fileRoutes,
     blogRoutes,

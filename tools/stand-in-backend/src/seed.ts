@@ -4,6 +4,7 @@
 // analysis links and two notifications. Dates are relative to the moment of seeding so that lists
 // look current; ids are fixed so that tests and bookmarks find the same records after a reset.
 import { createHash, randomBytes } from 'node:crypto';
+import { seedConversation } from './assistant.js';
 import { DEFAULT_SHARE_ACCESS, permissionFromAccess } from './access.js';
 import { DAY_MS, dayText, isoWeekNumber, mondayOf } from './dates.js';
 import type { DemoFixtures } from './fixtures.js';
@@ -171,6 +172,8 @@ export function seedStore(store: Store, accounts: SeedAccounts, fixtures: DemoFi
   diary('brisko-shoeing', brisko, demo, 38, 'shoeing', { field1: 'normal', field2: day(38), field3: day(-4), field4: 'Marco Bianchi', field5: '95' });
   diary('cometa-vaccination', cometa, lena, 20, 'vaccinations', { field1: 'influenza', field2: day(20), field3: day(-345), field4: 'Dr. Frei', field6: '85' });
   diary('cometa-trimming', cometa, demo, 10, 'shoeing', { field1: 'trimming', field2: day(10), field4: 'Marco Bianchi', field5: '45', field6: 'Trimmed while Lena was away.' });
+
+  seedConversation(store, demo.userId, aurora.horseId, seedId('diary:aurora-vet'), (minutes) => new Date(now - minutes * 60_000).toISOString());
 
   // --- Horse of the week: Aurora, this week
   const monday = mondayOf(now);

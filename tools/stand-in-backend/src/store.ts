@@ -1,6 +1,7 @@
 // In-memory records of the stand-in. Everything lives for the life of the process (or until a
 // control reset) and is rebuilt from the seed.
 import { randomBytes, randomUUID, scryptSync, timingSafeEqual } from 'node:crypto';
+import type { AiConversationRecord } from './assistant.js';
 
 // Where the bytes of a stored file come from: a file of the repository's fixtures, bytes a client
 // uploaded, or a blob of the blob store.
@@ -280,6 +281,7 @@ export class Store {
   analyses = new Map<string, Analysis>();
   analysisShares = new Map<string, AnalysisShare>();
   notifications = new Map<string, Notification>();
+  aiConversations = new Map<string, AiConversationRecord>();
   uploadSessions = new Map<string, UploadSession>();
   accountTokens = new Map<string, AccountToken>();
   // Wrong passwords in a row per user, and until when the account is locked.

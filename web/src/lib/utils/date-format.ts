@@ -15,3 +15,7 @@ export function formatDateMedium(text: string, locale: string): string {
   const date = new Date(text);
   return Number.isNaN(date.getTime()) ? text : formatDate(date, locale);
 }
+
+/** The short date and short time of `locale`, for the moments of a conversation. */
+export const formatDateTimeShort = (date: Date | number, locale: string): string =>
+  new Intl.DateTimeFormat(locale, { dateStyle: 'short', timeStyle: 'short' }).format(date);

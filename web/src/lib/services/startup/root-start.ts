@@ -3,6 +3,7 @@
 
 import { get } from 'svelte/store';
 import { API_BASE_URL } from '$lib/config';
+import '$lib/services/assistant/partition';
 import { loadJointCalibration } from '$lib/gait/joint-calibration-loader';
 import { t } from '$lib/i18n';
 import { routes } from '$lib/routes';

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Filen kunne ikke åbnes',
     table: {
       date: 'Dato',
       horse: 'Hest',

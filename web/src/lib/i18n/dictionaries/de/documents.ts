@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Die Datei konnte nicht geöffnet werden',
     table: {
       date: 'Datum',
       horse: 'Pferd',

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Could not open the file',
     table: {
       date: 'Date',
       horse: 'Horse',

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'No se pudo abrir el archivo',
     table: {
       date: 'Fecha',
       horse: 'Caballo',

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: "Impossible d'ouvrir le fichier",
     table: {
       date: 'Date',
       horse: 'Cheval',

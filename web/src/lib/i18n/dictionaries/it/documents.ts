@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Impossibile aprire il file',
     table: {
       date: 'Data',
       horse: 'Cavallo',

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Het bestand kon niet worden geopend',
     table: {
       date: 'Datum',
       horse: 'Paard',

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Kunne ikke åpne filen',
     table: {
       date: 'Dato',
       horse: 'Hest',

@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Nie udało się otworzyć pliku',
     table: {
       date: 'Data',
       horse: 'Koń',

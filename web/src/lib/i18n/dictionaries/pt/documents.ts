@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Não foi possível abrir o ficheiro',
     table: {
       date: 'Data',
       horse: 'Cavalo',

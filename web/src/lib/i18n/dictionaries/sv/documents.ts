@@ -2,6 +2,7 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    openFailed: 'Det gick inte att öppna filen',
     table: {
       date: 'Datum',
       horse: 'Häst',
