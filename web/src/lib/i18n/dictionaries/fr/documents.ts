@@ -3,6 +3,11 @@ import type { Dictionary } from '../../dictionary';
 export default {
   documents: {
     table: {
+      noFiles:
+        'Aucun fichier pour l’instant : ajoutez des rapports vétérinaires, des radiographies ou des factures.',
+      noResults: 'Aucun fichier ne correspond à votre recherche.',
+      searchMobile: 'Rechercher des fichiers…',
+      searchDesktop: 'Rechercher par nom, cheval, catégorie ou contenu…',
       date: 'Date',
       horse: 'Cheval',
       name: 'Nom',
@@ -26,5 +31,33 @@ export default {
       competition: 'Compétition',
       other: 'Autre',
     },
+    editTitle: 'Modifier le fichier',
+    name: 'Nom',
+    category: 'Catégorie',
+    date: 'Date du document',
+    deleteTitle: 'Supprimer le fichier ?',
+    deleteDescription: '« {name} » sera définitivement supprimé et Pelmora AI ne l’utilisera plus.',
+    datesFound: 'Dates dans ce fichier',
+    dateInDiary: 'Dans le journal',
+    dateDismissed: 'Ignorée',
+    dateRestore: 'Restaurer',
+    dateOpenCalendar: 'Ouvrir dans le calendrier',
+    notReadHint:
+      'Pelmora AI n’a pas encore lu ce fichier. Utilisez « Lire avec l’IA » dans le menu du fichier.',
+    saveFailed: 'Impossible d’enregistrer les modifications',
+    deleteFailed: 'Impossible de supprimer le fichier',
+    details: 'Afficher les détails',
+    actions: 'Actions sur le fichier',
+    edit: 'Renommer / modifier',
+    reread: 'Relire avec l’IA',
+    readWithAi: 'Lire avec l’IA',
+    open: 'Ouvrir',
+    openFailed: 'Impossible d’ouvrir le fichier',
+    reindexed: 'Fichier relu',
+    outcomeIndexFailed: 'Enregistré, mais Pelmora AI n’a pas pu le lire.',
+    loadFailed: 'Impossible de charger les fichiers',
+    pageTitle: 'Fichiers',
+    pageDescription:
+      'Tous les fichiers enregistrés pour vos chevaux. Recherchez par nom, cheval, catégorie ou contenu du document.',
   },
 } satisfies Dictionary;
