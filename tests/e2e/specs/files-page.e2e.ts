@@ -16,7 +16,7 @@ const ROWS = '[data-slot="documents-table"] tbody tr[data-document-id]';
 
 const rowNames = (app: App) =>
   app.execute(
-    (s: string) => [...document.querySelectorAll(s)].map((row) => row.querySelector('td:nth-child(3)')?.textContent?.replace(/\s+/g, ' ').trim() ?? ''),
+    (s: string) => [...document.querySelectorAll(s)].map((row) => row.textContent?.replace(/\s+/g, ' ').trim() ?? ''),
     ROWS,
   ) as Promise<string[]>;
 const waitForRows = (app: App, what: string, check: (names: string[]) => boolean) =>
@@ -101,6 +101,7 @@ describe('files page', () => {
     pressKey('Return');
     await until('the details', async () => ((await app.current().execute(() => document.querySelector('[data-slot="document-details"]')?.textContent ?? '')).includes('Next influenza vaccination') ? true : undefined));
     await screenshot(app.current(), 'files-search-details');
+    await focusOn(app.current(), '[data-testid="documents-search"]');
     pressKey('ctrl+a');
     pressKey('BackSpace');
     await waitForRows(app.current(), 'all four again', (n) => n.length === 4);

@@ -47,7 +47,7 @@ export function scriptedReading(document: HorseDocument, horseName: string, now 
   document.category = category;
   document.documentDate ||= dayOf(now);
   document.indexStatus = 'indexed';
-  document.summary = `A ${category.replace('_', ' ')} document of ${horseName}, read from ${document.originalFileName}.`;
+  document.summary = `Read from ${document.originalFileName}: filed for ${horseName} as ${category.replace('_', ' ')}.`;
   document.keyFindings = [`Filed as ${category.replace('_', ' ')}`, `Named after ${document.originalFileName}`];
   if (category === 'vaccination' && !document.dates.some((d) => d.due)) {
     document.dates.push({ dateId: newId(), date: dayOf(now + 182 * 86_400_000), title: 'Next vaccination', due: true, status: 'pending', diaryId: null });
