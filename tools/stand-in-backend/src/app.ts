@@ -25,6 +25,7 @@ import { blogRoutes } from './routes/blog.js';
 import { calibrationRoutes } from './routes/calibration.js';
 import { controlRoutes } from './routes/control.js';
 import { diaryRoutes } from './routes/diaries.js';
+import { documentRoutes } from './routes/documents.js';
 import { fileRoutes } from './routes/files.js';
 import { horseOfTheWeekRoutes } from './routes/horse-of-the-week.js';
 import { horseShareRoutes } from './routes/horse-shares.js';
@@ -247,6 +248,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     transferRoutes,
     pictureRoutes,
     diaryRoutes,
+    documentRoutes,
     horseOfTheWeekRoutes,
     analysisRoutes,
     analysisFileRoutes,

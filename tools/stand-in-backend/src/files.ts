@@ -3,7 +3,7 @@
 // a token until it expires and cannot be turned into the address of another file.
 import { createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
 import type { FastifyRequest } from 'fastify';
-import type { FileSource, Store } from './store.js';
+import type { FileSource, HorseDocument, Store } from './store.js';
 import type { DemoFixtures } from './fixtures.js';
 
 export const FILES_PREFIX = '/api/files/';
@@ -39,9 +39,13 @@ export function originOf(request: FastifyRequest): string {
 
 // The file behind a path, as the records hold it now: a file of a deleted record is gone.
 export function resolveFile(store: Store, fixtures: DemoFixtures, path: string): FileSource | null {
-  const m = /^(analyses|horses|users|horses-of-the-week)\/([A-Za-z0-9-]+)\/([a-z-]+\.[a-z0-9]+)$/.exec(path);
+  const m = /^(analyses|horses|users|horses-of-the-week|documents)\/([A-Za-z0-9-]+)\/([a-z-]+\.[a-z0-9]+)$/.exec(path);
   if (!m) return null;
   const [, family, id, name] = m as unknown as [string, string, string, string];
+  if (family === 'documents') {
+    const document = store.documents.get(id);
+    return document && name === documentFileName(document) ? document.file : null;
+  }
   if (family !== 'analyses') {
     if (name !== 'picture.jpg') return null;
     if (family === 'horses') return store.horses.get(id)?.picture ?? null;
@@ -63,3 +67,9 @@ export function resolveFile(store: Store, fixtures: DemoFixtures, path: string):
       return null;
   }
 }
+
+const DOCUMENT_EXTENSIONS: Record<string, string> = { 'application/pdf': 'pdf', 'image/png': 'png', 'image/webp': 'webp' };
+
+// The name under which a document's bytes are served: "file." and the extension of its type.
+export const documentFileName = (document: HorseDocument): string =>
+  `file.${DOCUMENT_EXTENSIONS[document.contentType] ?? 'jpg'}`;

@@ -62,4 +62,11 @@ export class DemoFixtures {
   picture(name: 'horse' | 'rider'): FileSource {
     return { kind: 'disk', path: join(this.dir, 'analyses', 'pictures', `${name}.jpg`), contentType: 'image/jpeg' };
   }
+
+  // A demo document of fixtures/documents (made by make_documents.mjs).
+  document(name: string): { source: FileSource; bytes: Buffer } {
+    const path = join(this.dir, 'documents', name);
+    const contentType = name.endsWith('.pdf') ? 'application/pdf' : 'image/png';
+    return { source: { kind: 'disk', path, contentType }, bytes: readFileSync(path) };
+  }
 }

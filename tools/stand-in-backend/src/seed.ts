@@ -15,6 +15,7 @@ import {
   horseOfTheWeekSnapshot,
   type Analysis,
   type DiaryEntry,
+  type HorseDocument,
   type Horse,
   type HorseAccess,
   type Notification,
@@ -172,6 +173,61 @@ export function seedStore(store: Store, accounts: SeedAccounts, fixtures: DemoFi
   diary('brisko-shoeing', brisko, demo, 38, 'shoeing', { field1: 'normal', field2: day(38), field3: day(-4), field4: 'Marco Bianchi', field5: '95' });
   diary('cometa-vaccination', cometa, lena, 20, 'vaccinations', { field1: 'influenza', field2: day(20), field3: day(-345), field4: 'Dr. Frei', field6: '85' });
   diary('cometa-trimming', cometa, demo, 10, 'shoeing', { field1: 'trimming', field2: day(10), field4: 'Marco Bianchi', field5: '45', field6: 'Trimmed while Lena was away.' });
+
+  // --- Documents: a read vaccination certificate with a planned date, an unread X-ray, a read
+  // invoice, and a test result that Lena uploaded for Cometa.
+  const documentOf = (label: string, h: Horse, by: User, daysAgo: number, fileName: string, read: Partial<HorseDocument>) => {
+    const { source, bytes } = fixtures.document(fileName);
+    const document: HorseDocument = {
+      documentId: seedId(`document:${label}`),
+      horseId: h.horseId,
+      displayName: fileName,
+      originalFileName: fileName,
+      contentType: source.contentType,
+      sizeBytes: bytes.length,
+      sha256: createHash('sha256').update(bytes).digest('hex'),
+      category: 'other',
+      documentDate: '',
+      indexStatus: 'not_indexed',
+      summary: '',
+      keyFindings: [],
+      dates: [],
+      uploadedByUserId: by.userId,
+      createdAt: ago(daysAgo),
+      file: source,
+      ...read,
+    };
+    store.documents.set(document.documentId, document);
+  };
+  documentOf('aurora-vaccination', aurora, demo, 20, 'vaccination-certificate.pdf', {
+    displayName: 'Influenza booster certificate',
+    category: 'vaccination',
+    documentDate: day(21),
+    indexStatus: 'indexed',
+    summary: 'Equine influenza booster given by Dr. Keller; the next vaccination is due in six months.',
+    keyFindings: ['Influenza booster given', 'Batch EQ-4471', 'Next dose in six months'],
+    dates: [
+      { dateId: seedId('document-date:aurora-next-vaccination'), date: day(-160), title: 'Next influenza vaccination', due: true, status: 'pending', diaryId: null },
+      { dateId: seedId('document-date:aurora-vaccination'), date: day(21), title: 'Influenza booster', due: false, status: 'dismissed', diaryId: null },
+    ],
+  });
+  documentOf('aurora-xray', aurora, demo, 8, 'xray-front-left.png', { displayName: 'xray-front-left.png' });
+  documentOf('brisko-invoice', brisko, demo, 37, 'invoice.pdf', {
+    displayName: 'Farrier invoice, four shoes',
+    category: 'invoice',
+    documentDate: day(38),
+    indexStatus: 'indexed',
+    summary: 'Invoice 2025-118 from the farrier for four normal shoes on Brisko.',
+    keyFindings: ['Total EUR 95.00', 'Four shoes, normal'],
+  });
+  documentOf('cometa-coggins', cometa, lena, 15, 'coggins-test.pdf', {
+    displayName: 'Coggins test, negative',
+    category: 'lab_results',
+    documentDate: day(16),
+    indexStatus: 'indexed',
+    summary: 'Coggins test of Cometa: negative.',
+    keyFindings: ['Result negative'],
+  });
 
   seedConversation(store, demo.userId, aurora.horseId, seedId('diary:aurora-vet'), (minutes) => new Date(now - minutes * 60_000).toISOString());
 

@@ -121,6 +121,37 @@ export interface DiaryEntry {
   createdByUserId: string;
 }
 
+// A date that the reading of a document found inside it, and what the user made of it.
+export interface DocumentDate {
+  dateId: string;
+  date: string;
+  title: string;
+  due: boolean;
+  status: 'pending' | 'added' | 'linked' | 'dismissed';
+  diaryId: string | null;
+}
+
+// A file stored for a horse, with what the (scripted) reading found in it. `sha256` tells a second
+// upload of the same bytes apart.
+export interface HorseDocument {
+  documentId: string;
+  horseId: string;
+  displayName: string;
+  originalFileName: string;
+  contentType: string;
+  sizeBytes: number;
+  sha256: string;
+  category: string;
+  documentDate: string;
+  indexStatus: string;
+  summary: string;
+  keyFindings: string[];
+  dates: DocumentDate[];
+  uploadedByUserId: string;
+  createdAt: string;
+  file: FileSource;
+}
+
 // A choice of the horse of the week, with the public part of the horse as it was when chosen.
 export interface HorseOfTheWeek {
   horseId: string;
@@ -277,6 +308,7 @@ export class Store {
   horseShares = new Map<string, HorseShare>();
   transfers = new Map<string, HorseTransfer>();
   diaries = new Map<string, DiaryEntry>();
+  documents = new Map<string, HorseDocument>();
   horsesOfTheWeek = new Map<string, HorseOfTheWeek>();
   analyses = new Map<string, Analysis>();
   analysisShares = new Map<string, AnalysisShare>();
@@ -344,6 +376,7 @@ export class Store {
     for (const [id, s] of this.horseShares) if (s.horseId === horseId) this.horseShares.delete(id);
     for (const [id, t] of this.transfers) if (t.horseId === horseId) this.transfers.delete(id);
     for (const [id, d] of this.diaries) if (d.horseId === horseId) this.diaries.delete(id);
+    for (const [id, d] of this.documents) if (d.horseId === horseId) this.documents.delete(id);
     for (const [week, w] of this.horsesOfTheWeek) if (w.horseId === horseId) this.horsesOfTheWeek.delete(week);
     for (const a of this.analysesOfHorse(horseId)) this.deleteAnalysis(a.analysisId);
   }

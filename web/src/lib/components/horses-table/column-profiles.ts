@@ -7,6 +7,7 @@ import {
   HORSE_BREEDS,
   HORSE_COLORS,
 } from '$lib/services/horse-reference/lists';
+import { HORSE_DOCUMENT_CATEGORIES } from '$lib/services/documents/types';
 import { PILL_SAMPLE_CLASS, type ColumnProfile, type ColumnSpec } from '../../utils/column-layout';
 
 const GAITS = ['walk', 'trot', 'canter', 'gallop', 'unknown'] as const;
@@ -14,21 +15,6 @@ const GAITS = ['walk', 'trot', 'canter', 'gallop', 'unknown'] as const;
 const STATUS_TEXTS = ['completed', 'warning', 'failed', 'processing', 'notSentYet', 'inQueue'] as const;
 const QUALITY_LABELS = ['excellent', 'good', 'fair', 'poor'] as const;
 const HORSE_GENDERS = ['mare', 'stallion', 'gelding'] as const;
-// FIXME: take these from the documents service's HORSE_DOCUMENT_CATEGORIES once it is in.
-const DOCUMENT_CATEGORIES = [
-  'vet_visit',
-  'imaging',
-  'lab_results',
-  'vaccination',
-  'farrier',
-  'dental',
-  'physio',
-  'invoice',
-  'insurance',
-  'passport',
-  'competition',
-  'other',
-] as const;
 
 /**
  * Twelve dates (the 28th of each month of 2026 at 23:58) as the cells write them: medium date with
@@ -150,7 +136,7 @@ export function horsesTableColumns(
 
 export function documentsTableColumns(t: TranslateFn, locale?: string): ColumnProfile {
   const header = (name: string) => t(`documents.table.${name}`);
-  const categories = DOCUMENT_CATEGORIES.map((category) => t(`documents.categories.${category}`));
+  const categories = HORSE_DOCUMENT_CATEGORIES.map((category) => t(`documents.categories.${category}`));
   return {
     desktop: [
       column('date', header('date'), 100, { values: sampleDateTexts(locale, false, false) }),

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Videoeditoren kunne ikke indlæses',
     videoSaveFailed: 'Den behandlede video kunne ikke gemmes',
     generic: 'Der opstod en fejl',
+    saveFailed: 'Posten kunne ikke gemmes',
   },
 } satisfies Dictionary;

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Video-Editor konnte nicht geladen werden',
     videoSaveFailed: 'Bearbeitetes Video konnte nicht gespeichert werden',
     generic: 'Ein Fehler ist aufgetreten',
+    saveFailed: 'Eintrag konnte nicht gespeichert werden',
   },
 } satisfies Dictionary;

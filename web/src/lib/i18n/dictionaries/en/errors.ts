@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Failed to load video editor',
     videoSaveFailed: 'Failed to save processed video',
     generic: 'An error occurred',
+    saveFailed: 'Failed to save entry',
   },
 } satisfies Dictionary;

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'No se pudo cargar el editor de vídeo',
     videoSaveFailed: 'No se pudo guardar el vídeo procesado',
     generic: 'Se produjo un error',
+    saveFailed: 'No se pudo guardar la entrada',
   },
 } satisfies Dictionary;

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: "Impossible de charger l'éditeur vidéo",
     videoSaveFailed: "Impossible d'enregistrer la vidéo traitée",
     generic: 'Une erreur est survenue',
+    saveFailed: 'Impossible d’enregistrer l’entrée',
   },
 } satisfies Dictionary;

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: "Impossibile caricare l'editor video",
     videoSaveFailed: 'Impossibile salvare il video elaborato',
     generic: 'Si è verificato un errore',
+    saveFailed: 'Impossibile salvare la voce',
   },
 } satisfies Dictionary;

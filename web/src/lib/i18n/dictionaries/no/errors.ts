@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Kunne ikke laste inn videoredigereren',
     videoSaveFailed: 'Kunne ikke lagre den behandlede videoen',
     generic: 'Det oppstod en feil',
+    saveFailed: 'Kunne ikke lagre oppføringen',
   },
 } satisfies Dictionary;

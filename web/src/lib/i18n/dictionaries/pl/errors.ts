@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Nie udało się wczytać edytora wideo',
     videoSaveFailed: 'Nie udało się zapisać przetworzonego wideo',
     generic: 'Wystąpił błąd',
+    saveFailed: 'Nie udało się zapisać wpisu',
   },
 } satisfies Dictionary;

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Não foi possível carregar o editor de vídeo',
     videoSaveFailed: 'Não foi possível guardar o vídeo processado',
     generic: 'Ocorreu um erro',
+    saveFailed: 'Não foi possível guardar a entrada',
   },
 } satisfies Dictionary;

@@ -6,5 +6,6 @@ export default {
     videoEditorLoadFailed: 'Videoredigeraren kunde inte läsas in',
     videoSaveFailed: 'Den bearbetade videon kunde inte sparas',
     generic: 'Ett fel uppstod',
+    saveFailed: 'Det gick inte att spara posten',
   },
 } satisfies Dictionary;

@@ -1,0 +1,5 @@
+export * from './copies';
+export * from './documents';
+export * from './format';
+export * from './prepare-file';
+export * from './types';
