@@ -49,19 +49,21 @@ for (const [name, folder] of [
 
 // The user's browser for this run: the default handler of http and https addresses is a recorder
 // that notes each address the application opens (one a line); harness/browser.ts opens them in a
-// second browser of the test run, so that pages and redirects run for real.
+// second browser of the test run, so that pages and redirects run for real. It is also the viewer of
+// documents and pictures, so that a file the application hands to the system is noted as well.
 const openedUrls = join(root, 'opened-urls.txt');
+const VIEWED_TYPES = ['application/pdf', 'image/png', 'image/jpeg', 'image/webp'];
 const recorder = join(root, 'bin', 'record-url');
 mkdirSync(dirname(recorder), { recursive: true });
 writeFileSync(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${openedUrls}'\n`, { mode: 0o755 });
 mkdirSync(join(xdg.XDG_DATA_HOME, 'applications'), { recursive: true });
 writeFileSync(
   join(xdg.XDG_DATA_HOME, 'applications', 'pelmora-e2e-browser.desktop'),
-  `[Desktop Entry]\nType=Application\nName=Recorded browser\nExec=${recorder} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\nNoDisplay=true\n`,
+  `[Desktop Entry]\nType=Application\nName=Recorded browser\nExec=${recorder} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;${VIEWED_TYPES.join(';')};\nNoDisplay=true\n`,
 );
 writeFileSync(
   join(xdg.XDG_CONFIG_HOME, 'mimeapps.list'),
-  '[Default Applications]\nx-scheme-handler/http=pelmora-e2e-browser.desktop\nx-scheme-handler/https=pelmora-e2e-browser.desktop\n',
+  `[Default Applications]\n${['x-scheme-handler/http', 'x-scheme-handler/https', ...VIEWED_TYPES].map((type) => `${type}=pelmora-e2e-browser.desktop\n`).join('')}`,
 );
 
 // Every process started for a test file carries this mark (with the file's number) in its

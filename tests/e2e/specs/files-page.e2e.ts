@@ -5,7 +5,7 @@ import { after, describe, test } from 'node:test';
 
 import { type App, paths, screenshot, useApp } from '../harness/app.ts';
 import { resetBackend, signInNatively, until } from '../harness/backend.ts';
-import { openedUrls } from '../harness/browser.ts';
+import { nextOpenedUrl, openedUrls } from '../harness/browser.ts';
 import { pressKey, typeText } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
 
@@ -116,10 +116,11 @@ describe('files page', () => {
     await focusOn(app.current(), await inRow(app.current(), 'Farrier invoice', '[data-testid="document-open"]'));
     pressKey('Return');
     await until('the open to finish', async () => ((await app.current().execute(() => document.querySelector('[data-testid="document-open"] .animate-spin') === null)) ? true : undefined));
-    await new Promise((r) => setTimeout(r, 1000));
+    // The run's viewer of PDF files is its recorder: the copy on disk is what the system got.
+    const opened = await nextOpenedUrl(seen, 'the document to be handed to the system');
+    assert.match(decodeURIComponent(opened), /horse-documents\/[^/]+\/[^/]+\.pdf$/);
+    assert.ok(copiesOnDisk().some((copy) => decodeURIComponent(opened).endsWith(copy)), opened);
     assert.deepEqual((await toastText(app.current())).filter((t) => t.includes('Could not open')), []);
-    // A system without a handler for the file's type gets the download link instead.
-    for (const url of openedUrls().slice(seen)) assert.match(url, /\/api\/files\/documents\/[^/]+\/file\.pdf\?exp=/);
     await screenshot(app.current(), 'files-opened');
   });
 

@@ -20,6 +20,7 @@ import {
 import { CacheKeys } from '$lib/services/cache';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
 import type { Horse } from '$lib/services/horses';
+import { openHorseDocument } from '$lib/services/documents';
 import { revalidateResources } from '$lib/utils/change-signals.svelte';
 import { isFileSafeId } from '$lib/utils/ids';
 import { actionHorseId, DIARY_TYPES, HORSE_TYPES } from './actions';
@@ -77,8 +78,7 @@ const services: ChatServices = {
   horses: coreDataStore,
   goto,
   reloadDiary: (horseId) => revalidateResources(CacheKeys.HORSE_DIARIES(horseId)),
-  // FIXME: open through the documents service's `openHorseDocument`, with its link check.
-  openDocument: () => Promise.reject(new Error('Documents cannot be opened from the chat yet')),
+  openDocument: openHorseDocument,
   prepareImage: prepareChatImage,
 };
 

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Filen kunne ikke åbnes',
     table: {
       noFiles: 'Ingen filer endnu: tilføj dyrlægerapporter, røntgenbilleder eller fakturaer.',
       noResults: 'Ingen filer matcher din søgning.',

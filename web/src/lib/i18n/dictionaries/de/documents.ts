@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Die Datei konnte nicht geöffnet werden',
     table: {
       noFiles: 'Noch keine Dateien: füge Tierarztberichte, Röntgenbilder oder Rechnungen hinzu.',
       noResults: 'Keine Dateien entsprechen deiner Suche.',

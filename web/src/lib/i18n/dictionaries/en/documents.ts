@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Could not open the file',
     table: {
       noFiles: 'No files yet: add vet reports, X-rays or invoices.',
       noResults: 'No files match your search.',

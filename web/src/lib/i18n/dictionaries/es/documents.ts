@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'No se pudo abrir el archivo',
     table: {
       noFiles: 'Aún no hay archivos: añade informes veterinarios, radiografías o facturas.',
       noResults: 'Ningún archivo coincide con tu búsqueda.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: "Impossible d'ouvrir le fichier",
     table: {
       noFiles:
         'Aucun fichier pour l’instant : ajoutez des rapports vétérinaires, des radiographies ou des factures.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Impossibile aprire il file',
     table: {
       noFiles: 'Ancora nessun file: aggiungi referti veterinari, radiografie o fatture.',
       noResults: 'Nessun file corrisponde alla ricerca.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Het bestand kon niet worden geopend',
     table: {
       noFiles: 'Nog geen bestanden: voeg dierenartsverslagen, röntgenfoto’s of facturen toe.',
       noResults: 'Geen bestanden gevonden voor je zoekopdracht.',

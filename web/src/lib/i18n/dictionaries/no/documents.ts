@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Kunne ikke åpne filen',
     table: {
       noFiles: 'Ingen filer ennå: legg til veterinærrapporter, røntgenbilder eller fakturaer.',
       noResults: 'Ingen filer samsvarer med søket.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Nie udało się otworzyć pliku',
     table: {
       noFiles: 'Brak plików: dodaj raporty weterynaryjne, zdjęcia RTG lub faktury.',
       noResults: 'Żaden plik nie pasuje do wyszukiwania.',

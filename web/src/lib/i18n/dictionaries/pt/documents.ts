@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Não foi possível abrir o ficheiro',
     table: {
       noFiles: 'Ainda não há ficheiros: adicione relatórios veterinários, radiografias ou faturas.',
       noResults: 'Nenhum ficheiro corresponde à sua pesquisa.',

@@ -2,7 +2,6 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
-    openFailed: 'Det gick inte att öppna filen',
     table: {
       noFiles: 'Inga filer än: lägg till veterinärrapporter, röntgenbilder eller fakturor.',
       noResults: 'Inga filer matchar din sökning.',
