@@ -8,6 +8,7 @@ import {
   type ComparedEntry,
 } from './comparison-insights';
 import { changeCell, changeTone, measurementChange } from './measurement-change';
+import { mergeAnalysis } from './comparison-entry';
 import { comparisonRoute } from './route-data';
 
 const finding = (severity: Severity, side: 'left' | 'right' | null = null): FindingSummary => ({
@@ -222,5 +223,30 @@ describe('measurementChange', () => {
     const fps = measurementChange(30, 60, null)!;
     expect(changeCell(fps, 0, null)).toEqual({ mark: '↑', amount: '30' });
     expect(changeTone(fps, false)).toBe('muted');
+  });
+});
+
+describe('mergeAnalysis', () => {
+  it('lays the record over the result, but date, direction and gait always come from the record', () => {
+    const record = { createdAt: '2026-03-01T10:00:00Z', gait: undefined, status: null, surface: 'soft' };
+    const result = {
+      createdAt: 'old',
+      gait: 'walk',
+      direction: 'right_to_left',
+      status: 'warning',
+      analysisWarning: 'few steps',
+      surface: 'hard',
+      fps: 60,
+    };
+    expect(mergeAnalysis(record, result)).toEqual({
+      createdAt: '2026-03-01T10:00:00Z',
+      gait: undefined,
+      direction: undefined,
+      status: 'warning',
+      analysisWarning: 'few steps',
+      surface: 'soft',
+      fps: 60,
+    });
+    expect(mergeAnalysis({ status: 'completed' }, null)).toMatchObject({ status: 'completed' });
   });
 });
