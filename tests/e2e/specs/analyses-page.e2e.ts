@@ -54,8 +54,9 @@ describe("analyses page", () => {
     await resetBackend();
     await openPage(app.current(), "/", { "mode-watcher-mode": "light" });
     await signInNatively(app.current());
-    // At 1440 px the table has room for its eight desktop columns in this machine's font.
-    await app.current().setWindowSize(1440, 1000);
+    // At 1280 px, in this machine's sans-serif font, the eight desktop columns need more than the
+    // table's width, so the table shows its compact set: date, horse, anomalies and actions.
+    await app.current().setWindowSize(1280, 1000);
     await openPage(app.current(), "/app/analyses");
 
     const first = await rowsSettle(
@@ -76,13 +77,13 @@ describe("analyses page", () => {
       .current()
       .execute(
         (s: string) =>
-          [...document.querySelectorAll(`${s} [data-status]`)].map((b) =>
-            (b as HTMLElement).innerText.trim(),
+          [...document.querySelectorAll(`${s} [data-slot="link-button"]`)].map(
+            (b) => (b as HTMLElement).innerText.trim(),
           ),
         TABLE,
       )) as string[];
     assert.ok(
-      badges.includes("Completed") && badges.includes("Failed"),
+      badges.includes("Detected") && badges.includes("Not detected"),
       badges.join(),
     );
     const shared = await until("the shared list", () =>
@@ -97,16 +98,16 @@ describe("analyses page", () => {
 
     // A sort goes to the server at once; pressed twice more it is back to newest first.
     let seen = await lastSeen("/api/analyses");
-    await clickOn(app.current(), `${TABLE} [data-sort="gait"]`);
-    await until("the gait query", async () =>
+    await clickOn(app.current(), `${TABLE} [data-sort="horse"]`);
+    await until("the horse name query", async () =>
       (await listQueries(seen)).some(
-        (q) => q.sortBy === "gait" && q.sortDirection === "asc",
+        (q) => q.sortBy === "horseName" && q.sortDirection === "asc",
       )
         ? true
         : undefined,
     );
-    await clickOn(app.current(), `${TABLE} [data-sort="gait"]`);
-    await clickOn(app.current(), `${TABLE} [data-sort="gait"]`);
+    await clickOn(app.current(), `${TABLE} [data-sort="horse"]`);
+    await clickOn(app.current(), `${TABLE} [data-sort="horse"]`);
     await rowsSettle(
       app.current(),
       "the newest first again",

@@ -128,7 +128,7 @@ describe("comparison and shared analysis", () => {
     const session = await demoSignIn();
     const aurora = await auroraAnalyses(session.token);
     await clickOn(app.current(), '[data-testid="compare-mode"]');
-    await clickOn(app.current(), `tr[data-analysis-id="${aurora[0]}"]`);
+    await clickOn(app.current(), `tr[data-analysis-id="${aurora[0]}"] td:nth-child(2)`);
     const faded = await until("the other rows to fade", async () => {
       const ids = (await app
         .current()
@@ -145,7 +145,7 @@ describe("comparison and shared analysis", () => {
       !faded.includes(aurora[1]!),
       "the other Aurora trot analysis stays selectable",
     );
-    await clickOn(app.current(), `tr[data-analysis-id="${aurora[1]}"]`);
+    await clickOn(app.current(), `tr[data-analysis-id="${aurora[1]}"] td:nth-child(2)`);
     await screenshot(app.current(), "compare-mode-selected");
     await clickOn(app.current(), '[data-testid="compare-selected"]');
 
