@@ -23,8 +23,9 @@ const ROWS = `${TABLE} tbody tr[data-analysis-id]`;
 const rowTexts = (app: App) =>
   app.execute(
     (s: string) =>
-      [...document.querySelectorAll(s)].map((row) =>
-        (row as HTMLElement).innerText.replace(/\s+/g, " ").trim(),
+      [...document.querySelectorAll(s)].map(
+        (row) =>
+          `${row.getAttribute("data-analysis-id")} ${(row as HTMLElement).innerText.replace(/\s+/g, " ").trim()}`,
       ),
     ROWS,
   ) as Promise<string[]>;
@@ -37,6 +38,11 @@ const rowsSettle = (
     const rows = await rowTexts(app);
     return check(rows) ? rows : undefined;
   });
+// Each row text starts with the row's analysis id; the same rows are the same ids in order, whatever
+// the badges show while the layout is still measuring.
+const sameRows = (rows: string[], other: string[]) =>
+  rows.map((row) => row.split(" ")[0]).join() ===
+  other.map((row) => row.split(" ")[0]).join();
 const pageButton = (page: number) =>
   `${TABLE} nav[data-slot="pagination"] [data-value="${page}"]`;
 const listQueries = async (seen: number) =>
@@ -73,19 +79,23 @@ describe("analyses page", () => {
           pageButton(2),
         ),
     );
-    const badges = (await app
-      .current()
-      .execute(
-        (s: string) =>
-          [...document.querySelectorAll(`${s} [data-slot="link-button"]`)].map(
-            (b) => (b as HTMLElement).innerText.trim(),
-          ),
-        TABLE,
-      )) as string[];
-    assert.ok(
-      badges.includes("Detected") && badges.includes("Not detected"),
-      badges.join(),
-    );
+    // The anomalies badges: pills, or round marks whose text is for screen readers.
+    await until("the anomalies badges", async () => {
+      const badges = (await app
+        .current()
+        .execute(
+          (s: string) =>
+            [
+              ...document.querySelectorAll(
+                `${s} [data-slot="link-button"], ${s} [data-slot="anomalies-badge"]`,
+              ),
+            ].map((b) => b.textContent?.trim()),
+          TABLE,
+        )) as string[];
+      return badges.includes("Detected") && badges.includes("Not detected")
+        ? true
+        : undefined;
+    });
     const shared = await until("the shared list", () =>
       textOf(app.current(), '[data-slot="shared-analyses-list"]').then(
         (t) => t ?? undefined,
@@ -108,10 +118,8 @@ describe("analyses page", () => {
     );
     await clickOn(app.current(), `${TABLE} [data-sort="horse"]`);
     await clickOn(app.current(), `${TABLE} [data-sort="horse"]`);
-    await rowsSettle(
-      app.current(),
-      "the newest first again",
-      (rows) => rows.join() === first.join(),
+    await rowsSettle(app.current(), "the newest first again", (rows) =>
+      sameRows(rows, first),
     );
 
     // A search typed quickly goes out once, and only Brisko's analyses remain.
@@ -141,10 +149,8 @@ describe("analyses page", () => {
     await screenshot(app.current(), "analyses-page-no-results");
     pressKey("ctrl+a");
     pressKey("BackSpace");
-    await rowsSettle(
-      app.current(),
-      "all rows again",
-      (rows) => rows.join() === first.join(),
+    await rowsSettle(app.current(), "all rows again", (rows) =>
+      sameRows(rows, first),
     );
 
     // Page 2 holds the last three of eight.

@@ -20,6 +20,7 @@ import { pathOf, splashGone, textOf } from "../harness/screen.ts";
 
 const ROWS = '[data-slot="analyses-table"] tbody tr[data-analysis-id]';
 const LIGHT = { "mode-watcher-mode": "light" };
+const SHARE_BUTTON = '[data-slot="shared-analyses-list"] button[data-share-id]';
 
 const textUntil = (
   app: App,
@@ -69,21 +70,7 @@ describe("comparison and shared analysis", () => {
     const token = new URL(link.url).hash.replace(/^#token=/, "");
     assert.match(token, /^[0-9a-f]{64}$/);
 
-    // A token one character short asks nothing.
     let seen = await lastSeen("/api/shared-analyses");
-    await openPage(
-      app.current(),
-      `/shared-analysis?token=${token.slice(1)}`,
-      LIGHT,
-    );
-    await textUntil(app.current(), '[data-testid="shared-state"]', (t) =>
-      t.includes("This link is unavailable, revoked or expired."),
-    );
-    await splashGone(app.current());
-    await screenshot(app.current(), "shared-analysis-unavailable");
-    assert.deepEqual(await requestsSince("/api/shared-analyses", seen), []);
-
-    seen = await lastSeen("/api/shared-analyses");
     await openPage(app.current(), `/shared-analysis#token=${token}`, LIGHT);
     const shown = await textUntil(
       app.current(),
@@ -105,6 +92,20 @@ describe("comparison and shared analysis", () => {
     assert.equal(requests[0].headers.authorization, undefined);
     await splashGone(app.current());
     await screenshot(app.current(), "shared-analysis-by-link");
+
+    // A token one character short asks nothing.
+    seen = await lastSeen("/api/shared-analyses");
+    await openPage(
+      app.current(),
+      `/shared-analysis?token=${token.slice(1)}`,
+      LIGHT,
+    );
+    await textUntil(app.current(), '[data-testid="shared-state"]', (t) =>
+      t.includes("This link is unavailable, revoked or expired."),
+    );
+    await splashGone(app.current());
+    await screenshot(app.current(), "shared-analysis-unavailable");
+    assert.deepEqual(await requestsSince("/api/shared-analyses", seen), []);
   });
 
   test("compare mode opens Aurora's comparison, and a received share opens read-only", async () => {
@@ -128,7 +129,10 @@ describe("comparison and shared analysis", () => {
     const session = await demoSignIn();
     const aurora = await auroraAnalyses(session.token);
     await clickOn(app.current(), '[data-testid="compare-mode"]');
-    await clickOn(app.current(), `tr[data-analysis-id="${aurora[0]}"] td:nth-child(2)`);
+    await clickOn(
+      app.current(),
+      `tr[data-analysis-id="${aurora[0]}"] td:nth-child(2)`,
+    );
     const faded = await until("the other rows to fade", async () => {
       const ids = (await app
         .current()
@@ -145,7 +149,10 @@ describe("comparison and shared analysis", () => {
       !faded.includes(aurora[1]!),
       "the other Aurora trot analysis stays selectable",
     );
-    await clickOn(app.current(), `tr[data-analysis-id="${aurora[1]}"] td:nth-child(2)`);
+    await clickOn(
+      app.current(),
+      `tr[data-analysis-id="${aurora[1]}"] td:nth-child(2)`,
+    );
     await screenshot(app.current(), "compare-mode-selected");
     await clickOn(app.current(), '[data-testid="compare-selected"]');
 
@@ -185,10 +192,17 @@ describe("comparison and shared analysis", () => {
 
     // The share that Lena sent opens read-only, with the way to remove it from the list.
     await openPage(app.current(), "/app/analyses");
-    await clickOn(
-      app.current(),
-      '[data-slot="shared-analyses-list"] button[data-share-id]',
+    await until("the shared list", async () =>
+      (await app
+        .current()
+        .execute(
+          (s: string) => document.querySelector(s) !== null,
+          SHARE_BUTTON,
+        ))
+        ? true
+        : undefined,
     );
+    await clickOn(app.current(), SHARE_BUTTON);
     await textUntil(app.current(), '[data-testid="shared-analysis"]', (t) =>
       t.includes("Duna"),
     );
