@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Sammenligning: {name}',
     analysesCount: '{count} analyser',
     overTime: 'Over tid',
-    overTimeDescription: 'Fundene i hver analyse, den ældste først. Tryk på en dato for at sammenligne den med analysen før.',
+    overTimeDescription:
+      'Fundene i hver analyse, den ældste først. Tryk på en dato for at sammenligne den med analysen før.',
     comparing: 'Sammenligner',
     earlier: 'Tidligere',
     later: 'Senere',
     conditionsDiffer: 'Optaget under forskellige forhold',
-    conditionsDifferDescription: 'Underlag, opvarmning, beslag eller en diagnostisk test kan i sig selv ændre bevægelsen: husk det, når du læser ændringerne.',
+    conditionsDifferDescription:
+      'Underlag, opvarmning, beslag eller en diagnostisk test kan i sig selv ændre bevægelsen: husk det, når du læser ændringerne.',
     conditionsNone: 'Der er ikke angivet nogen optageforhold.',
     pairTitle: 'Side om side',
     openAnalysis: 'Åbn analyse',
     measurements: 'Målinger',
-    measurementsDescription: 'Værdierne i begge analyser og hvordan de ændrede sig. En pil markerer en ændring, der er større end den sædvanlige variation mellem optagelser.',
+    measurementsDescription:
+      'Værdierne i begge analyser og hvordan de ændrede sig. En pil markerer en ændring, der er større end den sædvanlige variation mellem optagelser.',
     change: 'Ændring',
     rangePct: 'Forskel (% af udsvinget)',
     recording: 'Optagelse',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Sammenlignet med analysen fra {date} viser {name} tegn på bedring.',
         worsened: 'Sammenlignet med analysen fra {date} viser {name} større forskelle.',
-        mixed: 'Sammenlignet med analysen fra {date} er nogle af fundene hos {name} blevet bedre og andre ikke.',
+        mixed:
+          'Sammenlignet med analysen fra {date} er nogle af fundene hos {name} blevet bedre og andre ikke.',
         unchanged: 'Sammenlignet med analysen fra {date} bevæger {name} sig omtrent ens.',
-        noData: 'Sammenlignet med analysen fra {date} er der for få data til at sige, hvordan {name} har ændret sig.',
+        noData:
+          'Sammenlignet med analysen fra {date} er der for få data til at sige, hvordan {name} har ændret sig.',
       },
       period: {
         improved: 'Over {count} analyser siden {date} gik fundene fra {from} til {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Bliv ved med at optage af og til: en række analyser viser ændringer tidligt.',
       },
       notes: {
-        sameDay: 'De to analyser er optaget med under et døgns mellemrum: forskellene afspejler måske mere øjeblikket end en tendens.',
-        lessReliable: 'En af de to analyser har en advarsel eller lav videokvalitet, så denne sammenligning er mindre pålidelig.',
-        sideChanged: 'Et fund har skiftet side mellem de to analyser: det sker med lette fund og er en ny optagelse værd.',
+        sameDay:
+          'De to analyser er optaget med under et døgns mellemrum: forskellene afspejler måske mere øjeblikket end en tendens.',
+        lessReliable:
+          'En af de to analyser har en advarsel eller lav videokvalitet, så denne sammenligning er mindre pålidelig.',
+        sideChanged:
+          'Et fund har skiftet side mellem de to analyser: det sker med lette fund og er en ny optagelse værd.',
       },
     },
   },

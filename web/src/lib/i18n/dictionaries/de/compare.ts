@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Vergleich: {name}',
     analysesCount: '{count} Analysen',
     overTime: 'Im Verlauf',
-    overTimeDescription: 'Die Befunde jeder Analyse, die älteste zuerst. Tippe auf ein Datum, um es mit der Analyse davor zu vergleichen.',
+    overTimeDescription:
+      'Die Befunde jeder Analyse, die älteste zuerst. Tippe auf ein Datum, um es mit der Analyse davor zu vergleichen.',
     comparing: 'Vergleich',
     earlier: 'Früher',
     later: 'Später',
     conditionsDiffer: 'Unter verschiedenen Bedingungen aufgenommen',
-    conditionsDifferDescription: 'Boden, Aufwärmen, Beschlag oder ein diagnostischer Test können die Bewegung von sich aus verändern: Berücksichtige das beim Lesen der Veränderungen.',
+    conditionsDifferDescription:
+      'Boden, Aufwärmen, Beschlag oder ein diagnostischer Test können die Bewegung von sich aus verändern: Berücksichtige das beim Lesen der Veränderungen.',
     conditionsNone: 'Es wurden keine Aufnahmebedingungen angegeben.',
     pairTitle: 'Nebeneinander',
     openAnalysis: 'Analyse öffnen',
     measurements: 'Messwerte',
-    measurementsDescription: 'Die Werte beider Analysen und wie sie sich verändert haben. Ein Pfeil markiert eine Veränderung, die größer ist als die übliche Schwankung zwischen Aufnahmen.',
+    measurementsDescription:
+      'Die Werte beider Analysen und wie sie sich verändert haben. Ein Pfeil markiert eine Veränderung, die größer ist als die übliche Schwankung zwischen Aufnahmen.',
     change: 'Veränderung',
     rangePct: 'Differenz (% des Bereichs)',
     recording: 'Aufnahme',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Im Vergleich zur Analyse vom {date} zeigt {name} Anzeichen einer Besserung.',
         worsened: 'Im Vergleich zur Analyse vom {date} zeigt {name} größere Differenzen.',
-        mixed: 'Im Vergleich zur Analyse vom {date} haben sich manche Befunde von {name} verbessert, andere nicht.',
+        mixed:
+          'Im Vergleich zur Analyse vom {date} haben sich manche Befunde von {name} verbessert, andere nicht.',
         unchanged: 'Im Vergleich zur Analyse vom {date} bewegt sich {name} etwa gleich.',
-        noData: 'Im Vergleich zur Analyse vom {date} gibt es zu wenig Daten, um zu sagen, wie sich {name} verändert hat.',
+        noData:
+          'Im Vergleich zur Analyse vom {date} gibt es zu wenig Daten, um zu sagen, wie sich {name} verändert hat.',
       },
       period: {
         improved: 'Über {count} Analysen seit dem {date} gingen die Befunde von {from} zu {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Nimm weiterhin ab und zu auf: Eine Reihe von Analysen zeigt Veränderungen früh.',
       },
       notes: {
-        sameDay: 'Die beiden Analysen liegen weniger als einen Tag auseinander: Die Differenzen spiegeln eher den Moment als einen Trend.',
-        lessReliable: 'Eine der beiden Analysen hat eine Warnung oder eine geringe Videoqualität, daher ist dieser Vergleich weniger verlässlich.',
-        sideChanged: 'Ein Befund hat zwischen den beiden Analysen die Seite gewechselt: Das kommt bei leichten Befunden vor und ist eine neue Aufnahme wert.',
+        sameDay:
+          'Die beiden Analysen liegen weniger als einen Tag auseinander: Die Differenzen spiegeln eher den Moment als einen Trend.',
+        lessReliable:
+          'Eine der beiden Analysen hat eine Warnung oder eine geringe Videoqualität, daher ist dieser Vergleich weniger verlässlich.',
+        sideChanged:
+          'Ein Befund hat zwischen den beiden Analysen die Seite gewechselt: Das kommt bei leichten Befunden vor und ist eine neue Aufnahme wert.',
       },
     },
   },

@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Compare: {name}',
     analysesCount: '{count} analyses',
     overTime: 'Over time',
-    overTimeDescription: 'The findings of each analysis, oldest first. Press a date to compare it with the analysis before it.',
+    overTimeDescription:
+      'The findings of each analysis, oldest first. Press a date to compare it with the analysis before it.',
     comparing: 'Comparing',
     earlier: 'Earlier',
     later: 'Later',
     conditionsDiffer: 'Recorded in different conditions',
-    conditionsDifferDescription: 'Ground, warm-up, shoeing or a diagnostic test can change the movement by themselves: keep them in mind when reading the changes.',
+    conditionsDifferDescription:
+      'Ground, warm-up, shoeing or a diagnostic test can change the movement by themselves: keep them in mind when reading the changes.',
     conditionsNone: 'No recording conditions were given.',
     pairTitle: 'Side by side',
     openAnalysis: 'Open analysis',
     measurements: 'Measurements',
-    measurementsDescription: 'The values of both analyses and how they changed. An arrow marks a change larger than the usual variation between recordings.',
+    measurementsDescription:
+      'The values of both analyses and how they changed. An arrow marks a change larger than the usual variation between recordings.',
     change: 'Change',
     rangePct: 'Difference (% of range)',
     recording: 'Recording',
@@ -120,9 +123,12 @@ export default {
         monitor: 'Keep recording from time to time: a series of analyses shows changes early.',
       },
       notes: {
-        sameDay: 'The two analyses were recorded less than a day apart: the differences may reflect the moment more than a trend.',
-        lessReliable: 'One of the two analyses has a warning or a low video quality, so this comparison is less reliable.',
-        sideChanged: 'A finding changed side between the two analyses: this happens with slight findings and is worth a new recording.',
+        sameDay:
+          'The two analyses were recorded less than a day apart: the differences may reflect the moment more than a trend.',
+        lessReliable:
+          'One of the two analyses has a warning or a low video quality, so this comparison is less reliable.',
+        sideChanged:
+          'A finding changed side between the two analyses: this happens with slight findings and is worth a new recording.',
       },
     },
   },

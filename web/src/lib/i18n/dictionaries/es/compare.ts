@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Comparación: {name}',
     analysesCount: '{count} análisis',
     overTime: 'A lo largo del tiempo',
-    overTimeDescription: 'Los hallazgos de cada análisis, el más antiguo primero. Pulsa una fecha para compararla con el análisis anterior.',
+    overTimeDescription:
+      'Los hallazgos de cada análisis, el más antiguo primero. Pulsa una fecha para compararla con el análisis anterior.',
     comparing: 'Comparando',
     earlier: 'Anterior',
     later: 'Posterior',
     conditionsDiffer: 'Grabados en condiciones distintas',
-    conditionsDifferDescription: 'El suelo, el calentamiento, el herraje o una prueba diagnóstica pueden cambiar el movimiento por sí solos: tenlo en cuenta al leer los cambios.',
+    conditionsDifferDescription:
+      'El suelo, el calentamiento, el herraje o una prueba diagnóstica pueden cambiar el movimiento por sí solos: tenlo en cuenta al leer los cambios.',
     conditionsNone: 'No se indicaron condiciones de grabación.',
     pairTitle: 'Lado a lado',
     openAnalysis: 'Abrir análisis',
     measurements: 'Mediciones',
-    measurementsDescription: 'Los valores de ambos análisis y cómo cambiaron. Una flecha marca un cambio mayor que la variación habitual entre grabaciones.',
+    measurementsDescription:
+      'Los valores de ambos análisis y cómo cambiaron. Una flecha marca un cambio mayor que la variación habitual entre grabaciones.',
     change: 'Cambio',
     rangePct: 'Diferencia (% del rango)',
     recording: 'Grabación',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'En comparación con el análisis del {date}, {name} muestra signos de mejora.',
         worsened: 'En comparación con el análisis del {date}, {name} muestra diferencias mayores.',
-        mixed: 'En comparación con el análisis del {date}, algunos hallazgos de {name} han mejorado y otros no.',
+        mixed:
+          'En comparación con el análisis del {date}, algunos hallazgos de {name} han mejorado y otros no.',
         unchanged: 'En comparación con el análisis del {date}, {name} se mueve más o menos igual.',
-        noData: 'En comparación con el análisis del {date}, no hay datos suficientes para decir cómo ha cambiado {name}.',
+        noData:
+          'En comparación con el análisis del {date}, no hay datos suficientes para decir cómo ha cambiado {name}.',
       },
       period: {
         improved: 'En {count} análisis desde el {date}, los hallazgos pasaron de {from} a {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Sigue grabando de vez en cuando: una serie de análisis muestra pronto los cambios.',
       },
       notes: {
-        sameDay: 'Los dos análisis se grabaron con menos de un día de diferencia: las diferencias pueden reflejar el momento más que una tendencia.',
-        lessReliable: 'Uno de los dos análisis tiene un aviso o una calidad de vídeo baja, así que esta comparación es menos fiable.',
-        sideChanged: 'Un hallazgo cambió de lado entre los dos análisis: ocurre con hallazgos leves y merece una nueva grabación.',
+        sameDay:
+          'Los dos análisis se grabaron con menos de un día de diferencia: las diferencias pueden reflejar el momento más que una tendencia.',
+        lessReliable:
+          'Uno de los dos análisis tiene un aviso o una calidad de vídeo baja, así que esta comparación es menos fiable.',
+        sideChanged:
+          'Un hallazgo cambió de lado entre los dos análisis: ocurre con hallazgos leves y merece una nueva grabación.',
       },
     },
   },

@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Comparaison : {name}',
     analysesCount: '{count} analyses',
     overTime: 'Au fil du temps',
-    overTimeDescription: 'Les constats de chaque analyse, la plus ancienne d’abord. Appuyez sur une date pour la comparer avec l’analyse précédente.',
+    overTimeDescription:
+      'Les constats de chaque analyse, la plus ancienne d’abord. Appuyez sur une date pour la comparer avec l’analyse précédente.',
     comparing: 'Comparaison',
     earlier: 'Plus ancienne',
     later: 'Plus récente',
     conditionsDiffer: 'Enregistrées dans des conditions différentes',
-    conditionsDifferDescription: 'Le sol, l’échauffement, la ferrure ou un test diagnostique peuvent à eux seuls modifier le mouvement : tenez-en compte en lisant les changements.',
+    conditionsDifferDescription:
+      'Le sol, l’échauffement, la ferrure ou un test diagnostique peuvent à eux seuls modifier le mouvement : tenez-en compte en lisant les changements.',
     conditionsNone: 'Aucune condition d’enregistrement n’a été indiquée.',
     pairTitle: 'Côte à côte',
     openAnalysis: 'Ouvrir l’analyse',
     measurements: 'Mesures',
-    measurementsDescription: 'Les valeurs des deux analyses et leur évolution. Une flèche signale un changement plus grand que la variation habituelle entre deux enregistrements.',
+    measurementsDescription:
+      'Les valeurs des deux analyses et leur évolution. Une flèche signale un changement plus grand que la variation habituelle entre deux enregistrements.',
     change: 'Évolution',
     rangePct: 'Différence (% de l’amplitude)',
     recording: 'Enregistrement',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Par rapport à l’analyse du {date}, {name} montre des signes d’amélioration.',
         worsened: 'Par rapport à l’analyse du {date}, {name} montre des différences plus grandes.',
-        mixed: 'Par rapport à l’analyse du {date}, certains constats de {name} se sont améliorés, d’autres non.',
+        mixed:
+          'Par rapport à l’analyse du {date}, certains constats de {name} se sont améliorés, d’autres non.',
         unchanged: 'Par rapport à l’analyse du {date}, {name} se déplace à peu près de la même façon.',
-        noData: 'Par rapport à l’analyse du {date}, les données ne suffisent pas pour dire comment {name} a évolué.',
+        noData:
+          'Par rapport à l’analyse du {date}, les données ne suffisent pas pour dire comment {name} a évolué.',
       },
       period: {
         improved: 'Sur {count} analyses depuis le {date}, les constats sont passés de {from} à {to}.',
@@ -117,12 +122,16 @@ export default {
       nextSteps: {
         vet: 'Nous recommandons de faire examiner {name} par un vétérinaire et de lui montrer les deux analyses.',
         confirm: 'Enregistrez une nouvelle analyse dans quelques semaines pour confirmer l’amélioration.',
-        monitor: 'Continuez à enregistrer de temps en temps : une série d’analyses montre tôt les changements.',
+        monitor:
+          'Continuez à enregistrer de temps en temps : une série d’analyses montre tôt les changements.',
       },
       notes: {
-        sameDay: 'Les deux analyses ont moins d’un jour d’écart : les différences reflètent peut-être le moment plus qu’une tendance.',
-        lessReliable: 'L’une des deux analyses a un avertissement ou une faible qualité vidéo : cette comparaison est donc moins fiable.',
-        sideChanged: 'Un constat a changé de côté entre les deux analyses : cela arrive avec des constats légers et mérite un nouvel enregistrement.',
+        sameDay:
+          'Les deux analyses ont moins d’un jour d’écart : les différences reflètent peut-être le moment plus qu’une tendance.',
+        lessReliable:
+          'L’une des deux analyses a un avertissement ou une faible qualité vidéo : cette comparaison est donc moins fiable.',
+        sideChanged:
+          'Un constat a changé de côté entre les deux analyses : cela arrive avec des constats légers et mérite un nouvel enregistrement.',
       },
     },
   },

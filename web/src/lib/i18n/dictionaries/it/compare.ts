@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Confronto: {name}',
     analysesCount: '{count} analisi',
     overTime: 'Nel tempo',
-    overTimeDescription: 'I rilievi di ogni analisi, dalla più vecchia. Premi una data per confrontarla con l’analisi precedente.',
+    overTimeDescription:
+      'I rilievi di ogni analisi, dalla più vecchia. Premi una data per confrontarla con l’analisi precedente.',
     comparing: 'Confronto',
     earlier: 'Precedente',
     later: 'Successiva',
     conditionsDiffer: 'Registrate in condizioni diverse',
-    conditionsDifferDescription: 'Il terreno, il riscaldamento, la ferratura o un test diagnostico possono cambiare da soli il movimento: tienine conto leggendo i cambiamenti.',
+    conditionsDifferDescription:
+      'Il terreno, il riscaldamento, la ferratura o un test diagnostico possono cambiare da soli il movimento: tienine conto leggendo i cambiamenti.',
     conditionsNone: 'Non sono state indicate condizioni di registrazione.',
     pairTitle: 'Fianco a fianco',
     openAnalysis: 'Apri l’analisi',
     measurements: 'Misure',
-    measurementsDescription: 'I valori delle due analisi e come sono cambiati. Una freccia segna un cambiamento maggiore della variazione abituale tra due registrazioni.',
+    measurementsDescription:
+      'I valori delle due analisi e come sono cambiati. Una freccia segna un cambiamento maggiore della variazione abituale tra due registrazioni.',
     change: 'Variazione',
     rangePct: 'Differenza (% dell’escursione)',
     recording: 'Registrazione',
@@ -120,9 +123,12 @@ export default {
         monitor: 'Continua a registrare ogni tanto: una serie di analisi mostra presto i cambiamenti.',
       },
       notes: {
-        sameDay: 'Le due analisi sono state registrate a meno di un giorno di distanza: le differenze possono riflettere il momento più che una tendenza.',
-        lessReliable: 'Una delle due analisi ha un avviso o una bassa qualità video, quindi questo confronto è meno affidabile.',
-        sideChanged: 'Un rilievo ha cambiato lato tra le due analisi: succede con rilievi lievi e merita una nuova registrazione.',
+        sameDay:
+          'Le due analisi sono state registrate a meno di un giorno di distanza: le differenze possono riflettere il momento più che una tendenza.',
+        lessReliable:
+          'Una delle due analisi ha un avviso o una bassa qualità video, quindi questo confronto è meno affidabile.',
+        sideChanged:
+          'Un rilievo ha cambiato lato tra le due analisi: succede con rilievi lievi e merita una nuova registrazione.',
       },
     },
   },

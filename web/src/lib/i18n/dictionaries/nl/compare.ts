@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Vergelijking: {name}',
     analysesCount: '{count} analyses',
     overTime: 'In de loop van de tijd',
-    overTimeDescription: 'De bevindingen van elke analyse, de oudste eerst. Druk op een datum om die te vergelijken met de analyse ervoor.',
+    overTimeDescription:
+      'De bevindingen van elke analyse, de oudste eerst. Druk op een datum om die te vergelijken met de analyse ervoor.',
     comparing: 'Vergelijking',
     earlier: 'Eerder',
     later: 'Later',
     conditionsDiffer: 'Opgenomen onder verschillende omstandigheden',
-    conditionsDifferDescription: 'Ondergrond, opwarmen, beslag of een diagnostische test kunnen de beweging op zich al veranderen: houd daar rekening mee bij het lezen van de veranderingen.',
+    conditionsDifferDescription:
+      'Ondergrond, opwarmen, beslag of een diagnostische test kunnen de beweging op zich al veranderen: houd daar rekening mee bij het lezen van de veranderingen.',
     conditionsNone: 'Er zijn geen opnameomstandigheden opgegeven.',
     pairTitle: 'Naast elkaar',
     openAnalysis: 'Analyse openen',
     measurements: 'Metingen',
-    measurementsDescription: 'De waarden van beide analyses en hoe ze veranderden. Een pijl markeert een verandering die groter is dan de gebruikelijke variatie tussen opnames.',
+    measurementsDescription:
+      'De waarden van beide analyses en hoe ze veranderden. Een pijl markeert een verandering die groter is dan de gebruikelijke variatie tussen opnames.',
     change: 'Verandering',
     rangePct: 'Verschil (% van het bereik)',
     recording: 'Opname',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Vergeleken met de analyse van {date} toont {name} tekenen van verbetering.',
         worsened: 'Vergeleken met de analyse van {date} toont {name} grotere verschillen.',
-        mixed: 'Vergeleken met de analyse van {date} zijn sommige bevindingen van {name} verbeterd en andere niet.',
+        mixed:
+          'Vergeleken met de analyse van {date} zijn sommige bevindingen van {name} verbeterd en andere niet.',
         unchanged: 'Vergeleken met de analyse van {date} beweegt {name} ongeveer hetzelfde.',
-        noData: 'Vergeleken met de analyse van {date} zijn er te weinig gegevens om te zeggen hoe {name} veranderd is.',
+        noData:
+          'Vergeleken met de analyse van {date} zijn er te weinig gegevens om te zeggen hoe {name} veranderd is.',
       },
       period: {
         improved: 'Over {count} analyses sinds {date} gingen de bevindingen van {from} naar {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Blijf af en toe opnemen: een reeks analyses toont veranderingen vroeg.',
       },
       notes: {
-        sameDay: 'De twee analyses liggen minder dan een dag uit elkaar: de verschillen zeggen misschien meer over het moment dan over een trend.',
-        lessReliable: 'Een van de twee analyses heeft een waarschuwing of een lage videokwaliteit, dus deze vergelijking is minder betrouwbaar.',
-        sideChanged: 'Een bevinding is tussen de twee analyses van kant gewisseld: dat gebeurt bij lichte bevindingen en is een nieuwe opname waard.',
+        sameDay:
+          'De twee analyses liggen minder dan een dag uit elkaar: de verschillen zeggen misschien meer over het moment dan over een trend.',
+        lessReliable:
+          'Een van de twee analyses heeft een waarschuwing of een lage videokwaliteit, dus deze vergelijking is minder betrouwbaar.',
+        sideChanged:
+          'Een bevinding is tussen de twee analyses van kant gewisseld: dat gebeurt bij lichte bevindingen en is een nieuwe opname waard.',
       },
     },
   },

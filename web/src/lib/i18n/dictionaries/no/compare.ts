@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Sammenligning: {name}',
     analysesCount: '{count} analyser',
     overTime: 'Over tid',
-    overTimeDescription: 'Funnene i hver analyse, den eldste først. Trykk på en dato for å sammenligne den med analysen før.',
+    overTimeDescription:
+      'Funnene i hver analyse, den eldste først. Trykk på en dato for å sammenligne den med analysen før.',
     comparing: 'Sammenligner',
     earlier: 'Tidligere',
     later: 'Senere',
     conditionsDiffer: 'Tatt opp under ulike forhold',
-    conditionsDifferDescription: 'Underlag, oppvarming, skoing eller en diagnostisk test kan i seg selv endre bevegelsen: husk det når du leser endringene.',
+    conditionsDifferDescription:
+      'Underlag, oppvarming, skoing eller en diagnostisk test kan i seg selv endre bevegelsen: husk det når du leser endringene.',
     conditionsNone: 'Ingen opptaksforhold ble oppgitt.',
     pairTitle: 'Side om side',
     openAnalysis: 'Åpne analysen',
     measurements: 'Målinger',
-    measurementsDescription: 'Verdiene i begge analysene og hvordan de endret seg. En pil markerer en endring som er større enn den vanlige variasjonen mellom opptak.',
+    measurementsDescription:
+      'Verdiene i begge analysene og hvordan de endret seg. En pil markerer en endring som er større enn den vanlige variasjonen mellom opptak.',
     change: 'Endring',
     rangePct: 'Forskjell (% av utslaget)',
     recording: 'Opptak',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Sammenlignet med analysen fra {date} viser {name} tegn på bedring.',
         worsened: 'Sammenlignet med analysen fra {date} viser {name} større forskjeller.',
-        mixed: 'Sammenlignet med analysen fra {date} har noen av funnene hos {name} blitt bedre og andre ikke.',
+        mixed:
+          'Sammenlignet med analysen fra {date} har noen av funnene hos {name} blitt bedre og andre ikke.',
         unchanged: 'Sammenlignet med analysen fra {date} beveger {name} seg omtrent likt.',
-        noData: 'Sammenlignet med analysen fra {date} er det for lite data til å si hvordan {name} har endret seg.',
+        noData:
+          'Sammenlignet med analysen fra {date} er det for lite data til å si hvordan {name} har endret seg.',
       },
       period: {
         improved: 'Over {count} analyser siden {date} gikk funnene fra {from} til {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Fortsett å ta opp av og til: en rekke analyser viser endringer tidlig.',
       },
       notes: {
-        sameDay: 'De to analysene er tatt opp med under ett døgns mellomrom: forskjellene gjenspeiler kanskje mer øyeblikket enn en trend.',
-        lessReliable: 'En av de to analysene har en advarsel eller lav videokvalitet, så denne sammenligningen er mindre pålitelig.',
-        sideChanged: 'Et funn har byttet side mellom de to analysene: det skjer med lette funn og er verdt et nytt opptak.',
+        sameDay:
+          'De to analysene er tatt opp med under ett døgns mellomrom: forskjellene gjenspeiler kanskje mer øyeblikket enn en trend.',
+        lessReliable:
+          'En av de to analysene har en advarsel eller lav videokvalitet, så denne sammenligningen er mindre pålitelig.',
+        sideChanged:
+          'Et funn har byttet side mellom de to analysene: det skjer med lette funn og er verdt et nytt opptak.',
       },
     },
   },

@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Porównanie: {name}',
     analysesCount: 'Analizy: {count}',
     overTime: 'W czasie',
-    overTimeDescription: 'Wyniki każdej analizy, od najstarszej. Naciśnij datę, aby porównać ją z poprzednią analizą.',
+    overTimeDescription:
+      'Wyniki każdej analizy, od najstarszej. Naciśnij datę, aby porównać ją z poprzednią analizą.',
     comparing: 'Porównanie',
     earlier: 'Wcześniejsza',
     later: 'Późniejsza',
     conditionsDiffer: 'Nagrane w różnych warunkach',
-    conditionsDifferDescription: 'Podłoże, rozgrzewka, kucie lub test diagnostyczny mogą same zmienić ruch: weź to pod uwagę, czytając zmiany.',
+    conditionsDifferDescription:
+      'Podłoże, rozgrzewka, kucie lub test diagnostyczny mogą same zmienić ruch: weź to pod uwagę, czytając zmiany.',
     conditionsNone: 'Nie podano warunków nagrania.',
     pairTitle: 'Obok siebie',
     openAnalysis: 'Otwórz analizę',
     measurements: 'Pomiary',
-    measurementsDescription: 'Wartości obu analiz i to, jak się zmieniły. Strzałka oznacza zmianę większą niż zwykła zmienność między nagraniami.',
+    measurementsDescription:
+      'Wartości obu analiz i to, jak się zmieniły. Strzałka oznacza zmianę większą niż zwykła zmienność między nagraniami.',
     change: 'Zmiana',
     rangePct: 'Różnica (% zakresu)',
     recording: 'Nagranie',
@@ -101,7 +104,8 @@ export default {
         worsened: 'W porównaniu z analizą z {date} {name} wykazuje większe różnice.',
         mixed: 'W porównaniu z analizą z {date} niektóre wyniki {name} się poprawiły, a inne nie.',
         unchanged: 'W porównaniu z analizą z {date} {name} porusza się mniej więcej tak samo.',
-        noData: 'W porównaniu z analizą z {date} jest za mało danych, aby powiedzieć, jak zmienił się {name}.',
+        noData:
+          'W porównaniu z analizą z {date} jest za mało danych, aby powiedzieć, jak zmienił się {name}.',
       },
       period: {
         improved: 'W {count} analizach od {date} wyniki zmieniły się z {from} na {to}.',
@@ -120,9 +124,12 @@ export default {
         monitor: 'Nagrywaj od czasu do czasu: seria analiz wcześnie pokazuje zmiany.',
       },
       notes: {
-        sameDay: 'Obie analizy nagrano w odstępie krótszym niż dzień: różnice mogą odzwierciedlać chwilę, a nie trend.',
-        lessReliable: 'Jedna z dwóch analiz ma ostrzeżenie lub niską jakość wideo, więc to porównanie jest mniej wiarygodne.',
-        sideChanged: 'Jeden z wyników zmienił stronę między analizami: zdarza się to przy łagodnych wynikach i warto nagrać ponownie.',
+        sameDay:
+          'Obie analizy nagrano w odstępie krótszym niż dzień: różnice mogą odzwierciedlać chwilę, a nie trend.',
+        lessReliable:
+          'Jedna z dwóch analiz ma ostrzeżenie lub niską jakość wideo, więc to porównanie jest mniej wiarygodne.',
+        sideChanged:
+          'Jeden z wyników zmienił stronę między analizami: zdarza się to przy łagodnych wynikach i warto nagrać ponownie.',
       },
     },
   },

@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Comparação: {name}',
     analysesCount: '{count} análises',
     overTime: 'Ao longo do tempo',
-    overTimeDescription: 'As observações de cada análise, da mais antiga para a mais recente. Toque numa data para a comparar com a análise anterior.',
+    overTimeDescription:
+      'As observações de cada análise, da mais antiga para a mais recente. Toque numa data para a comparar com a análise anterior.',
     comparing: 'A comparar',
     earlier: 'Anterior',
     later: 'Posterior',
     conditionsDiffer: 'Gravadas em condições diferentes',
-    conditionsDifferDescription: 'O piso, o aquecimento, a ferração ou um teste de diagnóstico podem alterar o movimento por si só: tenha-o em conta ao ler as mudanças.',
+    conditionsDifferDescription:
+      'O piso, o aquecimento, a ferração ou um teste de diagnóstico podem alterar o movimento por si só: tenha-o em conta ao ler as mudanças.',
     conditionsNone: 'Não foram indicadas condições de gravação.',
     pairTitle: 'Lado a lado',
     openAnalysis: 'Abrir análise',
     measurements: 'Medições',
-    measurementsDescription: 'Os valores das duas análises e como mudaram. Uma seta assinala uma mudança maior do que a variação habitual entre gravações.',
+    measurementsDescription:
+      'Os valores das duas análises e como mudaram. Uma seta assinala uma mudança maior do que a variação habitual entre gravações.',
     change: 'Mudança',
     rangePct: 'Diferença (% da amplitude)',
     recording: 'Gravação',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Em comparação com a análise de {date}, {name} mostra sinais de melhoria.',
         worsened: 'Em comparação com a análise de {date}, {name} mostra diferenças maiores.',
-        mixed: 'Em comparação com a análise de {date}, algumas observações de {name} melhoraram e outras não.',
+        mixed:
+          'Em comparação com a análise de {date}, algumas observações de {name} melhoraram e outras não.',
         unchanged: 'Em comparação com a análise de {date}, {name} move-se mais ou menos da mesma forma.',
-        noData: 'Em comparação com a análise de {date}, não há dados suficientes para dizer como {name} mudou.',
+        noData:
+          'Em comparação com a análise de {date}, não há dados suficientes para dizer como {name} mudou.',
       },
       period: {
         improved: 'Em {count} análises desde {date}, as observações passaram de {from} para {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Continue a gravar de vez em quando: uma série de análises mostra cedo as mudanças.',
       },
       notes: {
-        sameDay: 'As duas análises foram gravadas com menos de um dia de intervalo: as diferenças podem refletir o momento mais do que uma tendência.',
-        lessReliable: 'Uma das duas análises tem um aviso ou uma qualidade de vídeo baixa, por isso esta comparação é menos fiável.',
-        sideChanged: 'Uma observação mudou de lado entre as duas análises: acontece com observações ligeiras e justifica uma nova gravação.',
+        sameDay:
+          'As duas análises foram gravadas com menos de um dia de intervalo: as diferenças podem refletir o momento mais do que uma tendência.',
+        lessReliable:
+          'Uma das duas análises tem um aviso ou uma qualidade de vídeo baixa, por isso esta comparação é menos fiável.',
+        sideChanged:
+          'Uma observação mudou de lado entre as duas análises: acontece com observações ligeiras e justifica uma nova gravação.',
       },
     },
   },

@@ -13,17 +13,20 @@ export default {
     pageTitle: 'Jämförelse: {name}',
     analysesCount: '{count} analyser',
     overTime: 'Över tid',
-    overTimeDescription: 'Fynden i varje analys, den äldsta först. Tryck på ett datum för att jämföra det med analysen före.',
+    overTimeDescription:
+      'Fynden i varje analys, den äldsta först. Tryck på ett datum för att jämföra det med analysen före.',
     comparing: 'Jämför',
     earlier: 'Tidigare',
     later: 'Senare',
     conditionsDiffer: 'Inspelade under olika förhållanden',
-    conditionsDifferDescription: 'Underlag, uppvärmning, skoning eller ett diagnostiskt test kan i sig ändra rörelsen: tänk på det när du läser förändringarna.',
+    conditionsDifferDescription:
+      'Underlag, uppvärmning, skoning eller ett diagnostiskt test kan i sig ändra rörelsen: tänk på det när du läser förändringarna.',
     conditionsNone: 'Inga inspelningsförhållanden angavs.',
     pairTitle: 'Sida vid sida',
     openAnalysis: 'Öppna analysen',
     measurements: 'Mätvärden',
-    measurementsDescription: 'Värdena i båda analyserna och hur de förändrades. En pil markerar en förändring som är större än den vanliga variationen mellan inspelningar.',
+    measurementsDescription:
+      'Värdena i båda analyserna och hur de förändrades. En pil markerar en förändring som är större än den vanliga variationen mellan inspelningar.',
     change: 'Förändring',
     rangePct: 'Skillnad (% av omfånget)',
     recording: 'Inspelning',
@@ -99,9 +102,11 @@ export default {
       headline: {
         improved: 'Jämfört med analysen från {date} visar {name} tecken på förbättring.',
         worsened: 'Jämfört med analysen från {date} visar {name} större skillnader.',
-        mixed: 'Jämfört med analysen från {date} har några av fynden hos {name} blivit bättre och andra inte.',
+        mixed:
+          'Jämfört med analysen från {date} har några av fynden hos {name} blivit bättre och andra inte.',
         unchanged: 'Jämfört med analysen från {date} rör sig {name} ungefär likadant.',
-        noData: 'Jämfört med analysen från {date} finns det för lite data för att säga hur {name} har förändrats.',
+        noData:
+          'Jämfört med analysen från {date} finns det för lite data för att säga hur {name} har förändrats.',
       },
       period: {
         improved: 'Över {count} analyser sedan {date} gick fynden från {from} till {to}.',
@@ -120,9 +125,12 @@ export default {
         monitor: 'Fortsätt spela in då och då: en serie analyser visar förändringar tidigt.',
       },
       notes: {
-        sameDay: 'De två analyserna spelades in med mindre än ett dygns mellanrum: skillnaderna speglar kanske mer stunden än en trend.',
-        lessReliable: 'En av de två analyserna har en varning eller låg videokvalitet, så den här jämförelsen är mindre tillförlitlig.',
-        sideChanged: 'Ett fynd har bytt sida mellan de två analyserna: det händer med lätta fynd och är värt en ny inspelning.',
+        sameDay:
+          'De två analyserna spelades in med mindre än ett dygns mellanrum: skillnaderna speglar kanske mer stunden än en trend.',
+        lessReliable:
+          'En av de två analyserna har en varning eller låg videokvalitet, så den här jämförelsen är mindre tillförlitlig.',
+        sideChanged:
+          'Ett fynd har bytt sida mellan de två analyserna: det händer med lätta fynd och är värt en ny inspelning.',
       },
     },
   },
