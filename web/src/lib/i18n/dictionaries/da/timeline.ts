@@ -1,0 +1,7 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  timeline: {
+    loadFailed: 'Tidslinjedata kunne ikke indlæses',
+  },
+} satisfies Dictionary;
