@@ -1,5 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { MIN_VERSION_CHECK_INTERVAL_MS, MinVersionCheck, type MinVersionSources } from './min-version-check.svelte';
+import {
+  MIN_VERSION_CHECK_INTERVAL_MS,
+  MinVersionCheck,
+  type MinVersionSources,
+} from './min-version-check.svelte';
 
 function checker(version: string | Error, health: () => Promise<{ minClientVersion?: unknown } | null>) {
   const sources: MinVersionSources = {
@@ -18,7 +22,9 @@ describe('minVersionCheck', () => {
     ['1.4.2', false],
     [undefined, false],
   ])('version 1.4.2 with a minimum of %s requires an update: %s', async (minimum, required) => {
-    const { check } = checker('1.4.2', () => Promise.resolve({ status: 'healthy', minClientVersion: minimum }));
+    const { check } = checker('1.4.2', () =>
+      Promise.resolve({ status: 'healthy', minClientVersion: minimum }),
+    );
     await check.check();
     expect(check.updateRequired).toBe(required);
     expect(check.currentVersion).toBe('1.4.2');

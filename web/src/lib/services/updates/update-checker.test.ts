@@ -11,8 +11,13 @@ vi.mock('svelte-sonner', () => ({ toast }));
 const reporter = vi.hoisted(() => ({ reportClientError: vi.fn(() => Promise.resolve()) }));
 vi.mock('$lib/services/error-reporter', () => reporter);
 
-const { checkForUpdate, installPendingUpdate, resetUpdateCheckerForTests, startUpdateChecks, UPDATE_CHECK_INTERVAL_MS } =
-  await import('./update-checker');
+const {
+  checkForUpdate,
+  installPendingUpdate,
+  resetUpdateCheckerForTests,
+  startUpdateChecks,
+  UPDATE_CHECK_INTERVAL_MS,
+} = await import('./update-checker');
 const { installRequiredUpdate } = await import('./force-install');
 
 const release = {
@@ -181,7 +186,11 @@ describe('installing from the force-update dialog', () => {
   it('installs and relaunches without toasts', async () => {
     native({});
     await installRequiredUpdate();
-    expect(calls).toEqual(['plugin:updater|check', 'plugin:updater|download_and_install', 'plugin:process|restart']);
+    expect(calls).toEqual([
+      'plugin:updater|check',
+      'plugin:updater|download_and_install',
+      'plugin:process|restart',
+    ]);
     expect(toast.loading).not.toHaveBeenCalled();
   });
 
