@@ -4,7 +4,7 @@ import { clearMocks, mockIpc, type MockIpc } from '$lib/native/mock';
 // Each new toast gets the next id; the offer is toast 1 and the progress toast 2 in every test.
 const ids = vi.hoisted(() => ({ next: 0 }));
 const toast = vi.hoisted(() => {
-  const show = (_title: string, options?: { id?: number }) => options?.id ?? ++ids.next;
+  const show = (_title: string, options?: { id?: number; description?: string }) => options?.id ?? ++ids.next;
   return { success: vi.fn(show), loading: vi.fn(show), error: vi.fn(show) };
 });
 vi.mock('svelte-sonner', () => ({ toast }));
@@ -154,7 +154,7 @@ describe('installing from the toast', () => {
     });
     await checkForUpdate();
     await installPendingUpdate();
-    expect(toast.loading.mock.calls.map(([, options]) => options?.description as unknown)).toEqual([
+    expect(toast.loading.mock.calls.map(([, options]) => options?.description)).toEqual([
       '0% complete',
       '0% complete',
     ]);
