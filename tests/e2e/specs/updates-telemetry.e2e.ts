@@ -58,8 +58,9 @@ describe('updates and timings', () => {
     const port = (releases!.address() as { port: number }).port;
     const url = `http://127.0.0.1:${port}/pelmora`;
     const signature = tamperedSignature();
-    // The check at start and the one of the install each read the feed.
-    await failNext({
+    // The check of the reloaded page reads it; the start's own check may come late enough to take
+    // the first use, so there are two, and what is left is removed after the reload.
+    const feed = await failNext({
       path: '/updates/latest.json',
       method: 'GET',
       times: 2,
@@ -73,6 +74,7 @@ describe('updates and timings', () => {
     });
     await openPage(app.current(), '/');
     await untilText(app.current(), 'Update Available');
+    await removeRule(feed.id).catch(() => {});
     const text = await pageText(app.current());
     assert.match(text, /Version 99\.0\.0 is ready to install\s+Faster uploads and a clearer result page/);
     await untilSplashGone(app.current());
