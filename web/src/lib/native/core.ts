@@ -43,6 +43,9 @@ export class IpcError extends Error {
 
 export const bridgeMissingMessage = 'The native bridge is not available';
 
+/** Whether the page runs inside the desktop shell, whose page script provides the bridge. */
+export const hasNativeBridge = (): boolean => typeof window !== 'undefined' && !!window.__PELMORA_IPC__;
+
 function bridge(command = ''): IpcBridge {
   const found = typeof window === 'undefined' ? undefined : window.__PELMORA_IPC__;
   if (!found) throw new IpcError(bridgeMissingMessage, command);

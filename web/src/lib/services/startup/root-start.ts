@@ -10,6 +10,8 @@ import { routes } from '$lib/routes';
 import { connectivity } from '$lib/services/connectivity';
 import { installErrorReporter } from '$lib/services/error-reporter';
 import { syncService } from '$lib/services/sync';
+import { recordPerformanceMetric, startPerformanceTelemetry } from '$lib/services/telemetry/performance';
+import { minVersionCheck } from '$lib/services/updates/min-version-check.svelte';
 import { dismissAppSplash, probeSlowStart, startSplashWatchdog } from '$lib/services/startup/splash';
 import { releaseStaleScrollLock } from '$lib/utils/scroll-lock';
 import { noticeWebProcessEnded } from '$lib/services/startup/web-process-notice';
@@ -27,9 +29,11 @@ export function startRootLayout(path: string): () => void {
   if (path !== routes.signIn()) dismissAppSplash();
   const uninstallErrorReporter = installErrorReporter();
   noticeWebProcessEnded((key) => get(t)(key));
-  // FIXME: start the performance telemetry and keep its stop function.
-  // FIXME: on the next animation frame, record "first_usable_screen_ms" with the time since the
-  // page began loading and the current path.
+  const stopPerformanceTelemetry = startPerformanceTelemetry();
+  // The first frame after the layout mounted is the first one that shows a usable screen.
+  requestAnimationFrame(() =>
+    recordPerformanceMetric('first_usable_screen_ms', performance.now(), location.pathname),
+  );
   const stopConnectivity = connectivity.init();
   const stopScrollLockGuard = releaseStaleScrollLock();
   let mounted = true;
@@ -40,12 +44,12 @@ export function startRootLayout(path: string): () => void {
     })
     .catch((error: unknown) => console.warn('[Cache] Coordinator unavailable:', error));
   void syncService.init();
-  // FIXME: init() of the minimum-version check.
+  minVersionCheck.init();
   const removeReconnectListener = connectivity.onReconnect(() => syncService.triggerSync());
 
   return () => {
     uninstallErrorReporter();
-    // FIXME: stop the performance telemetry, which sends what it has buffered.
+    stopPerformanceTelemetry();
     stopConnectivity();
     removeReconnectListener();
     syncService.cleanup();

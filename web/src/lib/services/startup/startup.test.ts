@@ -35,6 +35,13 @@ vi.mock('$lib/services/cache/coordinator', () => ({
 vi.mock('$lib/services/core-data/core-data.svelte', () => ({
   coreDataStore: { start: step('coreDataStore.start', step('coreDataStore.stop')) },
 }));
+vi.mock('$lib/services/telemetry/performance', () => ({
+  startPerformanceTelemetry: step('startPerformanceTelemetry', step('stopPerformanceTelemetry')),
+  recordPerformanceMetric: step('recordPerformanceMetric'),
+}));
+vi.mock('$lib/services/updates/min-version-check.svelte', () => ({
+  minVersionCheck: { init: step('minVersionCheck.init') },
+}));
 vi.mock('$lib/utils/scroll-lock', () => ({
   releaseStaleScrollLock: step('releaseStaleScrollLock', step('stopScrollLockGuard')),
 }));
@@ -76,7 +83,8 @@ vi.mock('$lib/services/action-url', () => ({ navigateToActionUrl: navigate }));
 const { startRootLayout } = await import('./root-start');
 const { startAppArea } = await import('./app-area-start');
 
-const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+// Past the next animation frame, on which the root layout records its first usable screen.
+const settle = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
 afterEach(() => {
   log.length = 0;
@@ -92,16 +100,20 @@ describe('the root layout', () => {
       'probeSlowStart',
       'dismissAppSplash',
       'installErrorReporter',
+      'startPerformanceTelemetry',
       'connectivity.init',
       'releaseStaleScrollLock',
       'syncService.init',
+      'minVersionCheck.init',
       'connectivity.onReconnect',
       'cacheCoordinator.start',
+      'recordPerformanceMetric "first_usable_screen_ms"',
     ]);
     log.length = 0;
     stop();
     expect(log).toEqual([
       'uninstallErrorReporter',
+      'stopPerformanceTelemetry',
       'connectivity.stop',
       'removeReconnectListener',
       'syncService.cleanup',

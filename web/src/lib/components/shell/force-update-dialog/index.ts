@@ -1,0 +1,1 @@
+export { default as ForceUpdateDialog } from './force-update-dialog.svelte';

@@ -1,0 +1,1 @@
+export { default as UpdateChecker } from './update-checker.svelte';
