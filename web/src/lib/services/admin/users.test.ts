@@ -3,11 +3,18 @@ import { fakeNative, type FakeAnswer, type SentRequest } from '$lib/native/testi
 import { clearMocks } from '$lib/native/mock';
 import { ApiClientError } from '$lib/api/errors';
 import { wireBackendAsAtStart } from '../testing';
-import { adminUserName, pageRange, searchUsers } from './users';
+import { adminUserName, pageRange, searchUsers, usersLoadErrorKey } from './users';
 
 vi.mock('$lib/services/auth/refresh', () => ({ getValidAuthToken: () => Promise.resolve('token-1') }));
 
-const user = (userId: string) => ({ userId, username: userId, email: `${userId}@x.test`, isActive: true, horseCount: 0, analysisCount: 0 });
+const user = (userId: string) => ({
+  userId,
+  username: userId,
+  email: `${userId}@x.test`,
+  isActive: true,
+  horseCount: 0,
+  analysisCount: 0,
+});
 
 let answer: FakeAnswer;
 let requests: SentRequest[];
@@ -33,7 +40,10 @@ describe('searchUsers', () => {
     { case: 'another page than asked', body: { items: [], page: 2, pageSize: 20, total: 0 } },
     { case: 'items not a list', body: { items: {}, page: 1, pageSize: 20, total: 0 } },
     { case: 'a page size of 0', body: { items: [], page: 1, pageSize: 0, total: 0 } },
-    { case: 'more items than the page holds', body: { items: [user('a'), user('b')], page: 1, pageSize: 1, total: 2 } },
+    {
+      case: 'more items than the page holds',
+      body: { items: [user('a'), user('b')], page: 1, pageSize: 1, total: 2 },
+    },
     { case: 'a negative total', body: { items: [], page: 1, pageSize: 20, total: -1 } },
     { case: 'a fractional total', body: { items: [], page: 1, pageSize: 20, total: 1.5 } },
   ])('refuses $case', async ({ body }) => {
@@ -63,4 +73,14 @@ it('shows the first and last position of a page and the user by name', () => {
   expect(pageRange({ page: 2, pageSize: 20, total: 28 })).toEqual({ first: 21, last: 28 });
   expect(adminUserName({ firstName: ' Ada', lastName: 'Keller ', username: 'ada' })).toBe('Ada Keller');
   expect(adminUserName({ firstName: '', lastName: null, username: 'ada' })).toBe('ada');
+});
+
+it.each([
+  [404, 'admin.users.apiUpdateRequired'],
+  [403, 'admin.users.accessRequired'],
+  [500, 'admin.users.loadError'],
+])('a load failure with status %i shows %s', (status, key) => {
+  const error = new ApiClientError('Refused.', { status, statusText: '', correlationId: '', body: null });
+  expect(usersLoadErrorKey(error)).toBe(key);
+  expect(usersLoadErrorKey(new Error('Invalid admin users page'))).toBe('admin.users.loadError');
 });

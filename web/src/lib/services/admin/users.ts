@@ -1,5 +1,6 @@
 // The administrators' list of registered users, a page at a time.
 
+import { ApiClientError } from '$lib/api/errors';
 import { apiRequest } from '$lib/api/request';
 
 export type UserSort = 'newest' | 'lastLogin';
@@ -67,9 +68,20 @@ export function adminUserName(user: Pick<AdminUser, 'firstName' | 'lastName' | '
 }
 
 /** The first and last position of the page among all results, counted from 1. */
-export function pageRange(page: Pick<AdminUsersPage, 'page' | 'pageSize' | 'total'>): { first: number; last: number } {
+export function pageRange(page: Pick<AdminUsersPage, 'page' | 'pageSize' | 'total'>): {
+  first: number;
+  last: number;
+} {
   return {
     first: (page.page - 1) * page.pageSize + 1,
     last: Math.min(page.page * page.pageSize, page.total),
   };
+}
+
+/** The key of the text shown when a page of users cannot be loaded. */
+export function usersLoadErrorKey(error: unknown): string {
+  const status = error instanceof ApiClientError ? error.status : null;
+  if (status === 404) return 'admin.users.apiUpdateRequired';
+  if (status === 403) return 'admin.users.accessRequired';
+  return 'admin.users.loadError';
 }

@@ -26,7 +26,11 @@ async function badgeFilePath(): Promise<string> {
   return join(folder, BADGE_FILE);
 }
 
-const freshData = (): BadgeData => ({ userId: getCurrentUserId(), badges: defaultBadges(), lastUpdated: Date.now() });
+const freshData = (): BadgeData => ({
+  userId: getCurrentUserId(),
+  badges: defaultBadges(),
+  lastUpdated: Date.now(),
+});
 
 // The stored badges with what is missing put right: a list that is not one becomes the defaults
 // and a default missing by id is appended.

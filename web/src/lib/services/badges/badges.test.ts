@@ -43,7 +43,11 @@ describe('badge file', () => {
     expect(again?.achievedAt).toBe(first?.achievedAt);
     await expect(awardBadge('no-such-badge')).resolves.toBeNull();
     expect(console.warn).toHaveBeenCalledWith('Badge with id "no-such-badge" not found');
-    expect(stored().badges.filter((badge) => badge.achieved).map((badge) => badge.id)).toEqual(['stable-keeper']);
+    expect(
+      stored()
+        .badges.filter((badge) => badge.achieved)
+        .map((badge) => badge.id),
+    ).toEqual(['stable-keeper']);
   });
 
   it("counts another account's file as none, so its badges are not shown", async () => {
@@ -54,7 +58,11 @@ describe('badge file', () => {
   });
 
   it.each([
-    { case: 'badges not a list', content: { userId: 'user-1', badges: 'many', lastUpdated: 1 }, achieved: [] },
+    {
+      case: 'badges not a list',
+      content: { userId: 'user-1', badges: 'many', lastUpdated: 1 },
+      achieved: [],
+    },
     {
       case: 'a default missing',
       content: { userId: 'user-1', badges: [{ id: 'first-stride', achieved: true }], lastUpdated: 'x' },
@@ -92,12 +100,18 @@ describe('earned badges', () => {
     },
     {
       case: 'three of one horse, one unfinished',
-      records: { horses: horses(2), analyses: [done('h0', 'trot'), done('h0', 'trot'), done('h0', 'walk', 'failed')] },
+      records: {
+        horses: horses(2),
+        analyses: [done('h0', 'trot'), done('h0', 'trot'), done('h0', 'walk', 'failed')],
+      },
       ids: ['first-stride'],
     },
     {
       case: 'walk and trot of two horses',
-      records: { horses: horses(2), analyses: [done('h0', 'walk'), done('h1', 'trot'), done('h1', 'trot'), done('h1', 'trot')] },
+      records: {
+        horses: horses(2),
+        analyses: [done('h0', 'walk'), done('h1', 'trot'), done('h1', 'trot'), done('h1', 'trot')],
+      },
       ids: ['first-stride', 'loyal-companion'],
     },
   ])('$case', ({ records, ids }) => {

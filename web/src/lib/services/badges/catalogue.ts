@@ -23,7 +23,12 @@ const badge = (id: string, title: string, description: string, category: BadgeCa
 
 /** The defaults of a new badge file. */
 export const defaultBadges = (): Badge[] => [
-  badge('onboarding-master', 'Onboarding Master', 'Complete all onboarding tours to become a Pelmora expert!', 'onboarding'),
+  badge(
+    'onboarding-master',
+    'Onboarding Master',
+    'Complete all onboarding tours to become a Pelmora expert!',
+    'onboarding',
+  ),
   badge('stable-keeper', 'Stable Keeper', 'Add 3 horses to your profile', 'milestone'),
   badge('first-stride', 'First Stride', 'Complete your first analysis', 'analysis'),
   badge('loyal-companion', 'Loyal Companion', 'Analyze the same horse 3 times', 'analysis'),
@@ -39,7 +44,12 @@ export const UPCOMING_BADGES: readonly Badge[] = [
   badge('visual-thinker', 'Visual Thinker', 'Export an analysis report as a chart', 'analysis'),
   badge('agile-work', 'Agile Work', 'Perform an analysis from a mobile device', 'analysis'),
   badge('full-stable', 'Full Stable', 'Register 10 horses', 'milestone'),
-  badge('perfect-pace', 'Perfect Pace', 'Analyze a session with no detected movement inconsistencies', 'analysis'),
+  badge(
+    'perfect-pace',
+    'Perfect Pace',
+    'Analyze a session with no detected movement inconsistencies',
+    'analysis',
+  ),
   badge('winner-horse', 'Winner Horse', 'Your horse is the winner for three weeks', 'milestone'),
 ];
 

@@ -1,0 +1,9 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  success: {
+    emailChangedDetailed: 'Email address changed successfully! You can now log in with your new email.',
+    profileUpdated: 'Profile updated successfully',
+    passwordChanged: 'Password changed successfully',
+  },
+} satisfies Dictionary;
