@@ -1,0 +1,10 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  success: {
+    emailChangedDetailed:
+      'Adresse e-mail modifiée avec succès ! Vous pouvez maintenant vous connecter avec votre nouvelle adresse.',
+    profileUpdated: 'Profil mis à jour avec succès',
+    passwordChanged: 'Mot de passe modifié avec succès',
+  },
+} satisfies Dictionary;

@@ -1,0 +1,9 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  success: {
+    emailChangedDetailed: 'E-postadressen har ändrats! Du kan nu logga in med din nya e-post.',
+    profileUpdated: 'Profilen har uppdaterats',
+    passwordChanged: 'Lösenordet har ändrats',
+  },
+} satisfies Dictionary;
