@@ -37,16 +37,16 @@ describe('profile, badges and administration', () => {
 
     await clickOn(app.current(), '[data-testid="edit-basic-info"]');
     await fillIn(app.current(), '#profile-username', 'two words');
-    await clickOn(app.current(), '[data-testid="basic-info-save"]');
+    await clickOn(app.current(), '[data-testid="basic-info-submit"]');
     await shows(app.current(), '#profile-username-error', 'Username cannot contain spaces');
     await fillIn(app.current(), '#profile-username', seed.accounts.lena.username);
-    await clickOn(app.current(), '[data-testid="basic-info-save"]');
+    await clickOn(app.current(), '[data-testid="basic-info-submit"]');
     await shows(app.current(), '#profile-username-error', 'Username is already taken or invalid');
     assert.equal(await fieldValue(app.current(), '#profile-username'), seed.accounts.lena.username, 'what was typed stays');
     await screenshot(app.current(), 'profile-basic-info-errors');
     await fillIn(app.current(), '#profile-username', seed.accounts.demo.username);
     await fillIn(app.current(), '#profile-last-name', 'Rider-Keller');
-    await clickOn(app.current(), '[data-testid="basic-info-save"]');
+    await clickOn(app.current(), '[data-testid="basic-info-submit"]');
     await shows(app.current(), '[data-testid="basic-info-card"]', 'Rider-Keller');
     await shows(app.current(), '[data-sonner-toast]', 'Profile updated successfully');
 
@@ -54,17 +54,17 @@ describe('profile, badges and administration', () => {
     const long = 'Gallop#Trot&Canter2024xyzABCDE';
     await fillIn(app.current(), '#new-password', long);
     assert.equal((await fieldValue(app.current(), '#new-password'))?.length, 30);
-    await clickOn(app.current(), '[data-testid="password-save"]');
+    await clickOn(app.current(), '[data-testid="password-submit"]');
     await shows(app.current(), '#current-password-error', 'Current password is required');
     await screenshot(app.current(), 'profile-password-dialog');
     pressKey('Escape');
 
     await clickOn(app.current(), '[data-testid="edit-email"]');
     await fillIn(app.current(), '#new-email', 'DEMO@pelmora.test');
-    await clickOn(app.current(), '[data-testid="email-send"]');
+    await clickOn(app.current(), '[data-testid="email-submit"]');
     await shows(app.current(), '#new-email-error', 'New email must be different from current email');
     await fillIn(app.current(), '#new-email', 'rider.new@pelmora.test');
-    await clickOn(app.current(), '[data-testid="email-send"]');
+    await clickOn(app.current(), '[data-testid="email-submit"]');
     await shows(app.current(), '[data-testid="email-rows"]', 'Verification Pending');
     await shows(app.current(), '[data-testid="email-rows"]', 'rider.new@pelmora.test');
     await shows(app.current(), '[data-testid="email-rows"]', seed.accounts.demo.email);
