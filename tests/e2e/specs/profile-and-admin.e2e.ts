@@ -5,6 +5,7 @@ import { describe, test } from 'node:test';
 
 import { paths, screenshot, useApp } from '../harness/app.ts';
 import { backend, resetBackend, until } from '../harness/backend.ts';
+import { nextOpenedUrl, openedUrls } from '../harness/browser.ts';
 import { clickOn, fillIn, pressKey } from '../harness/input.ts';
 import { openPage, settlesOn, shows, signInWith, signOut, textOf } from '../harness/sign-in-pages.ts';
 
@@ -29,6 +30,10 @@ describe('profile, badges and administration', () => {
     await shows(app.current(), '[data-testid="account-menu"]', seed.accounts.demo.email);
     await shows(app.current(), '[data-testid="account-menu"] nav', /Files.*Profile.*Contact us.*Help.*Settings.*Info.*Logout/);
     await screenshot(app.current(), 'account-menu');
+    const opened = openedUrls().length;
+    await openPage(app.current(), '/app/help');
+    assert.match(await nextOpenedUrl(opened, 'the FAQ page'), /\/faqs/);
+    await settlesOn(app.current(), '/app/account', '[data-testid="account-menu"]');
     await openPage(app.current(), '/app/user');
     await shows(app.current(), '[data-testid="basic-info-card"]', 'Rider');
     await shows(app.current(), '[data-testid="email-rows"]', 'Verified');
