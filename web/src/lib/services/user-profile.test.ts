@@ -3,7 +3,13 @@ import { fakeNative, type FakeAnswer, type SentRequest } from '$lib/native/testi
 import { clearMocks } from '$lib/native/mock';
 import { advancedCache } from '$lib/services/cache';
 import { wireBackendAsAtStart } from './testing';
-import { changePassword, deleteUser, getEmailChangeStatus, requestEmailChange, updateUserProfile } from './user-profile';
+import {
+  changePassword,
+  deleteUser,
+  getEmailChangeStatus,
+  requestEmailChange,
+  updateUserProfile,
+} from './user-profile';
 
 vi.mock('$lib/services/auth/refresh', () => ({ getValidAuthToken: () => Promise.resolve('token-1') }));
 
@@ -32,7 +38,9 @@ describe('account calls', () => {
   it('keeps the cache when the backend refuses the change', async () => {
     answer = { status: 400, body: { message: 'This username is already taken.' } };
     const dropped = vi.spyOn(advancedCache, 'delete');
-    await expect(updateUserProfile('u1', { username: 'demo' })).rejects.toThrow('This username is already taken.');
+    await expect(updateUserProfile('u1', { username: 'demo' })).rejects.toThrow(
+      'This username is already taken.',
+    );
     expect(dropped).not.toHaveBeenCalled();
   });
 

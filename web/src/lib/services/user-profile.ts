@@ -55,7 +55,9 @@ const userPath = (userId: string): string => `/users/${encodeURIComponent(userId
 
 // Every cached copy of the account's records, so that no page shows the account as it was.
 const forgetCachedUser = (userId: string): Promise<unknown> =>
-  Promise.all([CacheKeys.USER_PROFILE, `user-${userId}`, 'all-users'].map((key) => advancedCache.delete(key)));
+  Promise.all(
+    [CacheKeys.USER_PROFILE, `user-${userId}`, 'all-users'].map((key) => advancedCache.delete(key)),
+  );
 
 export async function updateUserProfile(userId: string, changes: ProfileChanges): Promise<UserProfile> {
   const answer = await apiRequest<UserProfile>(userPath(userId), { method: 'PUT', body: changes });
@@ -69,7 +71,11 @@ export async function deleteUser(userId: string): Promise<unknown> {
   return answer;
 }
 
-export const changePassword = (userId: string, currentPassword: string, newPassword: string): Promise<unknown> =>
+export const changePassword = (
+  userId: string,
+  currentPassword: string,
+  newPassword: string,
+): Promise<unknown> =>
   apiRequest(`${userPath(userId)}/password`, { method: 'PUT', body: { currentPassword, newPassword } });
 
 export const requestEmailChange = (userId: string, newEmail: string): Promise<unknown> =>

@@ -24,7 +24,10 @@ describe('basic information', () => {
     { change: { username: '   ' }, expected: { field: 'username', key: 'errors.usernameRequired' } },
     { change: { username: 'two words' }, expected: { field: 'username', key: 'auth.usernameNoSpaces' } },
     { change: { username: 'u'.repeat(51) }, expected: { field: 'username', key: 'errors.usernameLength' } },
-    { change: { firstName: 'a'.repeat(101) }, expected: { field: 'firstName', key: 'errors.firstNameLength' } },
+    {
+      change: { firstName: 'a'.repeat(101) },
+      expected: { field: 'firstName', key: 'errors.firstNameLength' },
+    },
     { change: { lastName: 'a'.repeat(101) }, expected: { field: 'lastName', key: 'errors.lastNameLength' } },
     { change: { username: ' padded ', firstName: 'a'.repeat(100) }, expected: null },
   ])('answers the first failing check for $change', ({ change, expected }) => {
@@ -39,7 +42,10 @@ describe('basic information', () => {
   });
 
   it.each([
-    { error: refusal(400, 'This username is already taken.'), expected: { field: 'username', key: 'errors.usernameTaken' } },
+    {
+      error: refusal(400, 'This username is already taken.'),
+      expected: { field: 'username', key: 'errors.usernameTaken' },
+    },
     { error: refusal(400, 'One or more fields are invalid.'), expected: { key: 'errors.invalidRequest' } },
     { error: refusal(403), expected: { key: 'errors.unauthorized' } },
     { error: refusal(500), expected: { key: 'errors.updateFailed' } },
@@ -68,8 +74,14 @@ describe('e-mail address', () => {
   });
 
   it.each([
-    { error: refusal(400, 'This email is already in use.'), expected: { field: 'newEmail', key: `${errors}.inUse` } },
-    { error: refusal(400, 'A user with this address exists'), expected: { field: 'newEmail', key: `${errors}.inUse` } },
+    {
+      error: refusal(400, 'This email is already in use.'),
+      expected: { field: 'newEmail', key: `${errors}.inUse` },
+    },
+    {
+      error: refusal(400, 'A user with this address exists'),
+      expected: { field: 'newEmail', key: `${errors}.inUse` },
+    },
     { error: refusal(400, 'Invalid.'), expected: { field: 'newEmail', key: `${errors}.invalid` } },
     { error: refusal(403), expected: { key: 'auth.emailChangePermissionDenied' } },
     { error: refusal(502), expected: { key: 'auth.emailChangeFailed' } },
@@ -83,10 +95,19 @@ describe('password', () => {
   const good = { currentPassword: 'Old-pass-1', newPassword: 'New-pass-2', confirmPassword: 'New-pass-2' };
 
   it.each([
-    { change: { currentPassword: '' }, expected: { field: 'currentPassword', key: `${errors}.currentRequired` } },
+    {
+      change: { currentPassword: '' },
+      expected: { field: 'currentPassword', key: `${errors}.currentRequired` },
+    },
     { change: { newPassword: '' }, expected: { field: 'newPassword', key: `${errors}.newRequired` } },
-    { change: { confirmPassword: '' }, expected: { field: 'confirmPassword', key: `${errors}.confirmRequired` } },
-    { change: { confirmPassword: 'New-pass-3' }, expected: { field: 'confirmPassword', key: `${errors}.mismatch` } },
+    {
+      change: { confirmPassword: '' },
+      expected: { field: 'confirmPassword', key: `${errors}.confirmRequired` },
+    },
+    {
+      change: { confirmPassword: 'New-pass-3' },
+      expected: { field: 'confirmPassword', key: `${errors}.mismatch` },
+    },
   ])('answers the first failing check for $change', ({ change, expected }) => {
     expect(checkPasswordChange({ ...good, ...change })).toEqual(expected);
   });
@@ -94,7 +115,9 @@ describe('password', () => {
   it('names the failed rules with the profile texts, joined by commas', () => {
     const outcome = checkPasswordChange({ ...good, newPassword: 'short', confirmPassword: 'short' })!;
     expect(outcome.field).toBe('newPassword');
-    expect(outcomeText(outcome, (key) => key.split('.').at(-1)!)).toBe('minLength, uppercase, number, symbol');
+    expect(outcomeText(outcome, (key) => key.split('.').at(-1)!)).toBe(
+      'minLength, uppercase, number, symbol',
+    );
   });
 
   it('accepts a 30-character password', () => {
@@ -103,9 +126,18 @@ describe('password', () => {
   });
 
   it.each([
-    { error: refusal(400, 'Current password is incorrect'), expected: { field: 'currentPassword', key: `${errors}.currentIncorrect` } },
-    { error: refusal(400, 'Password must be at least 8 characters long.'), expected: { field: 'newPassword', key: `${errors}.requirements` } },
-    { error: refusal(400, 'Bad body.'), expected: { field: 'currentPassword', key: 'errors.invalidRequest' } },
+    {
+      error: refusal(400, 'Current password is incorrect'),
+      expected: { field: 'currentPassword', key: `${errors}.currentIncorrect` },
+    },
+    {
+      error: refusal(400, 'Password must be at least 8 characters long.'),
+      expected: { field: 'newPassword', key: `${errors}.requirements` },
+    },
+    {
+      error: refusal(400, 'Bad body.'),
+      expected: { field: 'currentPassword', key: 'errors.invalidRequest' },
+    },
     { error: refusal(403), expected: { key: 'auth.passwordChangePermissionDenied' } },
     { error: refusal(500), expected: { key: 'auth.passwordChangeFailed' } },
   ])('shows $expected.key for a refusal', ({ error, expected }) => {

@@ -44,8 +44,10 @@ export function checkBasicInfo(form: BasicInfo): Outcome<BasicInfoField> | null 
   if (/\s/.test(form.username.trim())) return { field: 'username', key: 'auth.usernameNoSpaces' };
   if (form.username.trim().length > PROFILE_LIMITS.username)
     return { field: 'username', key: 'errors.usernameLength' };
-  if (form.firstName.trim().length > NAME_ERROR_LIMIT) return { field: 'firstName', key: 'errors.firstNameLength' };
-  if (form.lastName.trim().length > NAME_ERROR_LIMIT) return { field: 'lastName', key: 'errors.lastNameLength' };
+  if (form.firstName.trim().length > NAME_ERROR_LIMIT)
+    return { field: 'firstName', key: 'errors.firstNameLength' };
+  if (form.lastName.trim().length > NAME_ERROR_LIMIT)
+    return { field: 'lastName', key: 'errors.lastNameLength' };
   return null;
 }
 
@@ -59,7 +61,8 @@ export function basicInfoChanges(form: BasicInfo): Record<string, string> {
 
 export function basicInfoFailure(error: unknown): Outcome<BasicInfoField> {
   const status = statusOf(error);
-  if (status === 400 && messageHas(error, 'username')) return { field: 'username', key: 'errors.usernameTaken' };
+  if (status === 400 && messageHas(error, 'username'))
+    return { field: 'username', key: 'errors.usernameTaken' };
   if (status === 400) return { key: 'errors.invalidRequest' };
   if (status === 403) return { key: 'errors.unauthorized' };
   return { key: 'errors.updateFailed' };
@@ -75,7 +78,8 @@ export function checkNewEmail(newEmail: string, currentEmail: string): Outcome<'
   const email = newEmail.trim();
   if (!email) return { field: 'newEmail', key: 'userProfile.changeEmail.errors.required' };
   if (!EMAIL_FORM.test(email)) return { field: 'newEmail', key: 'userProfile.changeEmail.errors.invalid' };
-  if (email.length > PROFILE_LIMITS.email) return { field: 'newEmail', key: 'userProfile.changeEmail.errors.length' };
+  if (email.length > PROFILE_LIMITS.email)
+    return { field: 'newEmail', key: 'userProfile.changeEmail.errors.length' };
   if (email.toLowerCase() === currentEmail.toLowerCase())
     return { field: 'newEmail', key: 'userProfile.changeEmail.errors.same' };
   return null;
@@ -114,7 +118,8 @@ export function checkPasswordChange(form: PasswordChange): Outcome<PasswordField
   if (!form.currentPassword) return { field: 'currentPassword', key: `${errors}.currentRequired` };
   if (!form.newPassword) return { field: 'newPassword', key: `${errors}.newRequired` };
   if (!form.confirmPassword) return { field: 'confirmPassword', key: `${errors}.confirmRequired` };
-  if (form.newPassword !== form.confirmPassword) return { field: 'confirmPassword', key: `${errors}.mismatch` };
+  if (form.newPassword !== form.confirmPassword)
+    return { field: 'confirmPassword', key: `${errors}.mismatch` };
   const failedRules = PASSWORD_RULES.flatMap((rule, index) =>
     rule.test(form.newPassword) ? [] : [PROFILE_PASSWORD_RULE_KEYS[index]!],
   );
