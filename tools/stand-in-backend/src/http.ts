@@ -2,7 +2,7 @@
 import { createHash } from 'node:crypto';
 import type { FastifyReply, FastifyRequest } from 'fastify';
 import type { Context } from './context.js';
-import { unauthorized } from './errors.js';
+import { ApiError, notFound, unauthorized } from './errors.js';
 import { originOf } from './files.js';
 import type { User } from './store.js';
 
@@ -12,6 +12,14 @@ export async function requireUser(ctx: Context, request: FastifyRequest): Promis
   const userId = await ctx.tokens.verifyAccess(header.slice('Bearer '.length).trim());
   const user = userId ? ctx.store.users.get(userId) : undefined;
   if (!user) throw unauthorized('The access token is invalid or has expired.');
+  return user;
+}
+
+// The account named in the path, which must be the caller's own.
+export async function ownAccount(ctx: Context, request: FastifyRequest<{ Params: { id: string } }>): Promise<User> {
+  const user = await requireUser(ctx, request);
+  if (!ctx.store.users.has(request.params.id)) throw notFound('User not found.');
+  if (request.params.id !== user.userId) throw new ApiError(403, 'FORBIDDEN', 'You can only change your own account.');
   return user;
 }
 

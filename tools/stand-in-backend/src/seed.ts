@@ -43,6 +43,13 @@ export function seedId(label: string): string {
 }
 
 const USERS = ['demo', 'lena', 'admin'] as const;
+const MEMBERS: readonly (readonly [string, string])[] = [
+  ['Sofia', 'Lindqvist'], ['Jonas', 'Weber'], ['Chiara', 'Rossi'], ['Mathilde', 'Dubois'], ['Pieter', 'de Vries'],
+  ['Ingrid', 'Hansen'], ['Tomasz', 'Nowak'], ['Beatriz', 'Costa'], ['', ''], ['Elena', 'García'],
+  ['Lukas', 'Huber'], ['Freja', 'Nielsen'], ['Marco', 'Bianchi'], ['Agnieszka', 'Wiśniewska'], ['Hugo', 'Laurent'],
+  ['Maja', 'Johansson'], ['Ruben', 'Janssens'], ['Lucía', 'Martín'], ['Oskar', 'Berg'], ['Giulia', 'Ferrari'],
+  ['Anouk', 'Bakker'], ['Nils', 'Eriksen'], ['Clara', 'Schmidt'], ['Henrik', 'Dahl'], ['Inês', ''],
+];
 const HORSES = ['aurora', 'brisko', 'cometa', 'duna', 'eolo', 'testHorse'] as const;
 const ANALYSES = [
   'auroraHeadAndHindReach',
@@ -90,6 +97,31 @@ export function seedStore(store: Store, accounts: SeedAccounts, fixtures: DemoFi
   const lena = user('lena', accounts.lena, { firstName: 'Lena', lastName: 'Moretti', createdAt: ago(380), preferredCurrency: 'CHF', preferredLanguage: 'it' });
   const admin = user('admin', accounts.admin, { firstName: 'Ada', lastName: 'Keller', createdAt: ago(700), roles: ['Admin'] });
   for (const u of [demo, lena, admin]) store.users.set(u.userId, u);
+
+  // Members of the community for the administrators' list of users: they have no password, so
+  // nobody signs in as them. Some never signed in, one is inactive, and a few have no names.
+  MEMBERS.forEach(([first, last], i) => {
+    const username = `${(first || 'rider').toLowerCase()}${last ? `.${last.toLowerCase().replace(/[^a-z]/g, '')}` : ''}${i + 1}`;
+    const member: User = {
+      userId: seedId(`user:member${i + 1}`),
+      username,
+      email: `${username}@members.pelmora.test`,
+      firstName: first,
+      lastName: last,
+      isEmailVerified: true,
+      requiresUsername: false,
+      passwordHash: '',
+      isActive: i !== 7,
+      createdAt: ago(10 + i * 13, i * 37),
+      lastLoginAt: i % 4 === 3 ? null : ago(i % 9, i * 11),
+      roles: [],
+      preferredCurrency: null,
+      preferredLanguage: null,
+      timeZone: null,
+      picture: null,
+    };
+    store.users.set(member.userId, member);
+  });
 
   // --- Horses
   const horse = (key: (typeof HORSES)[number], owner: User, daysAgo: number, fields: Partial<Horse>): Horse =>

@@ -381,6 +381,22 @@ export class Store {
     for (const a of this.analysesOfHorse(horseId)) this.deleteAnalysis(a.analysisId);
   }
 
+  // Removes an account with its horses (and all that hangs on them), the analyses it made, the
+  // shares it received and whatever else is kept for it.
+  deleteUser(userId: string): void {
+    for (const h of [...this.horses.values()]) if (h.ownerId === userId) this.deleteHorse(h.horseId);
+    for (const a of [...this.analyses.values()]) if (a.userId === userId) this.deleteAnalysis(a.analysisId);
+    for (const [id, s] of this.horseShares) if (s.userId === userId) this.horseShares.delete(id);
+    for (const [id, t] of this.transfers) if (t.fromUserId === userId || t.toUserId === userId) this.transfers.delete(id);
+    for (const [id, n] of this.notifications) if (n.ownerId === userId) this.notifications.delete(id);
+    for (const [id, u] of this.uploadSessions) if (u.ownerId === userId) this.uploadSessions.delete(id);
+    for (const [token, t] of this.accountTokens) if (t.userId === userId) this.accountTokens.delete(token);
+    for (const [key, id] of this.externalLogins) if (id === userId) this.externalLogins.delete(key);
+    for (const s of this.analysisShares.values()) s.receivedBy = s.receivedBy.filter((id) => id !== userId);
+    this.signInFailures.delete(userId);
+    this.users.delete(userId);
+  }
+
   deleteAnalysis(analysisId: string): void {
     this.analyses.delete(analysisId);
     for (const [id, s] of this.analysisShares) if (s.analysisId === analysisId) this.analysisShares.delete(id);

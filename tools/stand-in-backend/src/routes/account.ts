@@ -12,8 +12,8 @@ import {
   takeToken,
 } from '../accounts.js';
 import type { Context } from '../context.js';
-import { ApiError, Validator, asObject, conflict, notFound } from '../errors.js';
-import { queryText, requireUser, siteBase } from '../http.js';
+import { ApiError, Validator, asObject, conflict } from '../errors.js';
+import { ownAccount, queryText, requireUser, siteBase } from '../http.js';
 import { hashPassword, type AccountToken, type User } from '../store.js';
 import { EMAIL_PATTERN } from './auth.js';
 
@@ -41,14 +41,6 @@ export function accountRoutes(app: FastifyInstance, ctx: Context): void {
     const record = takeToken(ctx.store, kind, token);
     const user = record ? ctx.store.users.get(record.userId) : undefined;
     return record && user ? { record, user } : null;
-  };
-
-  // The account named in the path, which must be the caller's own.
-  const ownAccount = async (request: FastifyRequest<{ Params: { id: string } }>): Promise<User> => {
-    const user = await requireUser(ctx, request);
-    if (!ctx.store.users.has(request.params.id)) throw notFound('User not found.');
-    if (request.params.id !== user.userId) throw new ApiError(403, 'FORBIDDEN', 'You can only change your own account.');
-    return user;
   };
 
   // Once, right after an outside sign-in made the account.
@@ -116,7 +108,7 @@ export function accountRoutes(app: FastifyInstance, ctx: Context): void {
   });
 
   app.post<{ Params: { id: string } }>('/api/users/:id/change-email', async (request) => {
-    const user = await ownAccount(request);
+    const user = await ownAccount(ctx, request);
     const newEmail = readEmail(asObject(request.body), 'newEmail', 'New email');
     if (newEmail.toLowerCase() === user.email.toLowerCase()) {
       throw new ApiError(400, 'VALIDATION_ERROR', 'New email must be different from the current email.', { validationErrors: { newEmail: ['New email must be different from the current email.'] } });
@@ -127,7 +119,7 @@ export function accountRoutes(app: FastifyInstance, ctx: Context): void {
   });
 
   app.get<{ Params: { id: string } }>('/api/users/:id/email-change-status', async (request) => {
-    const user = await ownAccount(request);
+    const user = await ownAccount(ctx, request);
     const pending = pendingEmailChange(ctx.store, user.userId);
     return {
       hasPendingChange: pending !== null,

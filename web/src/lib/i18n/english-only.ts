@@ -13,6 +13,7 @@ export const ENGLISH_ONLY: readonly EnglishOnlyEntry[] = [
   { key: 'pointsEditor' },
   { key: 'emailVerificationPage' },
   { key: 'signingOutPage' },
+  { key: 'badgesPage' },
 ];
 
 export const isEnglishOnly = (key: string, language: LanguageCode): boolean =>

@@ -35,3 +35,51 @@ const fetchUserProfile = (): Promise<UserProfile> => apiRequest<UserProfile>('/u
 export function getUserProfile(useCache = true): Promise<UserProfile> {
   return useCache ? advancedCache.withCache(CacheKeys.USER_PROFILE, fetchUserProfile) : fetchUserProfile();
 }
+
+/** The fields of the profile that its owner changes. */
+export interface ProfileChanges {
+  username?: string;
+  firstName?: string;
+  lastName?: string;
+}
+
+/** A pending change of the account's e-mail address, as the backend reports it. */
+export interface EmailChangeStatus {
+  hasPendingChange: boolean;
+  currentEmail?: string | null;
+  newEmail?: string | null;
+  expiresAt?: string | null;
+}
+
+const userPath = (userId: string): string => `/users/${encodeURIComponent(userId)}`;
+
+// Every cached copy of the account's records, so that no page shows the account as it was.
+const forgetCachedUser = (userId: string): Promise<unknown> =>
+  Promise.all(
+    [CacheKeys.USER_PROFILE, `user-${userId}`, 'all-users'].map((key) => advancedCache.delete(key)),
+  );
+
+export async function updateUserProfile(userId: string, changes: ProfileChanges): Promise<UserProfile> {
+  const answer = await apiRequest<UserProfile>(userPath(userId), { method: 'PUT', body: changes });
+  await forgetCachedUser(userId);
+  return answer;
+}
+
+export async function deleteUser(userId: string): Promise<unknown> {
+  const answer = await apiRequest(userPath(userId), { method: 'DELETE' });
+  await forgetCachedUser(userId);
+  return answer;
+}
+
+export const changePassword = (
+  userId: string,
+  currentPassword: string,
+  newPassword: string,
+): Promise<unknown> =>
+  apiRequest(`${userPath(userId)}/password`, { method: 'PUT', body: { currentPassword, newPassword } });
+
+export const requestEmailChange = (userId: string, newEmail: string): Promise<unknown> =>
+  apiRequest(`${userPath(userId)}/change-email`, { method: 'POST', body: { newEmail } });
+
+export const getEmailChangeStatus = (userId: string): Promise<EmailChangeStatus> =>
+  apiRequest<EmailChangeStatus>(`${userPath(userId)}/email-change-status`);

@@ -5,10 +5,9 @@
 import { toast } from 'svelte-sonner';
 import { get } from 'svelte/store';
 import type { TranslateFn } from '$lib/i18n';
-import { open } from '$lib/native/dialog';
-import { readFile } from '$lib/native/fs';
 import { currentUser } from '$lib/services/auth/state';
 import { notifyFailure } from '$lib/services/failure-report';
+import { choosePictureFile, isObjectUrl, pictureObjectUrl } from '$lib/utils/chosen-picture';
 import { createHorse, updateHorse, type Horse } from '$lib/services/horses';
 import { uploadHorseImage } from '$lib/services/images/horse-images';
 import { getUserProfile } from '$lib/services/user-profile';
@@ -27,7 +26,6 @@ import {
 /** The pause between a new horse's picture upload and the refresh that shows it. */
 export const UPLOAD_SETTLE_MS = 500;
 
-const isObjectUrl = (url: string): boolean => url.startsWith('blob:');
 const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
 export class HorseFormState {
@@ -90,15 +88,14 @@ export class HorseFormState {
   }
 
   async choosePicture(): Promise<void> {
-    const path = await open({ filters: [{ name: 'Image', extensions: ['png', 'jpeg', 'jpg'] }] });
+    const path = await choosePictureFile();
     if (!path) return;
     this.#previousUrl = this.imageUrl;
     this.#previousChanged = this.imageChanged;
     this.imageUrl = '';
     this.chosenPath = path;
     try {
-      const bytes = await readFile(path);
-      this.imageUrl = URL.createObjectURL(new Blob([bytes], { type: 'image/jpeg' }));
+      this.imageUrl = await pictureObjectUrl(path);
       this.cropping = true;
       this.imageChanged = true;
     } catch (error) {

@@ -29,6 +29,7 @@ export {
   expireSession,
   keptAtSignIn,
   logout,
+  logoutAndReload,
   resetAccountScopedState,
   waitForLogout,
 } from './sign-out';

@@ -3,6 +3,7 @@
 import { get } from 'svelte/store';
 import { beginAccountSwitch } from '$lib/api/account-generation';
 import { clearAuthTokens } from '$lib/native/auth-tokens';
+import { routes } from '$lib/routes';
 import { runAccountResets, type AccountResetName } from './account-reset';
 import { deleteLegacyTokenFile, removeLegacyVaultTokens } from './legacy-stores';
 import { removeSavedProfile } from './saved-profile';
@@ -66,6 +67,12 @@ export const logout = (): Promise<void> =>
     lostSession.set(null);
     return signOut();
   });
+
+/** Signs out and loads the interface afresh at the sign-in page, so that nothing of the session stays in memory. */
+export async function logoutAndReload(): Promise<void> {
+  await logout();
+  window.location.assign(routes.signIn());
+}
 
 /**
  * Signs the user out because the backend refused to renew the session. The sign-in page tells

@@ -101,5 +101,11 @@ export default {
     passwordMinLengthError: 'Adgangskoden skal være mindst 8 tegn lang',
     resetPasswordFailed: 'Adgangskoden kunne ikke nulstilles',
     passwordResetSuccessful: 'Din adgangskode er ændret. Nu kan du logge ind med din nye adgangskode.',
+    emailChangeInitiated:
+      'E-mailændringen er startet. Tjek din nye e-mailadresse for et bekræftelseslink. Din nuværende e-mail får en meddelelse.',
+    emailChangePermissionDenied: 'Du har ikke tilladelse til at ændre denne e-mail',
+    emailChangeFailed: 'E-mailændringen kunne ikke startes. Prøv igen.',
+    passwordChangePermissionDenied: 'Du har ikke tilladelse til at ændre denne adgangskode',
+    passwordChangeFailed: 'Adgangskoden kunne ikke ændres. Prøv igen.',
   },
 } satisfies Dictionary;

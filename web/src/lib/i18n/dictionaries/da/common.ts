@@ -39,5 +39,14 @@ export default {
     retry: 'Prøv igen',
     error: 'Fejl',
     backToHome: 'Til forsiden',
+    profile: 'Profil',
+    edit: 'Rediger',
+    deleteAccount: 'Slet konto',
+    email: 'E-mail',
+    statusLabels: {
+      active: 'Aktiv',
+      inactive: 'Inaktiv',
+    },
+    users: 'Brugere',
   },
 } satisfies Dictionary;

@@ -31,5 +31,8 @@ export default {
         justNow: 'Lige nu',
       },
     },
+    accountMenu: {
+      title: 'Konto',
+    },
   },
 } satisfies Dictionary;

@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Servicevilkår',
     privacyPolicy: 'Privatlivspolitik',
+    accountDeleted: 'Kontoen er slettet',
+    deleteAccountPermissionDenied: 'Du har ikke tilladelse til at slette denne konto',
+    accountNotFound: 'Kontoen blev ikke fundet',
+    deleteAccountFailed: 'Kontoen kunne ikke slettes. Prøv igen.',
   },
 } satisfies Dictionary;

@@ -106,5 +106,12 @@ export default {
     resetPasswordFailed: 'Das Passwort konnte nicht zurückgesetzt werden',
     passwordResetSuccessful:
       'Dein Passwort wurde geändert. Du kannst dich jetzt mit deinem neuen Passwort anmelden.',
+    emailChangeInitiated:
+      'Änderung der E-Mail-Adresse eingeleitet. Bitte prüfen Sie Ihre neue E-Mail-Adresse auf einen Bestätigungslink. Ihre aktuelle E-Mail-Adresse erhält eine Benachrichtigung.',
+    emailChangePermissionDenied: 'Sie sind nicht berechtigt, diese E-Mail-Adresse zu ändern',
+    emailChangeFailed:
+      'Die Änderung der E-Mail-Adresse konnte nicht eingeleitet werden. Bitte versuchen Sie es erneut.',
+    passwordChangePermissionDenied: 'Sie sind nicht berechtigt, dieses Passwort zu ändern',
+    passwordChangeFailed: 'Das Passwort konnte nicht geändert werden. Bitte versuchen Sie es erneut.',
   },
 } satisfies Dictionary;

@@ -40,5 +40,14 @@ export default {
     retry: 'Erneut versuchen',
     error: 'Fehler',
     backToHome: 'Zur Startseite',
+    profile: 'Profil',
+    edit: 'Bearbeiten',
+    deleteAccount: 'Konto löschen',
+    email: 'E-Mail',
+    statusLabels: {
+      active: 'Aktiv',
+      inactive: 'Inaktiv',
+    },
+    users: 'Benutzer',
   },
 } satisfies Dictionary;

@@ -31,5 +31,8 @@ export default {
         justNow: 'Gerade eben',
       },
     },
+    accountMenu: {
+      title: 'Konto',
+    },
   },
 } satisfies Dictionary;

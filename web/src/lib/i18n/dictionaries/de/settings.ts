@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Nutzungsbedingungen',
     privacyPolicy: 'Datenschutzerklärung',
+    accountDeleted: 'Konto erfolgreich gelöscht',
+    deleteAccountPermissionDenied: 'Sie sind nicht berechtigt, dieses Konto zu löschen',
+    accountNotFound: 'Konto nicht gefunden',
+    deleteAccountFailed: 'Das Konto konnte nicht gelöscht werden. Bitte versuchen Sie es erneut.',
   },
 } satisfies Dictionary;

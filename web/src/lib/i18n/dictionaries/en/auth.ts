@@ -101,5 +101,11 @@ export default {
     passwordMinLengthError: 'Password must be at least 8 characters long',
     resetPasswordFailed: 'Failed to reset password',
     passwordResetSuccessful: 'Your password has been changed. You can now log in with your new password.',
+    emailChangeInitiated:
+      'Email change initiated. Please check your new email address for a confirmation link. Your current email will receive a notification.',
+    emailChangePermissionDenied: "You don't have permission to change this email",
+    emailChangeFailed: 'Failed to initiate email change. Please try again.',
+    passwordChangePermissionDenied: "You don't have permission to change this password",
+    passwordChangeFailed: 'Failed to change password. Please try again.',
   },
 } satisfies Dictionary;

@@ -40,5 +40,14 @@ export default {
     retry: 'Retry',
     error: 'Error',
     backToHome: 'Back to Home',
+    profile: 'Profile',
+    edit: 'Edit',
+    deleteAccount: 'Delete Account',
+    email: 'Email',
+    statusLabels: {
+      active: 'Active',
+      inactive: 'Inactive',
+    },
+    users: 'Users',
   },
 } satisfies Dictionary;

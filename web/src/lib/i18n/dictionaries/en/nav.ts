@@ -31,5 +31,8 @@ export default {
         justNow: 'Just now',
       },
     },
+    accountMenu: {
+      title: 'Account',
+    },
   },
 } satisfies Dictionary;

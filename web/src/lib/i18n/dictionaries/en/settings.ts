@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Terms of Service',
     privacyPolicy: 'Privacy Policy',
+    accountDeleted: 'Account deleted successfully',
+    deleteAccountPermissionDenied: "You don't have permission to delete this account",
+    accountNotFound: 'Account not found',
+    deleteAccountFailed: 'Failed to delete account. Please try again.',
   },
 } satisfies Dictionary;

@@ -5,5 +5,8 @@ export default {
     entryAdded: 'Entry added successfully',
     entryUpdated: 'Entry updated successfully',
     horseUpdated: 'Horse updated successfully',
+    emailChangedDetailed: 'Email address changed successfully! You can now log in with your new email.',
+    profileUpdated: 'Profile updated successfully',
+    passwordChanged: 'Password changed successfully',
   },
 } satisfies Dictionary;

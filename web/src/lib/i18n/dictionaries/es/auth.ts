@@ -102,5 +102,11 @@ export default {
     resetPasswordFailed: 'No se pudo restablecer la contraseña',
     passwordResetSuccessful:
       'Tu contraseña se ha cambiado. Ya puedes iniciar sesión con tu nueva contraseña.',
+    emailChangeInitiated:
+      'Cambio de correo iniciado. Revisa tu nuevo correo para encontrar el enlace de confirmación. Tu correo actual recibirá un aviso.',
+    emailChangePermissionDenied: 'No tienes permiso para cambiar este correo',
+    emailChangeFailed: 'No se pudo iniciar el cambio de correo. Inténtalo de nuevo.',
+    passwordChangePermissionDenied: 'No tienes permiso para cambiar esta contraseña',
+    passwordChangeFailed: 'No se pudo cambiar la contraseña. Inténtalo de nuevo.',
   },
 } satisfies Dictionary;

@@ -40,5 +40,14 @@ export default {
     retry: 'Reintentar',
     error: 'Error',
     backToHome: 'Volver al inicio',
+    profile: 'Perfil',
+    edit: 'Editar',
+    deleteAccount: 'Eliminar cuenta',
+    email: 'Correo electrónico',
+    statusLabels: {
+      active: 'Activa',
+      inactive: 'Inactiva',
+    },
+    users: 'Usuarios',
   },
 } satisfies Dictionary;

@@ -31,5 +31,8 @@ export default {
         justNow: 'Justo ahora',
       },
     },
+    accountMenu: {
+      title: 'Cuenta',
+    },
   },
 } satisfies Dictionary;

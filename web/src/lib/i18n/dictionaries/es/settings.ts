@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Términos del servicio',
     privacyPolicy: 'Política de privacidad',
+    accountDeleted: 'Cuenta eliminada correctamente',
+    deleteAccountPermissionDenied: 'No tienes permiso para eliminar esta cuenta',
+    accountNotFound: 'Cuenta no encontrada',
+    deleteAccountFailed: 'No se pudo eliminar la cuenta. Inténtalo de nuevo.',
   },
 } satisfies Dictionary;

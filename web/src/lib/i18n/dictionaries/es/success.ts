@@ -5,5 +5,9 @@ export default {
     entryAdded: 'Entrada añadida correctamente',
     entryUpdated: 'Entrada actualizada correctamente',
     horseUpdated: 'Caballo actualizado correctamente',
+    emailChangedDetailed:
+      '¡Correo electrónico cambiado correctamente! Ya puedes iniciar sesión con tu nuevo correo.',
+    profileUpdated: 'Perfil actualizado correctamente',
+    passwordChanged: 'Contraseña cambiada correctamente',
   },
 } satisfies Dictionary;

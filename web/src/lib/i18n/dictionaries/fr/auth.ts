@@ -107,5 +107,11 @@ export default {
     resetPasswordFailed: 'Impossible de réinitialiser le mot de passe',
     passwordResetSuccessful:
       'Votre mot de passe a été modifié. Vous pouvez maintenant vous connecter avec votre nouveau mot de passe.',
+    emailChangeInitiated:
+      "Changement d'e-mail lancé. Consultez votre nouvelle adresse pour trouver le lien de confirmation. Votre adresse actuelle recevra une notification.",
+    emailChangePermissionDenied: "Vous n'êtes pas autorisé à modifier cette adresse e-mail",
+    emailChangeFailed: "Impossible de lancer le changement d'adresse e-mail. Veuillez réessayer.",
+    passwordChangePermissionDenied: "Vous n'êtes pas autorisé à modifier ce mot de passe",
+    passwordChangeFailed: 'Impossible de changer le mot de passe. Veuillez réessayer.',
   },
 } satisfies Dictionary;

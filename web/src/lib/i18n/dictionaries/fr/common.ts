@@ -40,5 +40,14 @@ export default {
     retry: 'Réessayer',
     error: 'Erreur',
     backToHome: "Retour à l'accueil",
+    profile: 'Profil',
+    edit: 'Modifier',
+    deleteAccount: 'Supprimer le compte',
+    email: 'E-mail',
+    statusLabels: {
+      active: 'Actif',
+      inactive: 'Inactif',
+    },
+    users: 'Utilisateurs',
   },
 } satisfies Dictionary;

@@ -31,5 +31,8 @@ export default {
         justNow: "À l'instant",
       },
     },
+    accountMenu: {
+      title: 'Compte',
+    },
   },
 } satisfies Dictionary;

@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: "Conditions d'utilisation",
     privacyPolicy: 'Politique de confidentialité',
+    accountDeleted: 'Compte supprimé avec succès',
+    deleteAccountPermissionDenied: "Vous n'êtes pas autorisé à supprimer ce compte",
+    accountNotFound: 'Compte introuvable',
+    deleteAccountFailed: 'Impossible de supprimer le compte. Veuillez réessayer.',
   },
 } satisfies Dictionary;

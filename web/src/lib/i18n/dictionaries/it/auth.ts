@@ -101,5 +101,11 @@ export default {
     passwordMinLengthError: 'La password deve avere almeno 8 caratteri',
     resetPasswordFailed: 'Impossibile reimpostare la password',
     passwordResetSuccessful: 'La tua password è stata cambiata. Ora puoi accedere con la nuova password.',
+    emailChangeInitiated:
+      "Modifica dell'e-mail avviata. Controlla il nuovo indirizzo per il link di conferma. L'indirizzo attuale riceverà un avviso.",
+    emailChangePermissionDenied: 'Non hai il permesso di modificare questa e-mail',
+    emailChangeFailed: "Impossibile avviare la modifica dell'e-mail. Riprova.",
+    passwordChangePermissionDenied: 'Non hai il permesso di modificare questa password',
+    passwordChangeFailed: 'Impossibile cambiare la password. Riprova.',
   },
 } satisfies Dictionary;

@@ -40,5 +40,14 @@ export default {
     retry: 'Riprova',
     error: 'Errore',
     backToHome: 'Torna alla pagina iniziale',
+    profile: 'Profilo',
+    edit: 'Modifica',
+    deleteAccount: "Elimina l'account",
+    email: 'E-mail',
+    statusLabels: {
+      active: 'Attivo',
+      inactive: 'Inattivo',
+    },
+    users: 'Utenti',
   },
 } satisfies Dictionary;

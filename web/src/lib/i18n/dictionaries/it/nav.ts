@@ -31,5 +31,8 @@ export default {
         justNow: 'Adesso',
       },
     },
+    accountMenu: {
+      title: 'Account',
+    },
   },
 } satisfies Dictionary;

@@ -103,5 +103,11 @@ export default {
     passwordMinLengthError: 'Het wachtwoord moet minstens 8 tekens lang zijn',
     resetPasswordFailed: 'Het wachtwoord kon niet opnieuw worden ingesteld',
     passwordResetSuccessful: 'Je wachtwoord is gewijzigd. Je kunt nu inloggen met je nieuwe wachtwoord.',
+    emailChangeInitiated:
+      'E-mailwijziging gestart. Kijk op je nieuwe e-mailadres voor een bevestigingslink. Je huidige e-mailadres ontvangt een melding.',
+    emailChangePermissionDenied: 'Je hebt geen toestemming om dit e-mailadres te wijzigen',
+    emailChangeFailed: 'E-mailwijziging kon niet worden gestart. Probeer het opnieuw.',
+    passwordChangePermissionDenied: 'Je hebt geen toestemming om dit wachtwoord te wijzigen',
+    passwordChangeFailed: 'Wachtwoord kon niet worden gewijzigd. Probeer het opnieuw.',
   },
 } satisfies Dictionary;

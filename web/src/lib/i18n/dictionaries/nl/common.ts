@@ -40,5 +40,14 @@ export default {
     retry: 'Opnieuw proberen',
     error: 'Fout',
     backToHome: 'Terug naar start',
+    profile: 'Profiel',
+    edit: 'Bewerken',
+    deleteAccount: 'Account verwijderen',
+    email: 'E-mail',
+    statusLabels: {
+      active: 'Actief',
+      inactive: 'Inactief',
+    },
+    users: 'Gebruikers',
   },
 } satisfies Dictionary;

@@ -31,5 +31,8 @@ export default {
         justNow: 'Zojuist',
       },
     },
+    accountMenu: {
+      title: 'Account',
+    },
   },
 } satisfies Dictionary;

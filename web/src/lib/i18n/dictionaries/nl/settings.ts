@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Servicevoorwaarden',
     privacyPolicy: 'Privacybeleid',
+    accountDeleted: 'Account verwijderd',
+    deleteAccountPermissionDenied: 'Je hebt geen toestemming om dit account te verwijderen',
+    accountNotFound: 'Account niet gevonden',
+    deleteAccountFailed: 'Account kon niet worden verwijderd. Probeer het opnieuw.',
   },
 } satisfies Dictionary;

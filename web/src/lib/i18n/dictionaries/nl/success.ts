@@ -5,5 +5,8 @@ export default {
     entryAdded: 'Item succesvol toegevoegd',
     entryUpdated: 'Item succesvol bijgewerkt',
     horseUpdated: 'Paard succesvol bijgewerkt',
+    emailChangedDetailed: 'E-mailadres gewijzigd! Je kunt nu inloggen met je nieuwe e-mailadres.',
+    profileUpdated: 'Profiel bijgewerkt',
+    passwordChanged: 'Wachtwoord gewijzigd',
   },
 } satisfies Dictionary;

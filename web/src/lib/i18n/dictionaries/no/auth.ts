@@ -101,5 +101,11 @@ export default {
     passwordMinLengthError: 'Passordet må være minst 8 tegn langt',
     resetPasswordFailed: 'Kunne ikke tilbakestille passordet',
     passwordResetSuccessful: 'Passordet ditt er endret. Nå kan du logge inn med det nye passordet.',
+    emailChangeInitiated:
+      'E-postendringen er startet. Sjekk den nye e-postadressen for en bekreftelseslenke. Den nåværende e-posten får et varsel.',
+    emailChangePermissionDenied: 'Du har ikke tillatelse til å endre denne e-posten',
+    emailChangeFailed: 'Kunne ikke starte e-postendringen. Prøv igjen.',
+    passwordChangePermissionDenied: 'Du har ikke tillatelse til å endre dette passordet',
+    passwordChangeFailed: 'Kunne ikke endre passordet. Prøv igjen.',
   },
 } satisfies Dictionary;

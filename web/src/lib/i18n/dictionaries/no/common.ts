@@ -37,5 +37,14 @@ export default {
     retry: 'Prøv igjen',
     error: 'Feil',
     backToHome: 'Til startsiden',
+    profile: 'Profil',
+    edit: 'Rediger',
+    deleteAccount: 'Slett konto',
+    email: 'E-post',
+    statusLabels: {
+      active: 'Aktiv',
+      inactive: 'Inaktiv',
+    },
+    users: 'Brukere',
   },
 } satisfies Dictionary;

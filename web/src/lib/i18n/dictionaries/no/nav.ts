@@ -31,5 +31,8 @@ export default {
         justNow: 'Akkurat nå',
       },
     },
+    accountMenu: {
+      title: 'Konto',
+    },
   },
 } satisfies Dictionary;

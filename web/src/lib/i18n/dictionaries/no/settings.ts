@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Vilkår for bruk',
     privacyPolicy: 'Personvernerklæring',
+    accountDeleted: 'Kontoen er slettet',
+    deleteAccountPermissionDenied: 'Du har ikke tillatelse til å slette denne kontoen',
+    accountNotFound: 'Fant ikke kontoen',
+    deleteAccountFailed: 'Kunne ikke slette kontoen. Prøv igjen.',
   },
 } satisfies Dictionary;

@@ -5,5 +5,8 @@ export default {
     entryAdded: 'Oppføringen ble lagt til',
     entryUpdated: 'Oppføringen ble oppdatert',
     horseUpdated: 'Hesten ble oppdatert',
+    emailChangedDetailed: 'E-postadressen er endret! Du kan nå logge inn med den nye e-posten.',
+    profileUpdated: 'Profilen er oppdatert',
+    passwordChanged: 'Passordet er endret',
   },
 } satisfies Dictionary;

@@ -102,5 +102,11 @@ export default {
     passwordMinLengthError: 'Hasło musi mieć co najmniej 8 znaków',
     resetPasswordFailed: 'Nie udało się zresetować hasła',
     passwordResetSuccessful: 'Twoje hasło zostało zmienione. Możesz teraz zalogować się nowym hasłem.',
+    emailChangeInitiated:
+      'Rozpoczęto zmianę e-maila. Sprawdź nowy adres e-mail i znajdź link potwierdzający. Na obecny adres zostanie wysłane powiadomienie.',
+    emailChangePermissionDenied: 'Nie masz uprawnień do zmiany tego e-maila',
+    emailChangeFailed: 'Nie udało się rozpocząć zmiany e-maila. Spróbuj ponownie.',
+    passwordChangePermissionDenied: 'Nie masz uprawnień do zmiany tego hasła',
+    passwordChangeFailed: 'Nie udało się zmienić hasła. Spróbuj ponownie.',
   },
 } satisfies Dictionary;

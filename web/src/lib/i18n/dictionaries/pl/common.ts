@@ -40,5 +40,14 @@ export default {
     retry: 'Ponów',
     error: 'Błąd',
     backToHome: 'Wróć do strony głównej',
+    profile: 'Profil',
+    edit: 'Edytuj',
+    deleteAccount: 'Usuń konto',
+    email: 'E-mail',
+    statusLabels: {
+      active: 'Aktywne',
+      inactive: 'Nieaktywne',
+    },
+    users: 'Użytkownicy',
   },
 } satisfies Dictionary;

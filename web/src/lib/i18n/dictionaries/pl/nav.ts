@@ -31,5 +31,8 @@ export default {
         justNow: 'Przed chwilą',
       },
     },
+    accountMenu: {
+      title: 'Konto',
+    },
   },
 } satisfies Dictionary;

@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Warunki korzystania z usługi',
     privacyPolicy: 'Polityka prywatności',
+    accountDeleted: 'Konto zostało usunięte',
+    deleteAccountPermissionDenied: 'Nie masz uprawnień do usunięcia tego konta',
+    accountNotFound: 'Nie znaleziono konta',
+    deleteAccountFailed: 'Nie udało się usunąć konta. Spróbuj ponownie.',
   },
 } satisfies Dictionary;

@@ -5,5 +5,8 @@ export default {
     entryAdded: 'Wpis dodany pomyślnie',
     entryUpdated: 'Wpis zaktualizowany pomyślnie',
     horseUpdated: 'Koń zaktualizowany pomyślnie',
+    emailChangedDetailed: 'Adres e-mail został zmieniony! Możesz teraz logować się nowym adresem.',
+    profileUpdated: 'Profil został zaktualizowany',
+    passwordChanged: 'Hasło zostało zmienione',
   },
 } satisfies Dictionary;

@@ -102,5 +102,11 @@ export default {
     resetPasswordFailed: 'Não foi possível repor a palavra-passe',
     passwordResetSuccessful:
       'A sua palavra-passe foi alterada. Já pode iniciar sessão com a nova palavra-passe.',
+    emailChangeInitiated:
+      'Alteração de e-mail iniciada. Verifique o novo e-mail para encontrar o link de confirmação. O e-mail atual receberá um aviso.',
+    emailChangePermissionDenied: 'Você não tem permissão para alterar este e-mail',
+    emailChangeFailed: 'Não foi possível iniciar a alteração de e-mail. Tente novamente.',
+    passwordChangePermissionDenied: 'Você não tem permissão para alterar esta senha',
+    passwordChangeFailed: 'Não foi possível alterar a senha. Tente novamente.',
   },
 } satisfies Dictionary;

@@ -40,5 +40,14 @@ export default {
     retry: 'Tentar novamente',
     error: 'Erro',
     backToHome: 'Voltar ao início',
+    profile: 'Perfil',
+    edit: 'Editar',
+    deleteAccount: 'Excluir conta',
+    email: 'E-mail',
+    statusLabels: {
+      active: 'Ativa',
+      inactive: 'Inativa',
+    },
+    users: 'Usuários',
   },
 } satisfies Dictionary;

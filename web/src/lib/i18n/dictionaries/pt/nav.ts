@@ -31,5 +31,8 @@ export default {
         justNow: 'Agora mesmo',
       },
     },
+    accountMenu: {
+      title: 'Conta',
+    },
   },
 } satisfies Dictionary;

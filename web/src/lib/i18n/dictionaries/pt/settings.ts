@@ -4,5 +4,9 @@ export default {
   settings: {
     termsOfService: 'Termos de Serviço',
     privacyPolicy: 'Política de Privacidade',
+    accountDeleted: 'Conta excluída com sucesso',
+    deleteAccountPermissionDenied: 'Você não tem permissão para excluir esta conta',
+    accountNotFound: 'Conta não encontrada',
+    deleteAccountFailed: 'Não foi possível excluir a conta. Tente novamente.',
   },
 } satisfies Dictionary;

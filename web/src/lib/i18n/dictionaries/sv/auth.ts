@@ -101,5 +101,11 @@ export default {
     passwordMinLengthError: 'Lösenordet måste vara minst 8 tecken långt',
     resetPasswordFailed: 'Det gick inte att återställa lösenordet',
     passwordResetSuccessful: 'Ditt lösenord har ändrats. Nu kan du logga in med ditt nya lösenord.',
+    emailChangeInitiated:
+      'E-poständringen har startats. Titta efter en bekräftelselänk i din nya e-post. Din nuvarande e-post får ett meddelande.',
+    emailChangePermissionDenied: 'Du har inte behörighet att ändra den här e-posten',
+    emailChangeFailed: 'Det gick inte att starta e-poständringen. Försök igen.',
+    passwordChangePermissionDenied: 'Du har inte behörighet att ändra det här lösenordet',
+    passwordChangeFailed: 'Det gick inte att ändra lösenordet. Försök igen.',
   },
 } satisfies Dictionary;

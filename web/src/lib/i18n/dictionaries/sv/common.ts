@@ -38,5 +38,14 @@ export default {
     retry: 'Försök igen',
     error: 'Fel',
     backToHome: 'Till startsidan',
+    profile: 'Profil',
+    edit: 'Redigera',
+    deleteAccount: 'Radera konto',
+    email: 'E-post',
+    statusLabels: {
+      active: 'Aktivt',
+      inactive: 'Inaktivt',
+    },
+    users: 'Användare',
   },
 } satisfies Dictionary;

@@ -31,5 +31,8 @@ export default {
         justNow: 'Just nu',
       },
     },
+    accountMenu: {
+      title: 'Konto',
+    },
   },
 } satisfies Dictionary;

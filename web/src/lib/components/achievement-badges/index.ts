@@ -1,0 +1,1 @@
+export { default as BadgeCard } from './badge-card.svelte';
