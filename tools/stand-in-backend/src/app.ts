@@ -15,6 +15,7 @@ import { IdempotencyKeys, idempotencyHooks } from './idempotency.js';
 import { Outbox } from './outbox.js';
 import { Providers, type ProviderName, type ProviderSettings } from './providers.js';
 import { accountRoutes } from './routes/account.js';
+import { analysisAdminRoutes } from './routes/analysis-admin.js';
 import { analysisShareRoutes } from './routes/analysis-shares.js';
 import { analysisFileRoutes } from './routes/analysis-files.js';
 import { analysisFunnelRoutes } from './routes/analysis-funnel.js';
@@ -250,6 +251,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     analysisRoutes,
     analysisFileRoutes,
     analysisShareRoutes,
+    analysisAdminRoutes,
     uploadRoutes,
     notificationRoutes,
     calibrationRoutes,
