@@ -40,7 +40,8 @@ export default {
     untanglePass: 'Untangle',
     swapPass: 'Swap',
     points: 'Body points',
-    keysHelp: 'Drag a point to move it; click to place a point that is not visible.\n← → one frame (Shift: ten), PageUp/PageDown previous/next pass, Tab next point, F fit, Z undo, C checked, Ctrl+S save.\nWheel zooms; drag with the middle or right button, or with Shift, to pan.',
+    keysHelp:
+      'Drag a point to move it; click to place a point that is not visible.\n← → one frame (Shift: ten), PageUp/PageDown previous/next pass, Tab next point, F fit, Z undo, C checked, Ctrl+S save.\nWheel zooms; drag with the middle or right button, or with Shift, to pan.',
     noEarlier: 'No earlier frame has this point.',
     needRange: 'Set a range first: A at its start, B at its end.',
     needEnds: 'The selected point must be placed on the first and last frame of the range.',
