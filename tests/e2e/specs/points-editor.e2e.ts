@@ -71,9 +71,12 @@ describe('administration tools and the points editor', () => {
     await clickOn(a, '[data-testid="admin-move"]');
     await shown(a, '[data-testid="move-analyses-dialog"]');
     await fillIn(a, '[data-testid="move-search"]', 'Bris');
+    // Typing restarts the pause: one search for the whole text follows the owner's horses.
+    const bodies = async () => (await receivedRequests('/api/horses/manage/search')).map((r) => r.body);
+    await until('the search for the typed text', async () => ((await bodies()).length >= 2 ? true : undefined));
+    await new Promise((r) => setTimeout(r, 500));
+    assert.deepEqual(await bodies(), [{ ownerId: seed.accounts.demo.userId }, { search: 'Bris' }]);
     await until('Brisko among the results', async () => ((await text(a, '[data-testid="move-results"]'))?.includes('Brisko') ? true : undefined));
-    const searches = await receivedRequests('/api/horses/manage/search');
-    assert.deepEqual(searches.at(-1)?.body, { search: 'Bris' });
     await screenshot(a, 'move-analyses-dialog');
     pressKey('Escape');
   });
