@@ -88,18 +88,14 @@ describe('administration tools and the points editor', () => {
     const frameText = (await text(a, '[data-testid="points-frame"]')) ?? '';
     const [, row, total] = /^Frame (\d+) of (\d+) \(video frame \d+\)$/.exec(frameText) ?? [];
     assert.ok(row && total, frameText);
-    // The frame picture arrived: the stage holds more than the dark placeholder.
+    // The frame pictures come from the extracted files through the shell's local-file server (the
+    // canvas cannot be read back: those pictures are of another origin).
+    const frameFile = `/${String(Number(row)).padStart(6, '0')}.jpg`;
     await until('the frame picture', async () =>
-      (await a.execute(() => {
-        const canvas = document.querySelector('[data-testid="points-stage"]') as HTMLCanvasElement;
-        const data = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height).data;
-        const colours = new Set<number>();
-        for (let i = 0; i < data.length; i += 4 * 97) colours.add((data[i]! << 16) | (data[i + 1]! << 8) | data[i + 2]!);
-        return colours.size > 50;
-      }))
-        ? true
-        : undefined,
+      (await a.execute((file: string) => performance.getEntriesByType('resource').some((e) => e.name.endsWith(file)), frameFile)) ? true : undefined,
     );
+    await new Promise((r) => setTimeout(r, 500));
+    await screenshot(a, 'points-editor-opened');
 
     // Drag the head point 30 screen pixels to the right.
     const poseUrl = (await backend(`/api/analyses/${analysisId}/pose`, { token: (await backend('/api/login-with-email', { body: { email: seed.accounts.admin.email, password: seed.accounts.admin.password } })).token })).downloadUrl;
@@ -125,6 +121,8 @@ describe('administration tools and the points editor', () => {
     xdotool('mouseup', '1');
     pressKey('2');
     await screenshot(a, 'points-editor-edited');
+    await a.execute(() => document.querySelector('[data-testid="points-timeline"]')!.scrollIntoView());
+    await screenshot(a, 'points-editor-charts');
 
     pressKey('ctrl+s');
     await shown(a, '[data-testid="points-save-dialog"]');
