@@ -49,6 +49,7 @@ describe('administration tools and the points editor', () => {
     assert.equal(await a.execute(() => !!document.querySelector('[data-testid="result-admin-panel"]')), false);
     await openPage(a, `/app/analyses/${analysisId}/points`);
     await showsText(a, 'Only admins can correct points.');
+    await until('the splash to go', async () => ((await a.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
     await screenshot(a, 'points-editor-refused');
     assert.deepEqual(await receivedRequests(`/api/analyses/${analysisId}/admin-info`), []);
     assert.deepEqual(await receivedRequests(`/api/analyses/${analysisId}/pose-corrections`), []);
