@@ -16,6 +16,7 @@ import { Outbox } from './outbox.js';
 import { Providers, type ProviderName, type ProviderSettings } from './providers.js';
 import { accountRoutes } from './routes/account.js';
 import { assistantRoutes } from './routes/assistant.js';
+import { analysisAdminRoutes } from './routes/analysis-admin.js';
 import { analysisShareRoutes } from './routes/analysis-shares.js';
 import { analysisFileRoutes } from './routes/analysis-files.js';
 import { analysisFunnelRoutes } from './routes/analysis-funnel.js';
@@ -253,6 +254,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     analysisRoutes,
     analysisFileRoutes,
     analysisShareRoutes,
+    analysisAdminRoutes,
     uploadRoutes,
     notificationRoutes,
     assistantRoutes,

@@ -3,7 +3,7 @@
 // conditions, the viewed mark, a retry of a failed one, deletion, the calendar and a horse's
 // analyses.
 import type { FastifyInstance, FastifyRequest } from 'fastify';
-import { listedAnalyses, requireSection, visibleAnalysis, visibleHorse, type AnalysisView } from '../access.js';
+import { isAdmin, listedAnalyses, requireSection, visibleAnalysis, visibleHorse, type AnalysisView } from '../access.js';
 import type { Context } from '../context.js';
 import { DAY_MS, dayText } from '../dates.js';
 import { ApiError, Validator, asObject, badRequest, conflict } from '../errors.js';
@@ -42,6 +42,13 @@ const CONDITIONS: Record<string, (value: unknown) => boolean> = {
   nerveBlock: (v) => typeof v === 'boolean',
   flexionTest: (v) => typeof v === 'boolean',
   note: (v) => typeof v === 'string' && v.length <= NOTE_LIMIT,
+};
+
+// The fields that only an administrator corrects, beside the conditions.
+const ADMIN_DETAILS: Record<string, (value: unknown) => boolean> = {
+  gait: (v) => v === 'walk' || v === 'trot' || v === 'canter' || v === 'unknown',
+  direction: (v) => v === 'left_to_right' || v === 'right_to_left' || v === 'unknown',
+  createdAt: (v) => typeof v === 'string' && !Number.isNaN(Date.parse(v)),
 };
 
 export function analysisRoutes(app: FastifyInstance, ctx: Context): void {
@@ -142,19 +149,23 @@ export function analysisRoutes(app: FastifyInstance, ctx: Context): void {
   });
 
   app.patch<{ Params: { id: string } }>('/api/analyses/:id/details', async (request) => {
-    const { view } = await one(request);
+    const { user, view } = await one(request);
     annotate(view);
     const body = asObject(request.body);
     const v = new Validator();
     const keys = Object.keys(body);
+    const fields = isAdmin(user) ? { ...CONDITIONS, ...ADMIN_DETAILS } : CONDITIONS;
     if (keys.length === 0) v.add('details', 'Send at least one of surface, warmUp, shoeing, nerveBlock, flexionTest, note.');
     for (const key of keys) {
-      const valid = CONDITIONS[key];
+      const valid = fields[key];
       if (!valid) v.add(key, `${key} is not a recording condition.`);
       else if (body[key] !== null && !valid(body[key])) v.add(key, `${key} has a value it cannot take.`);
     }
     v.done();
-    for (const key of keys) (view.analysis as unknown as Record<string, unknown>)[key] = key === 'note' ? (body.note as string | null) || null : body[key];
+    for (const key of keys) {
+      const value = key === 'note' ? (body.note as string | null) || null : key === 'createdAt' ? new Date(body.createdAt as string).toISOString() : body[key];
+      (view.analysis as unknown as Record<string, unknown>)[key] = value;
+    }
     changed(view.analysis);
     return publicAnalysis(view);
   });

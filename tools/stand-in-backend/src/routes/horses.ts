@@ -1,7 +1,7 @@
 // The horse records: the user's own horses and those shared with them, created, changed and
 // deleted by their owners (and changed by users with edit access to the horse's information).
 import type { FastifyInstance } from 'fastify';
-import { horseView, requireOwner, requireSection, visibleHorse } from '../access.js';
+import { DEFAULT_SHARE_ACCESS, horseView, isAdmin, requireOwner, requireSection, visibleHorse } from '../access.js';
 import type { Context } from '../context.js';
 import { parseDay } from '../dates.js';
 import { ApiError, Validator, asObject } from '../errors.js';
@@ -91,6 +91,11 @@ export function horseRoutes(app: FastifyInstance, ctx: Context): void {
 
   app.get<{ Params: { id: string } }>('/api/horses/:id', async (request) => {
     const user = await requireUser(ctx, request);
+    // Administrators read any horse, as they read any analysis, without the rights of an owner.
+    const horse = ctx.store.horses.get(request.params.id);
+    if (horse && isAdmin(user) && horse.ownerId !== user.userId && !ctx.store.shareOf(horse.horseId, user.userId)) {
+      return publicHorse(ctx.store, { horse, owner: false, share: null, access: DEFAULT_SHARE_ACCESS });
+    }
     return publicHorse(ctx.store, visibleHorse(ctx.store, user, request.params.id));
   });
 

@@ -1,0 +1,1 @@
+export { default as PointsEditor } from './points-editor.svelte';

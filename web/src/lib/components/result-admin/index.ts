@@ -1,0 +1,1 @@
+export { default as ResultAdminPanel } from './result-admin-panel.svelte';

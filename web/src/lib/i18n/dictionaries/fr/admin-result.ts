@@ -1,0 +1,77 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  adminResult: {
+    title: "Admin : résultat de l'analyse",
+    edited: 'Cette analyse affiche un résultat corrigé (version {version}).',
+    original: "Cette analyse affiche le résultat tel que le serveur l'a produit.",
+    noticeScheduled:
+      "L'utilisateur sera averti à {time} : une seule notification pour toutes les modifications faites d'ici là.",
+    privateOf: "Nouvelle analyse privée de l'analyse de l'utilisateur",
+    openUserAnalysis: "Ouvrir l'analyse de l'utilisateur",
+    sendToUser: "Envoyer à l'utilisateur",
+    download: 'Télécharger le JSON',
+    replace: 'Remplacer le JSON',
+    restore: "Restaurer l'original",
+    reanalyze: 'Réanalyser en privé',
+    correctPoints: 'Corriger les points',
+    correctPointsHint:
+      "Corriger les points image par image, puis recalculer l'analyse (ordinateur uniquement).",
+    privateReanalyses: 'Nouvelles analyses privées',
+    details: 'Détails',
+    gait: 'Allure',
+    direction: 'Direction',
+    recordedAt: "Date d'enregistrement",
+    horse: 'Cheval',
+    move: 'Déplacer…',
+    owner: 'Propriétaire : {owner}',
+    save: 'Enregistrer les détails',
+    conditionsHint:
+      "Conditions d'enregistrement et note : modifiez-les dans le tableau d'informations ci-dessus.",
+    failed: "Impossible de terminer l'opération : {error}",
+    downloaded: 'JSON enregistré.',
+    invalid: "Le fichier n'est pas un JSON d'analyse valide.",
+    confirmReplace:
+      "Remplacer le résultat de cette analyse par le fichier choisi ? Les utilisateurs le verront à la prochaine ouverture de l'analyse.",
+    confirmRestore: 'Restaurer le résultat original de cette analyse ?',
+    done: 'Résultat mis à jour.',
+    reanalyzeStarted: "Nouvelle analyse privée lancée : elle s'ouvre ici.",
+    noOriginal: "Cette analyse n'a pas de vidéo originale à réanalyser.",
+    notCompleted: 'Attendez que cette nouvelle analyse soit terminée.',
+    confirmReanalyze:
+      "Réanalyser cet enregistrement avec les modèles actuels, sur un cheval de test de votre compte ? L'utilisateur ne voit rien ; après avoir vérifié le résultat, vous pourrez l'envoyer vers l'analyse de l'utilisateur.",
+    confirmSendToUser:
+      "Remplacer l'analyse de l'utilisateur par ce résultat (vidéos, points et résultats) et l'informer qu'elle a été réanalysée gratuitement ? Les anciens fichiers sont conservés en sauvegarde.",
+    sentToUser: "Envoyé : l'analyse de l'utilisateur affiche maintenant ce résultat.",
+    sentNotNotified: "Envoyé, mais l'utilisateur ne sera pas averti.",
+    saved: 'Détails enregistrés.',
+    moveReason: {
+      not_found: 'introuvable',
+      private_reanalysis: 'nouvelle analyse privée',
+      not_finished: 'en cours de traitement',
+      already_there: 'déjà sur ce cheval',
+    },
+    moveTitle: 'Déplacer vers un autre cheval',
+    moveDescription:
+      "Choisissez les analyses et le cheval, de n'importe quel utilisateur. Le propriétaire du cheval reçoit une notification et un e-mail, 15 minutes après la première analyse déplacée vers lui.",
+    moveAnalyses: 'Analyses à déplacer : {count}',
+    moveAll: 'Tout sélectionner ({count})',
+    moveOnlyThis: 'Seulement celle-ci',
+    moveThis: 'cette analyse',
+    moveTo: 'Vers le cheval',
+    moveSearch: 'Nom du cheval, nom ou e-mail du propriétaire, ou un identifiant',
+    moveResults: 'Résultats',
+    moveSameOwner: "Les autres chevaux du propriétaire (cherchez pour trouver n'importe quel cheval)",
+    moveHorseAnalyses: '{count} analyses',
+    moveNoHorses: 'Aucun cheval trouvé.',
+    moveOtherOwner:
+      'Les analyses passent sur le compte de {owner}, avec leurs vidéos et résultats. {from} ne les verra plus et leurs liens de partage cesseront de fonctionner.',
+    cancel: 'Annuler',
+    moveConfirm: 'Déplacer {count} vers {horse}',
+    moveChoose: 'Choisissez un cheval',
+    moveDone: '{count} déplacée(s) vers {horse}.',
+    moveNotice: 'Le propriétaire sera averti à {time}.',
+    moveNoNotice: "Votre propre cheval : personne n'est averti.",
+    moveSkipped: 'Non déplacées : {count} ({reasons}).',
+  },
+} satisfies Dictionary;
