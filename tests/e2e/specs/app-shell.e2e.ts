@@ -148,7 +148,7 @@ describe('application shell', () => {
     await openPage(app.current(), '/app/horses');
     await settlesOn(app.current(), '/', '[data-slot="language-switcher"]');
     await openPage(app.current(), '/shared-analysis');
-    await settlesOn(app.current(), '/shared-analysis', '[data-slot="page-placeholder"]');
+    await settlesOn(app.current(), '/shared-analysis', '[data-slot="shared-analysis-page"]');
     await splashGone(app.current());
   });
 

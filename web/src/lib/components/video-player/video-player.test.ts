@@ -239,7 +239,7 @@ describe('video-player keys', () => {
     await settle();
     expect(video.getAttribute('src')).toBeTruthy();
     const sourceAtLoad: (string | null)[] = [];
-    vi.mocked(HTMLMediaElement.prototype.load).mockImplementation(function (this: HTMLMediaElement) {
+    vi.spyOn(HTMLMediaElement.prototype, 'load').mockImplementation(function (this: HTMLMediaElement) {
       sourceAtLoad.push(this.getAttribute('src'));
     });
     unmount();

@@ -8,11 +8,12 @@ let s: Awaited<ReturnType<typeof freshOfflineServices>>;
 let answer: (request: SentRequest) => FakeAnswer;
 
 beforeEach(async () => {
-  for (const level of ['debug', 'warn', 'error'] as const)
-    vi.spyOn(console, level).mockImplementation(() => {});
   answer = () => ({ body: { horseId: 'h1', name: 'Brisko from the server' } });
   device = fakeDevice({ http: (request) => answer(request) });
   s = await freshOfflineServices(device);
+  // After the services load: SvelteKit's client, which they reach, wraps console.warn as it loads.
+  for (const level of ['debug', 'warn', 'error'] as const)
+    vi.spyOn(console, level).mockImplementation(() => {});
   await s.offlineDb.upsert('horses', 'h1', { horseId: 'h1', name: 'Brisko stored' });
 });
 afterEach(() => device.dispose());

@@ -11,11 +11,12 @@ let answer: (request: SentRequest) => FakeAnswer | Promise<FakeAnswer>;
 beforeEach(async () => {
   vi.useFakeTimers({ toFake: ['Date'] });
   vi.setSystemTime(1_000_000);
-  for (const level of ['debug', 'warn', 'error'] as const)
-    vi.spyOn(console, level).mockImplementation(() => {});
   answer = () => ({ status: 500, body: { message: 'down' } });
   device = fakeDevice({ http: (request) => answer(request) });
   s = await freshOfflineServices(device);
+  // After the services load: SvelteKit's client, which they reach, wraps console.warn as it loads.
+  for (const level of ['debug', 'warn', 'error'] as const)
+    vi.spyOn(console, level).mockImplementation(() => {});
 });
 afterEach(() => {
   vi.useRealTimers();
