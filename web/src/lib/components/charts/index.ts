@@ -11,3 +11,6 @@ export { default as HeadBobbingChart } from './head-bobbing-chart.svelte';
 export { default as PhaseLegend } from './phase-legend.svelte';
 export { default as PhaseStrip } from './phase-strip.svelte';
 export { default as VerticalSymmetryCard } from './vertical-symmetry-card.svelte';
+export { default as HeadWitherAngleChart } from './head-wither-angle-chart.svelte';
+export { default as HeadWitherAngleSimple } from './head-wither-angle-simple.svelte';
+export { default as HeadNoseAngleChart } from './head-nose-angle-chart.svelte';

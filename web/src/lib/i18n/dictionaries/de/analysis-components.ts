@@ -164,5 +164,52 @@ export default {
       strideNote:
         'Unterschied Tritt für Tritt gemessen: jede Stütze eines Hinterbeins gegen die nächste des anderen (der Median). Er kann von der Differenz der beiden Mittelwerte abweichen.',
     },
+    headWitherAngle: {
+      title: 'Kopf-Widerrist-Winkel',
+      description:
+        'Winkel vom Widerrist zum Kopf gegenüber dem Boden. Zeigt die Halshaltung während des ganzen Videos.',
+      info: 'Jede Speiche ist ein Bild: der Winkel der Linie vom Widerrist zum Kopf gegenüber dem Boden, gefärbt nach dem Vorderhuf am Boden. Ein vorne lahmes Pferd hebt den Kopf, während das schmerzende Bein belastet wird; dann trennen sich die beiden Farben. Die dunkle Speiche ist der Mittelwert.',
+      simplifiedInfo:
+        'Die beiden Speichen sind der mittlere Kopf-Widerrist-Winkel, während der rechte und während der linke Vorderhuf am Boden ist. Beim gesunden Pferd liegen sie nah beieinander; ein höherer Winkel auf einer Seite weist auf das geschonte Bein hin.',
+      frame: 'Bild',
+      angle: 'Winkel',
+      time: 'Zeit',
+      mean: 'Mittelwert',
+      median: 'Median',
+      min: 'Min',
+      max: 'Max',
+      stdDev: 'Std.-Abw.',
+      rightFrontStance: 'Stützphase vorne rechts',
+      leftFrontStance: 'Stützphase vorne links',
+      swing: 'Schwungphase',
+      noData: 'Für diese Analyse sind keine Daten zum Kopf-Widerrist-Winkel verfügbar',
+      asymmetry: 'Asymmetrie',
+      higher: 'höher',
+    },
+    headNoseAngle: {
+      title: 'Kopfhaltung zur Senkrechten',
+      description:
+        'Winkel der Stirn-Nasen-Linie zur Senkrechten, Bild für Bild. Zeigt, wie das Pferd den Kopf trägt.',
+      info: 'Jede Speiche ist ein Bild: die Stirn-Nasen-Linie gegenüber der Senkrechten. 0° ist eine senkrechte Stirnlinie, positive Winkel liegen vor der Senkrechten, negative dahinter. Die dunkle Speiche ist der Mittelwert.',
+      frame: 'Bild',
+      angle: 'Winkel',
+      time: 'Zeit',
+      mean: 'Mittelwert',
+      median: 'Median',
+      min: 'Min',
+      max: 'Max',
+      stdDev: 'Std.-Abw.',
+      floor: 'Boden',
+      checkOk: 'An oder vor der Senkrechten',
+      checkOkDetail: 'Das Pferd kommt nie hinter die Senkrechte (Winkel immer ≥ 0°).',
+      checkFail: 'Hinter der Senkrechten erkannt',
+      checkFailDetail: 'Das Pferd ist in {pct}% der Bilder hinter der Senkrechten (Winkel < 0°).',
+      postureGuideTitle: 'Referenz zur Kopfhaltung',
+      postureGuideIdeal:
+        'Ideal: die Stirnlinie an oder leicht vor der Senkrechten, das Genick als höchster Punkt.',
+      postureGuideWarning:
+        'Hinter der Senkrechten ist der Hals verkürzt; das kann das Kopfnicken verbergen oder verändern.',
+      noData: 'Für diese Analyse sind keine Daten zur Kopfhaltung verfügbar',
+    },
   },
 } satisfies Dictionary;

@@ -164,5 +164,52 @@ export default {
       strideNote:
         'Diferencia medida tranco a tranco: cada apoyo de un pie frente al siguiente del otro (la mediana). Puede diferir de la distancia entre los dos promedios.',
     },
+    headWitherAngle: {
+      title: 'Ángulo cabeza-cruz',
+      description:
+        'Ángulo de la cruz a la cabeza respecto al suelo. Muestra la elevación del cuello a lo largo del vídeo.',
+      info: 'Cada radio es un fotograma: el ángulo de la línea de la cruz a la cabeza respecto al suelo, coloreado según el anterior que está en el suelo. Un caballo cojo de una mano levanta la cabeza mientras apoya la mano dolorida, lo que separa los dos colores. El radio oscuro es la media.',
+      simplifiedInfo:
+        'Los dos radios son el ángulo cabeza-cruz medio durante el apoyo del anterior derecho y del anterior izquierdo. En un caballo sano están muy juntos; un ángulo mayor en un lado señala la extremidad que el caballo protege.',
+      frame: 'Fotograma',
+      angle: 'Ángulo',
+      time: 'Tiempo',
+      mean: 'Media',
+      median: 'Mediana',
+      min: 'Mín',
+      max: 'Máx',
+      stdDev: 'Desv. est.',
+      rightFrontStance: 'Apoyo anterior derecho',
+      leftFrontStance: 'Apoyo anterior izquierdo',
+      swing: 'Vuelo',
+      noData: 'No hay datos del ángulo cabeza-cruz para este análisis',
+      asymmetry: 'Asimetría',
+      higher: 'más alto',
+    },
+    headNoseAngle: {
+      title: 'Posición de la cabeza respecto a la vertical',
+      description:
+        'Ángulo de la cara respecto a la vertical, fotograma a fotograma. Muestra cómo lleva el caballo la cabeza.',
+      info: 'Cada radio es un fotograma: la línea de la cara respecto a la vertical. 0° es una cara vertical; los ángulos positivos quedan por delante de la vertical y los negativos por detrás. El radio oscuro es la media.',
+      frame: 'Fotograma',
+      angle: 'Ángulo',
+      time: 'Tiempo',
+      mean: 'Media',
+      median: 'Mediana',
+      min: 'Mín',
+      max: 'Máx',
+      stdDev: 'Desv. est.',
+      floor: 'Suelo',
+      checkOk: 'En o por delante de la vertical',
+      checkOkDetail: 'El caballo nunca pasa detrás de la vertical (ángulo siempre ≥ 0°).',
+      checkFail: 'Detrás de la vertical detectado',
+      checkFailDetail: 'El caballo está detrás de la vertical (ángulo < 0°) en el {pct}% de los fotogramas.',
+      postureGuideTitle: 'Referencia de posición de la cabeza',
+      postureGuideIdeal:
+        'Ideal: la cara en la vertical o ligeramente por delante, con la nuca como punto más alto.',
+      postureGuideWarning:
+        'Detrás de la vertical el cuello se acorta, lo que puede ocultar o alterar el cabeceo.',
+      noData: 'No hay datos del ángulo cabeza-nariz para este análisis',
+    },
   },
 } satisfies Dictionary;

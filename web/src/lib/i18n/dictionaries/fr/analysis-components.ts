@@ -166,5 +166,52 @@ export default {
       strideNote:
         "Différence mesurée foulée par foulée : chaque appui d'un postérieur comparé au suivant de l'autre (la médiane). Elle peut différer de l'écart entre les deux moyennes.",
     },
+    headWitherAngle: {
+      title: 'Angle tête-garrot',
+      description:
+        "Angle entre le garrot et la tête par rapport au sol. Montre l'élévation de l'encolure tout au long de la vidéo.",
+      info: "Chaque rayon est une image : l'angle de la ligne du garrot à la tête par rapport au sol, coloré selon l'antérieur au sol. Un cheval boiteux de l'avant relève la tête pendant l'appui du membre douloureux, ce qui sépare les deux couleurs. Le rayon foncé est la moyenne.",
+      simplifiedInfo:
+        "Les deux rayons sont l'angle tête-garrot moyen pendant l'appui de l'antérieur droit et pendant celui de l'antérieur gauche. Chez un cheval sain ils sont proches ; un angle plus élevé d'un côté désigne le membre que le cheval ménage.",
+      frame: 'Image',
+      angle: 'Angle',
+      time: 'Temps',
+      mean: 'Moyenne',
+      median: 'Médiane',
+      min: 'Min',
+      max: 'Max',
+      stdDev: 'Écart type',
+      rightFrontStance: 'Appui antérieur droit',
+      leftFrontStance: 'Appui antérieur gauche',
+      swing: 'Soutien',
+      noData: "Aucune donnée d'angle tête-garrot disponible pour cette analyse",
+      asymmetry: 'Asymétrie',
+      higher: 'plus haut',
+    },
+    headNoseAngle: {
+      title: 'Position de la tête par rapport à la verticale',
+      description:
+        'Angle du chanfrein par rapport à la verticale, image par image. Montre comment le cheval porte sa tête.',
+      info: 'Chaque rayon est une image : la ligne du chanfrein par rapport à la verticale. 0° est un chanfrein vertical, les angles positifs sont en avant de la verticale, les négatifs en arrière. Le rayon foncé est la moyenne.',
+      frame: 'Image',
+      angle: 'Angle',
+      time: 'Temps',
+      mean: 'Moyenne',
+      median: 'Médiane',
+      min: 'Min',
+      max: 'Max',
+      stdDev: 'Écart type',
+      floor: 'Sol',
+      checkOk: 'Sur ou en avant de la verticale',
+      checkOkDetail: 'Le cheval ne passe jamais derrière la verticale (angle toujours ≥ 0°).',
+      checkFail: 'Derrière la verticale détecté',
+      checkFailDetail: 'Le cheval est derrière la verticale (angle < 0°) dans {pct}% des images.',
+      postureGuideTitle: 'Repère de port de tête',
+      postureGuideIdeal:
+        'Idéal : le chanfrein sur ou légèrement en avant de la verticale, la nuque au point le plus haut.',
+      postureGuideWarning:
+        "Derrière la verticale, l'encolure est raccourcie, ce qui peut masquer ou modifier le hochement de tête.",
+      noData: "Aucune donnée d'angle tête-nez disponible pour cette analyse",
+    },
   },
 } satisfies Dictionary;

@@ -166,5 +166,52 @@ export default {
       strideNote:
         "Differenza misurata falcata per falcata: ogni appoggio di un posteriore confrontato con il successivo dell'altro (la mediana). Può differire dallo scarto tra le due medie.",
     },
+    headWitherAngle: {
+      title: 'Angolo testa-garrese',
+      description:
+        "Angolo dal garrese alla testa rispetto al suolo. Mostra l'elevazione del collo per tutto il video.",
+      info: "Ogni raggio è un fotogramma: l'angolo della linea dal garrese alla testa rispetto al suolo, colorato secondo l'anteriore a terra. Un cavallo zoppo davanti alza la testa mentre carica l'arto dolente, e i due colori si separano. Il raggio scuro è la media.",
+      simplifiedInfo:
+        "I due raggi sono l'angolo testa-garrese medio durante l'appoggio dell'anteriore destro e dell'anteriore sinistro. In un cavallo sano sono vicini; un angolo più alto da un lato indica l'arto che il cavallo risparmia.",
+      frame: 'Fotogramma',
+      angle: 'Angolo',
+      time: 'Tempo',
+      mean: 'Media',
+      median: 'Mediana',
+      min: 'Min',
+      max: 'Max',
+      stdDev: 'Dev. std',
+      rightFrontStance: 'Appoggio anteriore destro',
+      leftFrontStance: 'Appoggio anteriore sinistro',
+      swing: 'Sospensione',
+      noData: "Nessun dato sull'angolo testa-garrese disponibile per questa analisi",
+      asymmetry: 'Asimmetria',
+      higher: 'più alto',
+    },
+    headNoseAngle: {
+      title: 'Posizione della testa rispetto alla verticale',
+      description:
+        'Angolo del profilo della testa rispetto alla verticale, fotogramma per fotogramma. Mostra come il cavallo porta la testa.',
+      info: 'Ogni raggio è un fotogramma: la linea del profilo rispetto alla verticale. 0° è un profilo verticale, gli angoli positivi sono davanti alla verticale, quelli negativi dietro. Il raggio scuro è la media.',
+      frame: 'Fotogramma',
+      angle: 'Angolo',
+      time: 'Tempo',
+      mean: 'Media',
+      median: 'Mediana',
+      min: 'Min',
+      max: 'Max',
+      stdDev: 'Dev. std',
+      floor: 'Suolo',
+      checkOk: 'Sulla verticale o davanti',
+      checkOkDetail: 'Il cavallo non va mai dietro la verticale (angolo sempre ≥ 0°).',
+      checkFail: 'Rilevato dietro la verticale',
+      checkFailDetail: 'Il cavallo è dietro la verticale (angolo < 0°) nel {pct}% dei fotogrammi.',
+      postureGuideTitle: 'Riferimento per il portamento della testa',
+      postureGuideIdeal:
+        'Ideale: il profilo sulla verticale o poco davanti, con la nuca come punto più alto.',
+      postureGuideWarning:
+        'Dietro la verticale il collo si accorcia, e ciò può nascondere o alterare il movimento della testa.',
+      noData: "Nessun dato sull'angolo testa-naso disponibile per questa analisi",
+    },
   },
 } satisfies Dictionary;

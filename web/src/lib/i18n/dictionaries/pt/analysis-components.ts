@@ -163,5 +163,52 @@ export default {
       strideNote:
         'Diferença medida passada a passada: cada apoio de um posterior face ao seguinte do outro (a mediana). Pode diferir da distância entre as duas médias.',
     },
+    headWitherAngle: {
+      title: 'Ângulo cabeça-cernelha',
+      description:
+        'Ângulo da cernelha à cabeça em relação ao chão. Mostra a elevação do pescoço ao longo do vídeo.',
+      info: 'Cada raio é um fotograma: o ângulo da linha da cernelha à cabeça em relação ao chão, colorido pelo anterior que está no chão. Um cavalo coxo de um anterior levanta a cabeça enquanto apoia o membro dorido, o que separa as duas cores. O raio escuro é a média.',
+      simplifiedInfo:
+        'Os dois raios são o ângulo cabeça-cernelha médio durante o apoio do anterior direito e do anterior esquerdo. Num cavalo são ficam próximos; um ângulo mais alto de um lado aponta o membro que o cavalo poupa.',
+      frame: 'Fotograma',
+      angle: 'Ângulo',
+      time: 'Tempo',
+      mean: 'Média',
+      median: 'Mediana',
+      min: 'Mín',
+      max: 'Máx',
+      stdDev: 'Desvio padrão',
+      rightFrontStance: 'Apoio anterior direito',
+      leftFrontStance: 'Apoio anterior esquerdo',
+      swing: 'Suspensão',
+      noData: 'Sem dados do ângulo cabeça-cernelha para esta análise',
+      asymmetry: 'Assimetria',
+      higher: 'mais alto',
+    },
+    headNoseAngle: {
+      title: 'Posição da cabeça em relação à vertical',
+      description:
+        'Ângulo do chanfro em relação à vertical, fotograma a fotograma. Mostra como o cavalo leva a cabeça.',
+      info: 'Cada raio é um fotograma: a linha do chanfro em relação à vertical. 0° é um chanfro vertical, ângulos positivos ficam à frente da vertical e negativos atrás. O raio escuro é a média.',
+      frame: 'Fotograma',
+      angle: 'Ângulo',
+      time: 'Tempo',
+      mean: 'Média',
+      median: 'Mediana',
+      min: 'Mín',
+      max: 'Máx',
+      stdDev: 'Desvio padrão',
+      floor: 'Chão',
+      checkOk: 'Na vertical ou à frente dela',
+      checkOkDetail: 'O cavalo nunca fica atrás da vertical (ângulo sempre ≥ 0°).',
+      checkFail: 'Atrás da vertical detetado',
+      checkFailDetail: 'O cavalo está atrás da vertical (ângulo < 0°) em {pct}% dos fotogramas.',
+      postureGuideTitle: 'Referência de posição da cabeça',
+      postureGuideIdeal:
+        'Ideal: o chanfro na vertical ou ligeiramente à frente, com a nuca como ponto mais alto.',
+      postureGuideWarning:
+        'Atrás da vertical o pescoço encurta, o que pode esconder ou alterar o movimento da cabeça.',
+      noData: 'Sem dados do ângulo cabeça-nariz para esta análise',
+    },
   },
 } satisfies Dictionary;
