@@ -150,6 +150,8 @@ export interface GaitAnalysis {
   gait?: string | null;
   modelVersion?: string | null;
   passes?: Pass[] | null;
+  /** The number of frames of the whole video. */
+  frameCount?: number | null;
   chartData?: ChartData | null;
   stabilizedBodyPartsData?: BodyPartTracks | null;
   bodyPartLikelihoods?: BodyPartLikelihoods | null;

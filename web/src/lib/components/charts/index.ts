@@ -14,3 +14,4 @@ export { default as VerticalSymmetryCard } from './vertical-symmetry-card.svelte
 export { default as HeadWitherAngleChart } from './head-wither-angle-chart.svelte';
 export { default as HeadWitherAngleSimple } from './head-wither-angle-simple.svelte';
 export { default as HeadNoseAngleChart } from './head-nose-angle-chart.svelte';
+export { default as AnglesPerTimeChart } from './angles-per-time-chart.svelte';

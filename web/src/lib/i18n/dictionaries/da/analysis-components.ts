@@ -106,6 +106,20 @@ export default {
       hindTrot: 'I trav er dette tegn mindre pålideligt for bagbenene end i skridt: bækkenet tæller mere.',
     },
     anglesPerTime: {
+      title: 'Ledvinkler over tid',
+      info: 'Hver linje er en ledvinkel på siden mod kameraet, plus de fire kodeled, billede for billede. Et led, der åbner eller bøjer mindre end normalt i hvert skridt, bliver måske skånet. Bjælkerne over diagrammet viser, hvornår hvert ben er på jorden (støttefase) og i luften (svingfase).',
+      labels: {
+        shoulder: 'Skulder',
+        elbow: 'Albue',
+        carpus: 'Carpus (forknæ)',
+        hip: 'Hofte',
+        stifle: 'Knæ',
+        hock: 'Haseled',
+        rightFrontFetlock: 'Kode HF',
+        leftFrontFetlock: 'Kode VF',
+        rightHindFetlock: 'Kode HB',
+        leftHindFetlock: 'Kode VB',
+      },
       description:
         'Ledvinkler over tid ({side}). Hver linje viser, hvordan en ledvinkel ændrer sig billede for billede.',
       leftSide: 'venstre side',

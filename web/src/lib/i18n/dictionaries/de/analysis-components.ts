@@ -108,6 +108,20 @@ export default {
         'Im Trab ist dieses Zeichen für die Hinterbeine weniger verlässlich als im Schritt: Das Becken zählt mehr.',
     },
     anglesPerTime: {
+      title: 'Gelenkwinkel über die Zeit',
+      info: 'Jede Linie ist ein Gelenkwinkel der Seite zur Kamera, dazu die vier Fesselgelenke, Bild für Bild. Ein Gelenk, das sich in jedem Schritt weniger als üblich öffnet oder beugt, wird womöglich geschont. Die Balken über dem Diagramm zeigen, wann jedes Bein am Boden (Stützphase) und in der Luft (Schwungphase) ist.',
+      labels: {
+        shoulder: 'Schulter',
+        elbow: 'Ellbogen',
+        carpus: 'Karpus (Vorderfußwurzel)',
+        hip: 'Hüfte',
+        stifle: 'Knie',
+        hock: 'Sprunggelenk',
+        rightFrontFetlock: 'Fessel VR',
+        leftFrontFetlock: 'Fessel VL',
+        rightHindFetlock: 'Fessel HR',
+        leftHindFetlock: 'Fessel HL',
+      },
       description:
         'Gelenkwinkel über die Zeit ({side}). Jede Linie zeigt, wie sich ein Gelenkwinkel von Bild zu Bild ändert.',
       leftSide: 'linke Seite',

@@ -106,6 +106,20 @@ export default {
       hindTrot: 'At trot this sign is less reliable for the hind legs than at walk: the pelvis counts more.',
     },
     anglesPerTime: {
+      title: 'Joint Angles Over Time',
+      info: 'Each line is one joint angle of the side facing the camera, and the four fetlocks, frame by frame. A joint that opens or folds less than usual in every step may be spared. The bars above the chart show when each leg is on the ground (stance) and in the air (swing).',
+      labels: {
+        shoulder: 'Shoulder',
+        elbow: 'Elbow',
+        carpus: 'Carpus (Knee)',
+        hip: 'Hip',
+        stifle: 'Stifle',
+        hock: 'Hock',
+        rightFrontFetlock: 'Fetlock RF',
+        leftFrontFetlock: 'Fetlock LF',
+        rightHindFetlock: 'Fetlock RH',
+        leftHindFetlock: 'Fetlock LH',
+      },
       description:
         'Joint angles over time ({side}). Each line shows how a specific joint angle changes frame by frame.',
       leftSide: 'left side',

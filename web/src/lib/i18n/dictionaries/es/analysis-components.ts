@@ -108,6 +108,20 @@ export default {
       hindTrot: 'Al trote esta señal es menos fiable para las posteriores que al paso: la pelvis cuenta más.',
     },
     anglesPerTime: {
+      title: 'Ángulos articulares en el tiempo',
+      info: 'Cada línea es un ángulo articular del lado que mira a la cámara, y los cuatro menudillos, fotograma a fotograma. Una articulación que se abre o se flexiona menos de lo habitual en cada paso puede estar siendo protegida. Las barras sobre el gráfico muestran cuándo cada extremidad está en el suelo (apoyo) y en el aire (vuelo).',
+      labels: {
+        shoulder: 'Hombro',
+        elbow: 'Codo',
+        carpus: 'Carpo (rodilla)',
+        hip: 'Cadera',
+        stifle: 'Babilla',
+        hock: 'Corvejón',
+        rightFrontFetlock: 'Menudillo AD',
+        leftFrontFetlock: 'Menudillo AI',
+        rightHindFetlock: 'Menudillo PD',
+        leftHindFetlock: 'Menudillo PI',
+      },
       description:
         'Ángulos articulares a lo largo del tiempo ({side}). Cada línea muestra cómo cambia un ángulo articular fotograma a fotograma.',
       leftSide: 'lado izquierdo',

@@ -109,6 +109,20 @@ export default {
         'Au trot, ce signe est moins fiable pour les postérieurs qu’au pas : le bassin compte davantage.',
     },
     anglesPerTime: {
+      title: 'Angles articulaires dans le temps',
+      info: "Chaque ligne est un angle articulaire du côté face à la caméra, plus les quatre boulets, image par image. Une articulation qui s'ouvre ou se plie moins que d'habitude à chaque foulée est peut-être ménagée. Les barres au-dessus du graphique montrent quand chaque membre est au sol (appui) et en l'air (soutien).",
+      labels: {
+        shoulder: 'Épaule',
+        elbow: 'Coude',
+        carpus: 'Carpe (genou)',
+        hip: 'Hanche',
+        stifle: 'Grasset',
+        hock: 'Jarret',
+        rightFrontFetlock: 'Boulet AD',
+        leftFrontFetlock: 'Boulet AG',
+        rightHindFetlock: 'Boulet PD',
+        leftHindFetlock: 'Boulet PG',
+      },
       description:
         'Angles articulaires dans le temps ({side}). Chaque ligne montre comment un angle articulaire change d’image en image.',
       leftSide: 'côté gauche',

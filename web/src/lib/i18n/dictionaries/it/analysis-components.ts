@@ -108,6 +108,20 @@ export default {
         'Al trotto questo segno è meno affidabile per i posteriori che al passo: conta di più il bacino.',
     },
     anglesPerTime: {
+      title: 'Angoli articolari nel tempo',
+      info: "Ogni linea è un angolo articolare del lato rivolto alla telecamera, più i quattro nodelli, fotogramma per fotogramma. Un'articolazione che si apre o si flette meno del solito a ogni passo può essere risparmiata. Le barre sopra il grafico mostrano quando ogni arto è a terra (appoggio) e in aria (sospensione).",
+      labels: {
+        shoulder: 'Spalla',
+        elbow: 'Gomito',
+        carpus: 'Carpo (ginocchio)',
+        hip: 'Anca',
+        stifle: 'Grassella',
+        hock: 'Garretto',
+        rightFrontFetlock: 'Nodello AD',
+        leftFrontFetlock: 'Nodello AS',
+        rightHindFetlock: 'Nodello PD',
+        leftHindFetlock: 'Nodello PS',
+      },
       description:
         'Angoli articolari nel tempo ({side}). Ogni linea mostra come cambia un angolo articolare fotogramma per fotogramma.',
       leftSide: 'lato sinistro',

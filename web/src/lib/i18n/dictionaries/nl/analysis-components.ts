@@ -108,6 +108,20 @@ export default {
         'In draf is dit teken voor de achterbenen minder betrouwbaar dan in stap: het bekken telt meer.',
     },
     anglesPerTime: {
+      title: 'Gewrichtshoeken in de tijd',
+      info: 'Elke lijn is een gewrichtshoek van de kant naar de camera, plus de vier kogels, beeld voor beeld. Een gewricht dat bij elke stap minder opent of buigt dan gewoonlijk, wordt mogelijk gespaard. De balken boven de grafiek tonen wanneer elk been op de grond (steunfase) en in de lucht (zweeffase) is.',
+      labels: {
+        shoulder: 'Schouder',
+        elbow: 'Elleboog',
+        carpus: 'Carpus (voorknie)',
+        hip: 'Heup',
+        stifle: 'Knie',
+        hock: 'Spronggewricht',
+        rightFrontFetlock: 'Kogel RV',
+        leftFrontFetlock: 'Kogel LV',
+        rightHindFetlock: 'Kogel RA',
+        leftHindFetlock: 'Kogel LA',
+      },
       description:
         'Gewrichtshoeken in de tijd ({side}). Elke lijn toont hoe een gewrichtshoek per beeld verandert.',
       leftSide: 'linkerkant',

@@ -106,6 +106,20 @@ export default {
       hindTrot: 'I trav er dette tegnet mindre pålitelig for bakbeina enn i skritt: bekkenet teller mer.',
     },
     anglesPerTime: {
+      title: 'Leddvinkler over tid',
+      info: 'Hver linje er en leddvinkel på siden mot kameraet, pluss de fire kodeleddene, bilde for bilde. Et ledd som åpner eller bøyer seg mindre enn vanlig i hvert steg, blir kanskje spart. Stolpene over diagrammet viser når hvert bein er på bakken (støttefase) og i lufta (svingfase).',
+      labels: {
+        shoulder: 'Skulder',
+        elbow: 'Albue',
+        carpus: 'Carpus (kne)',
+        hip: 'Hofte',
+        stifle: 'Kne',
+        hock: 'Haseledd',
+        rightFrontFetlock: 'Kode HF',
+        leftFrontFetlock: 'Kode VF',
+        rightHindFetlock: 'Kode HB',
+        leftHindFetlock: 'Kode VB',
+      },
       description:
         'Leddvinkler over tid ({side}). Hver linje viser hvordan en leddvinkel endrer seg fra bilde til bilde.',
       leftSide: 'venstre side',

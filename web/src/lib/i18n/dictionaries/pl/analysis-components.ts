@@ -107,6 +107,20 @@ export default {
         'W kłusie ten znak jest dla kończyn tylnych mniej wiarygodny niż w stępie: bardziej liczy się miednica.',
     },
     anglesPerTime: {
+      title: 'Kąty stawów w czasie',
+      info: 'Każda linia to kąt stawu po stronie zwróconej do kamery oraz cztery stawy pęcinowe, klatka po klatce. Staw, który w każdym kroku otwiera się lub zgina mniej niż zwykle, może być oszczędzany. Paski nad wykresem pokazują, kiedy każda kończyna jest na ziemi (podpór) i w powietrzu (przenoszenie).',
+      labels: {
+        shoulder: 'Bark',
+        elbow: 'Łokieć',
+        carpus: 'Nadgarstek (kolano)',
+        hip: 'Biodro',
+        stifle: 'Staw kolanowy',
+        hock: 'Staw skokowy',
+        rightFrontFetlock: 'Pęcina PP',
+        leftFrontFetlock: 'Pęcina LP',
+        rightHindFetlock: 'Pęcina PT',
+        leftHindFetlock: 'Pęcina LT',
+      },
       description:
         'Kąty stawów w czasie ({side}). Każda linia pokazuje, jak kąt stawu zmienia się z klatki na klatkę.',
       leftSide: 'lewa strona',

@@ -107,6 +107,20 @@ export default {
       hindTrot: 'A trote este sinal é menos fiável para os posteriores do que a passo: a pélvis conta mais.',
     },
     anglesPerTime: {
+      title: 'Ângulos articulares ao longo do tempo',
+      info: 'Cada linha é um ângulo articular do lado virado para a câmara, mais os quatro boletos, fotograma a fotograma. Uma articulação que abre ou flete menos do que o habitual em cada passo pode estar a ser poupada. As barras acima do gráfico mostram quando cada membro está no chão (apoio) e no ar (suspensão).',
+      labels: {
+        shoulder: 'Ombro',
+        elbow: 'Cotovelo',
+        carpus: 'Carpo (joelho)',
+        hip: 'Anca',
+        stifle: 'Soldra',
+        hock: 'Curvilhão',
+        rightFrontFetlock: 'Boleto AD',
+        leftFrontFetlock: 'Boleto AE',
+        rightHindFetlock: 'Boleto PD',
+        leftHindFetlock: 'Boleto PE',
+      },
       description:
         'Ângulos articulares ao longo do tempo ({side}). Cada linha mostra como um ângulo articular muda imagem a imagem.',
       leftSide: 'lado esquerdo',
