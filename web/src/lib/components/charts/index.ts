@@ -15,3 +15,6 @@ export { default as HeadWitherAngleChart } from './head-wither-angle-chart.svelt
 export { default as HeadWitherAngleSimple } from './head-wither-angle-simple.svelte';
 export { default as HeadNoseAngleChart } from './head-nose-angle-chart.svelte';
 export { default as AnglesPerTimeChart } from './angles-per-time-chart.svelte';
+export { default as LegAnglesSimple } from './leg-angles-simple.svelte';
+export { default as AngleMeanComparison } from './angle-mean-comparison.svelte';
+export { default as JointAnglesSimple } from './joint-angles-simple.svelte';

@@ -1,7 +1,12 @@
 // The numbers of the angle summary cards: the step opening of each leg, left against right per
 // pair, and every joint's most open and most folded angle beside the usual spread.
 
-import type { JointComparison, JointAngleValues, MetricComparison, SideValue } from '$lib/gait/joint-comparison';
+import type {
+  JointComparison,
+  JointAngleValues,
+  MetricComparison,
+  SideValue,
+} from '$lib/gait/joint-comparison';
 import type { JointMetric, JointName } from '$lib/gait/joints';
 import { isFiniteNumber, listOf, mean, roundHalfUp } from '$lib/gait/math';
 import { meanMaxAngle, type PairReach } from '$lib/gait/reach';
@@ -26,7 +31,10 @@ export const PAIR_LEGS: Record<Pair, { left: LegKey; right: LegKey }> = {
 };
 
 /** |left − right| to one decimal, when both exist. */
-export function pairDifference(left: number | null | undefined, right: number | null | undefined): number | null {
+export function pairDifference(
+  left: number | null | undefined,
+  right: number | null | undefined,
+): number | null {
   return isFiniteNumber(left) && isFiniteNumber(right) ? roundHalfUp(Math.abs(left - right), 1) : null;
 }
 
@@ -132,12 +140,18 @@ export interface JointRow {
 export function hasJointSummary(comparison: JointComparison, values: JointAngleValues): boolean {
   return (
     comparison.items.length > 0 ||
-    SUMMARY_JOINTS.some(({ joint }) => values[joint].open.left.steps > 0 || values[joint].open.right.steps > 0)
+    SUMMARY_JOINTS.some(
+      ({ joint }) => values[joint].open.left.steps > 0 || values[joint].open.right.steps > 0,
+    )
   );
 }
 
 /** A joint's three rows: the comparison where there is one, else the uncompared side values. */
-export function jointRows(joint: JointName, comparison: JointComparison, values: JointAngleValues): JointRow[] {
+export function jointRows(
+  joint: JointName,
+  comparison: JointComparison,
+  values: JointAngleValues,
+): JointRow[] {
   const item = comparison.items.find((candidate) => candidate.joint === joint);
   return (['open', 'closed', 'range'] as const).map((metric) => {
     const entry = item?.metrics[metric] ?? null;
@@ -147,7 +161,9 @@ export function jointRows(joint: JointName, comparison: JointComparison, values:
       entry,
       left: entry ? entry.left : fallback.left.value,
       right: entry ? entry.right : fallback.right.value,
-      diff: entry ? roundHalfUp(Math.abs(entry.diff), 1) : pairDifference(fallback.left.value, fallback.right.value),
+      diff: entry
+        ? roundHalfUp(Math.abs(entry.diff), 1)
+        : pairDifference(fallback.left.value, fallback.right.value),
       bothSides: fallback.left.steps > 0 && fallback.right.steps > 0,
     };
   });

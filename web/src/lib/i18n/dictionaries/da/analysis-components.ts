@@ -109,6 +109,8 @@ export default {
       title: 'Ledvinkler over tid',
       info: 'Hver linje er en ledvinkel på siden mod kameraet, plus de fire kodeled, billede for billede. Et led, der åbner eller bøjer mindre end normalt i hvert skridt, bliver måske skånet. Bjælkerne over diagrammet viser, hvornår hvert ben er på jorden (støttefase) og i luften (svingfase).',
       labels: {
+        fetlockFront: 'Kode (for)',
+        fetlockHind: 'Kode (bag)',
         shoulder: 'Skulder',
         elbow: 'Albue',
         carpus: 'Carpus (forknæ)',
@@ -220,6 +222,42 @@ export default {
       postureGuideIdeal: 'Ideelt: næseryggen på eller lidt foran lodret, med nakken som højeste punkt.',
       postureGuideWarning: 'Bag lodret er halsen forkortet, hvilket kan skjule eller ændre hovednikket.',
       noData: 'Ingen data om hoved-næse-vinklen for denne analyse',
+    },
+    legAnglesSimplified: {
+      info: 'Skridtåbningen er den største vinkel mellem de to hove i et par i hvert skridt, i gennemsnit efter hvilket ben der er foran. Et skånet ben åbner ofte mindre.',
+      noData: 'Ingen data om benvinkler for denne analyse',
+      difference: 'Forskel',
+      aloneCapped:
+        'Med sving frem og tilbage målt tæller skridtåbningen alene højst som “se nærmere på”: den vejer mere, når svinget peger på samme ben.',
+    },
+    angleMeanComparison: {
+      title: 'Symmetri i benvinkler',
+      description:
+        'Skridtåbningen for hvert ben som gennemsnit, bevægelsesudslag og antal skridt, venstre mod højre.',
+      info: 'Gennemsnit: den gennemsnitlige åbning. ROM: spændet mellem den mindste og den største åbning. En forskel på mere end én grad mellem benene i et par er markeret med orange.',
+      frontLegs: 'Forben',
+      hindLegs: 'Bagben',
+      frontLeftLabel: 'Venstre foran, højre bagved',
+      frontRightLabel: 'Højre foran, venstre bagved',
+      hindLeftLabel: 'Venstre foran, højre bagved',
+      hindRightLabel: 'Højre foran, venstre bagved',
+      difference: 'Forsk.',
+    },
+    jointAnglesSimplified: {
+      title: 'Symmetri i ledvinkler',
+      description:
+        'For hvert led den mest åbne og den mest bøjede vinkel i hvert skridt og spændet mellem dem, venstre mod højre.',
+      info: 'Hver side ses i de passager, der viser den, og værdierne er korrigeret for filmretningen. En forskel markeres, når den er større, end en sund hest viser mellem optagelser.',
+      noData: 'Ledvinkler kræver, at hesten er filmet, mens den passerer i begge retninger.',
+      metrics: {
+        open: 'Mest åben',
+        closed: 'Mest bøjet',
+        range: 'Spænd',
+      },
+      beyondUsual: 'mere end normalt (±{range}°)',
+      usual: 'normalt ±{range}°',
+      indicative: 'Kun vejledende',
+      noSteps: 'Intet helt skridt',
     },
   },
 } satisfies Dictionary;

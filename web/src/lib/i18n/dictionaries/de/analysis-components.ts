@@ -111,6 +111,8 @@ export default {
       title: 'Gelenkwinkel über die Zeit',
       info: 'Jede Linie ist ein Gelenkwinkel der Seite zur Kamera, dazu die vier Fesselgelenke, Bild für Bild. Ein Gelenk, das sich in jedem Schritt weniger als üblich öffnet oder beugt, wird womöglich geschont. Die Balken über dem Diagramm zeigen, wann jedes Bein am Boden (Stützphase) und in der Luft (Schwungphase) ist.',
       labels: {
+        fetlockFront: 'Fessel (vorne)',
+        fetlockHind: 'Fessel (hinten)',
         shoulder: 'Schulter',
         elbow: 'Ellbogen',
         carpus: 'Karpus (Vorderfußwurzel)',
@@ -224,6 +226,42 @@ export default {
       postureGuideWarning:
         'Hinter der Senkrechten ist der Hals verkürzt; das kann das Kopfnicken verbergen oder verändern.',
       noData: 'Für diese Analyse sind keine Daten zur Kopfhaltung verfügbar',
+    },
+    legAnglesSimplified: {
+      info: 'Die Schrittöffnung ist der größte Winkel zwischen den beiden Hufen eines Paares in jedem Schritt, gemittelt je führendem Bein. Ein geschontes Bein öffnet oft weniger.',
+      noData: 'Für diese Analyse sind keine Beinwinkeldaten verfügbar',
+      difference: 'Unterschied',
+      aloneCapped:
+        'Mit gemessenem Vor- und Rückschwung zählt die Schrittöffnung allein höchstens als „anschauen“: Sie wiegt mehr, wenn der Schwung auf dasselbe Bein weist.',
+    },
+    angleMeanComparison: {
+      title: 'Symmetrie der Beinwinkel',
+      description:
+        'Die Schrittöffnung jedes Beins als Mittelwert, Bewegungsumfang und Schrittzahl, links gegen rechts.',
+      info: 'Mittel: die durchschnittliche Öffnung. ROM: die Spanne zwischen kleinster und größter Öffnung. Ein Unterschied von mehr als einem Grad zwischen den Beinen eines Paares ist orange markiert.',
+      frontLegs: 'Vorderbeine',
+      hindLegs: 'Hinterbeine',
+      frontLeftLabel: 'Links vorne, rechts hinten',
+      frontRightLabel: 'Rechts vorne, links hinten',
+      hindLeftLabel: 'Links vorne, rechts hinten',
+      hindRightLabel: 'Rechts vorne, links hinten',
+      difference: 'Diff.',
+    },
+    jointAnglesSimplified: {
+      title: 'Symmetrie der Gelenkwinkel',
+      description:
+        'Für jedes Gelenk der am weitesten geöffnete und der am stärksten gebeugte Winkel in jedem Schritt und die Spanne dazwischen, links gegen rechts.',
+      info: 'Jede Seite wird in den Durchgängen gesehen, die sie zeigen, und die Werte sind um die Filmrichtung bereinigt. Ein Unterschied wird markiert, wenn er größer ist, als ein gesundes Pferd zwischen Aufnahmen zeigt.',
+      noData: 'Für Gelenkwinkel muss das Pferd in beide Richtungen vorbeilaufend gefilmt werden.',
+      metrics: {
+        open: 'Am weitesten offen',
+        closed: 'Am stärksten gebeugt',
+        range: 'Spanne',
+      },
+      beyondUsual: 'mehr als üblich (±{range}°)',
+      usual: 'üblich ±{range}°',
+      indicative: 'Nur als Hinweis',
+      noSteps: 'Kein vollständiger Schritt',
     },
   },
 } satisfies Dictionary;

@@ -109,6 +109,8 @@ export default {
       title: 'Joint Angles Over Time',
       info: 'Each line is one joint angle of the side facing the camera, and the four fetlocks, frame by frame. A joint that opens or folds less than usual in every step may be spared. The bars above the chart show when each leg is on the ground (stance) and in the air (swing).',
       labels: {
+        fetlockFront: 'Fetlock (Front)',
+        fetlockHind: 'Fetlock (Hind)',
         shoulder: 'Shoulder',
         elbow: 'Elbow',
         carpus: 'Carpus (Knee)',
@@ -221,6 +223,42 @@ export default {
       postureGuideWarning:
         'Behind the vertical the neck is shortened, which can hide or change the head nod.',
       noData: 'No head-nose angle data available for this analysis',
+    },
+    legAnglesSimplified: {
+      info: 'The step opening is the widest angle between the two hooves of a pair in each step, averaged per leg leading. A leg the horse spares often opens less.',
+      noData: 'No leg angle data available for this analysis',
+      difference: 'Difference',
+      aloneCapped:
+        'With the forward and backward swing measured, the step opening alone counts at most as “to look into”: it weighs more when the swing points to the same leg.',
+    },
+    angleMeanComparison: {
+      title: 'Leg Angle Symmetry',
+      description:
+        'The step opening of each leg as mean, range of motion and number of steps, left against right.',
+      info: 'Mean: the average opening. ROM: the range between the smallest and the largest opening. A difference of more than one degree between the legs of a pair is marked in orange.',
+      frontLegs: 'Front Legs',
+      hindLegs: 'Hind Legs',
+      frontLeftLabel: 'Left forward, right back',
+      frontRightLabel: 'Right forward, left back',
+      hindLeftLabel: 'Left forward, right back',
+      hindRightLabel: 'Right forward, left back',
+      difference: 'Diff',
+    },
+    jointAnglesSimplified: {
+      title: 'Joint Angle Symmetry',
+      description:
+        'For each joint, its most open and most folded angle in every step and the range between them, left against right.',
+      info: 'Each side is seen in the passes that show it, and the values are corrected for the filming direction. A difference is marked when it is larger than a sound horse shows between recordings.',
+      noData: 'Joint angles need the horse filmed passing in both directions.',
+      metrics: {
+        open: 'Most open',
+        closed: 'Most folded',
+        range: 'Range',
+      },
+      beyondUsual: 'more than usual (±{range}°)',
+      usual: 'usual ±{range}°',
+      indicative: 'Indicative only',
+      noSteps: 'No complete step',
     },
   },
 } satisfies Dictionary;

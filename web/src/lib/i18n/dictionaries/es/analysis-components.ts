@@ -111,6 +111,8 @@ export default {
       title: 'Ángulos articulares en el tiempo',
       info: 'Cada línea es un ángulo articular del lado que mira a la cámara, y los cuatro menudillos, fotograma a fotograma. Una articulación que se abre o se flexiona menos de lo habitual en cada paso puede estar siendo protegida. Las barras sobre el gráfico muestran cuándo cada extremidad está en el suelo (apoyo) y en el aire (vuelo).',
       labels: {
+        fetlockFront: 'Menudillo (anterior)',
+        fetlockHind: 'Menudillo (posterior)',
         shoulder: 'Hombro',
         elbow: 'Codo',
         carpus: 'Carpo (rodilla)',
@@ -224,6 +226,42 @@ export default {
       postureGuideWarning:
         'Detrás de la vertical el cuello se acorta, lo que puede ocultar o alterar el cabeceo.',
       noData: 'No hay datos del ángulo cabeza-nariz para este análisis',
+    },
+    legAnglesSimplified: {
+      info: 'La apertura del paso es el mayor ángulo entre los dos cascos de un par en cada paso, promediado según la extremidad que va delante. Una extremidad protegida suele abrirse menos.',
+      noData: 'No hay datos de ángulos de las extremidades para este análisis',
+      difference: 'Diferencia',
+      aloneCapped:
+        'Con el balanceo hacia delante y hacia atrás medido, la apertura del paso por sí sola cuenta como mucho como «a revisar»: pesa más cuando el balanceo señala la misma extremidad.',
+    },
+    angleMeanComparison: {
+      title: 'Simetría de los ángulos de las extremidades',
+      description:
+        'La apertura del paso de cada extremidad como media, rango de movimiento y número de pasos, izquierda frente a derecha.',
+      info: 'Media: la apertura promedio. ROM: el rango entre la apertura menor y la mayor. Una diferencia de más de un grado entre las extremidades de un par se marca en naranja.',
+      frontLegs: 'Extremidades anteriores',
+      hindLegs: 'Extremidades posteriores',
+      frontLeftLabel: 'Izquierda delante, derecha detrás',
+      frontRightLabel: 'Derecha delante, izquierda detrás',
+      hindLeftLabel: 'Izquierda delante, derecha detrás',
+      hindRightLabel: 'Derecha delante, izquierda detrás',
+      difference: 'Dif.',
+    },
+    jointAnglesSimplified: {
+      title: 'Simetría de los ángulos articulares',
+      description:
+        'Para cada articulación, su ángulo más abierto y más flexionado en cada paso y el rango entre ambos, izquierda frente a derecha.',
+      info: 'Cada lado se ve en las pasadas que lo muestran, y los valores se corrigen según la dirección de grabación. Una diferencia se marca cuando supera lo que un caballo sano muestra entre grabaciones.',
+      noData: 'Los ángulos articulares requieren grabar al caballo pasando en ambas direcciones.',
+      metrics: {
+        open: 'Más abierto',
+        closed: 'Más flexionado',
+        range: 'Rango',
+      },
+      beyondUsual: 'más de lo habitual (±{range}°)',
+      usual: 'habitual ±{range}°',
+      indicative: 'Solo orientativo',
+      noSteps: 'Ningún paso completo',
     },
   },
 } satisfies Dictionary;

@@ -112,6 +112,8 @@ export default {
       title: 'Angles articulaires dans le temps',
       info: "Chaque ligne est un angle articulaire du côté face à la caméra, plus les quatre boulets, image par image. Une articulation qui s'ouvre ou se plie moins que d'habitude à chaque foulée est peut-être ménagée. Les barres au-dessus du graphique montrent quand chaque membre est au sol (appui) et en l'air (soutien).",
       labels: {
+        fetlockFront: 'Boulet (antérieur)',
+        fetlockHind: 'Boulet (postérieur)',
         shoulder: 'Épaule',
         elbow: 'Coude',
         carpus: 'Carpe (genou)',
@@ -226,6 +228,42 @@ export default {
       postureGuideWarning:
         "Derrière la verticale, l'encolure est raccourcie, ce qui peut masquer ou modifier le hochement de tête.",
       noData: "Aucune donnée d'angle tête-nez disponible pour cette analyse",
+    },
+    legAnglesSimplified: {
+      info: "L'ouverture du pas est le plus grand angle entre les deux sabots d'une paire à chaque foulée, moyenné selon le membre en avant. Un membre ménagé s'ouvre souvent moins.",
+      noData: "Aucune donnée d'angle des membres disponible pour cette analyse",
+      difference: 'Différence',
+      aloneCapped:
+        "Avec le balancement avant et arrière mesuré, l'ouverture du pas seule compte au plus comme « à surveiller » : elle pèse davantage quand le balancement désigne le même membre.",
+    },
+    angleMeanComparison: {
+      title: 'Symétrie des angles des membres',
+      description:
+        "L'ouverture du pas de chaque membre en moyenne, amplitude et nombre de foulées, gauche contre droite.",
+      info: "Moyenne : l'ouverture moyenne. ROM : l'écart entre la plus petite et la plus grande ouverture. Une différence de plus d'un degré entre les membres d'une paire est marquée en orange.",
+      frontLegs: 'Antérieurs',
+      hindLegs: 'Postérieurs',
+      frontLeftLabel: 'Gauche devant, droit derrière',
+      frontRightLabel: 'Droit devant, gauche derrière',
+      hindLeftLabel: 'Gauche devant, droit derrière',
+      hindRightLabel: 'Droit devant, gauche derrière',
+      difference: 'Diff.',
+    },
+    jointAnglesSimplified: {
+      title: 'Symétrie des angles articulaires',
+      description:
+        "Pour chaque articulation, son angle le plus ouvert et le plus fermé à chaque foulée et l'amplitude entre les deux, gauche contre droite.",
+      info: "Chaque côté est vu dans les passages qui le montrent, et les valeurs sont corrigées du sens de filmage. Une différence est marquée quand elle dépasse ce qu'un cheval sain montre d'un enregistrement à l'autre.",
+      noData: 'Les angles articulaires demandent un cheval filmé passant dans les deux sens.',
+      metrics: {
+        open: 'Le plus ouvert',
+        closed: 'Le plus fermé',
+        range: 'Amplitude',
+      },
+      beyondUsual: "plus que d'habitude (±{range}°)",
+      usual: 'habituel ±{range}°',
+      indicative: 'À titre indicatif',
+      noSteps: 'Aucune foulée complète',
     },
   },
 } satisfies Dictionary;

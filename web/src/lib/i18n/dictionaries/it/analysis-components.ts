@@ -111,6 +111,8 @@ export default {
       title: 'Angoli articolari nel tempo',
       info: "Ogni linea è un angolo articolare del lato rivolto alla telecamera, più i quattro nodelli, fotogramma per fotogramma. Un'articolazione che si apre o si flette meno del solito a ogni passo può essere risparmiata. Le barre sopra il grafico mostrano quando ogni arto è a terra (appoggio) e in aria (sospensione).",
       labels: {
+        fetlockFront: 'Nodello (anteriore)',
+        fetlockHind: 'Nodello (posteriore)',
         shoulder: 'Spalla',
         elbow: 'Gomito',
         carpus: 'Carpo (ginocchio)',
@@ -226,6 +228,42 @@ export default {
       postureGuideWarning:
         'Dietro la verticale il collo si accorcia, e ciò può nascondere o alterare il movimento della testa.',
       noData: "Nessun dato sull'angolo testa-naso disponibile per questa analisi",
+    },
+    legAnglesSimplified: {
+      info: "L'apertura del passo è l'angolo massimo tra i due zoccoli di una coppia a ogni passo, in media secondo l'arto avanti. Un arto risparmiato spesso si apre meno.",
+      noData: 'Nessun dato sugli angoli degli arti disponibile per questa analisi',
+      difference: 'Differenza',
+      aloneCapped:
+        "Con l'oscillazione in avanti e indietro misurata, l'apertura del passo da sola conta al massimo come «da verificare»: pesa di più quando l'oscillazione indica lo stesso arto.",
+    },
+    angleMeanComparison: {
+      title: 'Simmetria degli angoli degli arti',
+      description:
+        "L'apertura del passo di ogni arto come media, ampiezza di movimento e numero di passi, sinistra contro destra.",
+      info: "Media: l'apertura media. ROM: l'intervallo tra l'apertura minima e la massima. Una differenza di oltre un grado tra gli arti di una coppia è segnata in arancione.",
+      frontLegs: 'Arti anteriori',
+      hindLegs: 'Arti posteriori',
+      frontLeftLabel: 'Sinistro avanti, destro dietro',
+      frontRightLabel: 'Destro avanti, sinistro dietro',
+      hindLeftLabel: 'Sinistro avanti, destro dietro',
+      hindRightLabel: 'Destro avanti, sinistro dietro',
+      difference: 'Diff.',
+    },
+    jointAnglesSimplified: {
+      title: 'Simmetria degli angoli articolari',
+      description:
+        "Per ogni articolazione, l'angolo più aperto e quello più flesso a ogni passo e l'intervallo tra i due, sinistra contro destra.",
+      info: "Ogni lato è visto nei passaggi che lo mostrano, e i valori sono corretti per la direzione di ripresa. Una differenza è segnata quando supera ciò che un cavallo sano mostra tra una registrazione e l'altra.",
+      noData: 'Gli angoli articolari richiedono il cavallo ripreso mentre passa in entrambe le direzioni.',
+      metrics: {
+        open: 'Più aperto',
+        closed: 'Più flesso',
+        range: 'Intervallo',
+      },
+      beyondUsual: 'più del solito (±{range}°)',
+      usual: 'solito ±{range}°',
+      indicative: 'Solo indicativo',
+      noSteps: 'Nessun passo completo',
     },
   },
 } satisfies Dictionary;

@@ -111,6 +111,8 @@ export default {
       title: 'Gewrichtshoeken in de tijd',
       info: 'Elke lijn is een gewrichtshoek van de kant naar de camera, plus de vier kogels, beeld voor beeld. Een gewricht dat bij elke stap minder opent of buigt dan gewoonlijk, wordt mogelijk gespaard. De balken boven de grafiek tonen wanneer elk been op de grond (steunfase) en in de lucht (zweeffase) is.',
       labels: {
+        fetlockFront: 'Kogel (voor)',
+        fetlockHind: 'Kogel (achter)',
         shoulder: 'Schouder',
         elbow: 'Elleboog',
         carpus: 'Carpus (voorknie)',
@@ -224,6 +226,42 @@ export default {
       postureGuideWarning:
         'Achter de loodlijn is de hals verkort, wat het hoofdknikken kan verbergen of veranderen.',
       noData: 'Geen gegevens over de hoofd-neushoek beschikbaar voor deze analyse',
+    },
+    legAnglesSimplified: {
+      info: 'De stapopening is de grootste hoek tussen de twee hoeven van een paar bij elke stap, gemiddeld per voorgaand been. Een gespaard been opent vaak minder.',
+      noData: 'Geen beenhoekgegevens beschikbaar voor deze analyse',
+      difference: 'Verschil',
+      aloneCapped:
+        'Met de voor- en achterwaartse zwaai gemeten telt de stapopening alleen hooguit als „nakijken”: ze weegt zwaarder als de zwaai naar hetzelfde been wijst.',
+    },
+    angleMeanComparison: {
+      title: 'Symmetrie van de beenhoeken',
+      description:
+        'De stapopening van elk been als gemiddelde, bewegingsbereik en aantal stappen, links tegen rechts.',
+      info: 'Gemiddelde: de gemiddelde opening. ROM: het bereik tussen de kleinste en de grootste opening. Een verschil van meer dan één graad tussen de benen van een paar is oranje gemarkeerd.',
+      frontLegs: 'Voorbenen',
+      hindLegs: 'Achterbenen',
+      frontLeftLabel: 'Links voor, rechts achter',
+      frontRightLabel: 'Rechts voor, links achter',
+      hindLeftLabel: 'Links voor, rechts achter',
+      hindRightLabel: 'Rechts voor, links achter',
+      difference: 'Verschil',
+    },
+    jointAnglesSimplified: {
+      title: 'Symmetrie van de gewrichtshoeken',
+      description:
+        'Per gewricht de meest geopende en meest gebogen hoek bij elke stap en het bereik ertussen, links tegen rechts.',
+      info: 'Elke kant wordt gezien in de passages die haar tonen, en de waarden zijn gecorrigeerd voor de filmrichting. Een verschil wordt gemarkeerd als het groter is dan een gezond paard tussen opnames laat zien.',
+      noData: 'Voor gewrichtshoeken moet het paard in beide richtingen voorbijlopend gefilmd zijn.',
+      metrics: {
+        open: 'Meest open',
+        closed: 'Meest gebogen',
+        range: 'Bereik',
+      },
+      beyondUsual: 'meer dan gewoonlijk (±{range}°)',
+      usual: 'gewoonlijk ±{range}°',
+      indicative: 'Alleen indicatief',
+      noSteps: 'Geen volledige stap',
     },
   },
 } satisfies Dictionary;

@@ -109,6 +109,8 @@ export default {
       title: 'Leddvinkler over tid',
       info: 'Hver linje er en leddvinkel på siden mot kameraet, pluss de fire kodeleddene, bilde for bilde. Et ledd som åpner eller bøyer seg mindre enn vanlig i hvert steg, blir kanskje spart. Stolpene over diagrammet viser når hvert bein er på bakken (støttefase) og i lufta (svingfase).',
       labels: {
+        fetlockFront: 'Kode (fram)',
+        fetlockHind: 'Kode (bak)',
         shoulder: 'Skulder',
         elbow: 'Albue',
         carpus: 'Carpus (kne)',
@@ -220,6 +222,42 @@ export default {
       postureGuideIdeal: 'Ideelt: neseryggen på eller litt foran loddlinjen, med nakken som høyeste punkt.',
       postureGuideWarning: 'Bak loddlinjen blir halsen kortere, noe som kan skjule eller endre hodenikket.',
       noData: 'Ingen data om hode-nese-vinkelen for denne analysen',
+    },
+    legAnglesSimplified: {
+      info: 'Stegåpningen er den største vinkelen mellom de to hovene i et par i hvert steg, i snitt etter hvilket bein som er foran. Et spart bein åpner ofte mindre.',
+      noData: 'Ingen data om beinvinkler for denne analysen',
+      difference: 'Forskjell',
+      aloneCapped:
+        'Med sving fram og tilbake målt teller stegåpningen alene høyst som «se nærmere på»: den veier mer når svinget peker på samme bein.',
+    },
+    angleMeanComparison: {
+      title: 'Symmetri i beinvinkler',
+      description:
+        'Stegåpningen for hvert bein som gjennomsnitt, bevegelsesutslag og antall steg, venstre mot høyre.',
+      info: 'Gjennomsnitt: den gjennomsnittlige åpningen. ROM: spennet mellom den minste og den største åpningen. En forskjell på mer enn én grad mellom beina i et par er merket oransje.',
+      frontLegs: 'Frambein',
+      hindLegs: 'Bakbein',
+      frontLeftLabel: 'Venstre foran, høyre bak',
+      frontRightLabel: 'Høyre foran, venstre bak',
+      hindLeftLabel: 'Venstre foran, høyre bak',
+      hindRightLabel: 'Høyre foran, venstre bak',
+      difference: 'Forsk.',
+    },
+    jointAnglesSimplified: {
+      title: 'Symmetri i leddvinkler',
+      description:
+        'For hvert ledd den mest åpne og den mest bøyde vinkelen i hvert steg og spennet mellom dem, venstre mot høyre.',
+      info: 'Hver side ses i passeringene som viser den, og verdiene er korrigert for filmretningen. En forskjell merkes når den er større enn en frisk hest viser mellom opptak.',
+      noData: 'Leddvinkler krever at hesten er filmet mens den passerer i begge retninger.',
+      metrics: {
+        open: 'Mest åpen',
+        closed: 'Mest bøyd',
+        range: 'Spenn',
+      },
+      beyondUsual: 'mer enn vanlig (±{range}°)',
+      usual: 'vanlig ±{range}°',
+      indicative: 'Bare veiledende',
+      noSteps: 'Ingen hele steg',
     },
   },
 } satisfies Dictionary;

@@ -110,6 +110,8 @@ export default {
       title: 'Kąty stawów w czasie',
       info: 'Każda linia to kąt stawu po stronie zwróconej do kamery oraz cztery stawy pęcinowe, klatka po klatce. Staw, który w każdym kroku otwiera się lub zgina mniej niż zwykle, może być oszczędzany. Paski nad wykresem pokazują, kiedy każda kończyna jest na ziemi (podpór) i w powietrzu (przenoszenie).',
       labels: {
+        fetlockFront: 'Pęcina (przód)',
+        fetlockHind: 'Pęcina (tył)',
         shoulder: 'Bark',
         elbow: 'Łokieć',
         carpus: 'Nadgarstek (kolano)',
@@ -221,6 +223,42 @@ export default {
       postureGuideIdeal: 'Ideał: linia nosa na pionie lub nieco przed nim, potylica najwyższym punktem.',
       postureGuideWarning: 'Za pionem szyja jest skrócona, co może ukryć lub zmienić ruch głowy.',
       noData: 'Brak danych o kącie głowa–nos dla tej analizy',
+    },
+    legAnglesSimplified: {
+      info: 'Rozwarcie kroku to największy kąt między dwoma kopytami pary w każdym kroku, uśredniony według kończyny z przodu. Oszczędzana kończyna często otwiera się mniej.',
+      noData: 'Brak danych o kątach kończyn dla tej analizy',
+      difference: 'Różnica',
+      aloneCapped:
+        'Przy zmierzonym wymachu do przodu i do tyłu samo rozwarcie kroku liczy się najwyżej jako „do sprawdzenia”: waży więcej, gdy wymach wskazuje tę samą kończynę.',
+    },
+    angleMeanComparison: {
+      title: 'Symetria kątów kończyn',
+      description:
+        'Rozwarcie kroku każdej kończyny jako średnia, zakres ruchu i liczba kroków, lewa wobec prawej.',
+      info: 'Średnia: przeciętne rozwarcie. ROM: zakres między najmniejszym a największym rozwarciem. Różnica większa niż jeden stopień między kończynami pary jest zaznaczona na pomarańczowo.',
+      frontLegs: 'Kończyny przednie',
+      hindLegs: 'Kończyny tylne',
+      frontLeftLabel: 'Lewa z przodu, prawa z tyłu',
+      frontRightLabel: 'Prawa z przodu, lewa z tyłu',
+      hindLeftLabel: 'Lewa z przodu, prawa z tyłu',
+      hindRightLabel: 'Prawa z przodu, lewa z tyłu',
+      difference: 'Różn.',
+    },
+    jointAnglesSimplified: {
+      title: 'Symetria kątów stawów',
+      description:
+        'Dla każdego stawu najbardziej otwarty i najbardziej zgięty kąt w każdym kroku oraz zakres między nimi, lewa wobec prawej.',
+      info: 'Każda strona jest widoczna w przejściach, które ją pokazują, a wartości są skorygowane o kierunek filmowania. Różnica jest zaznaczona, gdy przekracza to, co zdrowy koń pokazuje między nagraniami.',
+      noData: 'Kąty stawów wymagają nagrania konia przechodzącego w obu kierunkach.',
+      metrics: {
+        open: 'Najbardziej otwarty',
+        closed: 'Najbardziej zgięty',
+        range: 'Zakres',
+      },
+      beyondUsual: 'więcej niż zwykle (±{range}°)',
+      usual: 'zwykle ±{range}°',
+      indicative: 'Tylko orientacyjnie',
+      noSteps: 'Brak pełnego kroku',
     },
   },
 } satisfies Dictionary;

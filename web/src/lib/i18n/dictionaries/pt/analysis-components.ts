@@ -110,6 +110,8 @@ export default {
       title: 'Ângulos articulares ao longo do tempo',
       info: 'Cada linha é um ângulo articular do lado virado para a câmara, mais os quatro boletos, fotograma a fotograma. Uma articulação que abre ou flete menos do que o habitual em cada passo pode estar a ser poupada. As barras acima do gráfico mostram quando cada membro está no chão (apoio) e no ar (suspensão).',
       labels: {
+        fetlockFront: 'Boleto (anterior)',
+        fetlockHind: 'Boleto (posterior)',
         shoulder: 'Ombro',
         elbow: 'Cotovelo',
         carpus: 'Carpo (joelho)',
@@ -223,6 +225,42 @@ export default {
       postureGuideWarning:
         'Atrás da vertical o pescoço encurta, o que pode esconder ou alterar o movimento da cabeça.',
       noData: 'Sem dados do ângulo cabeça-nariz para esta análise',
+    },
+    legAnglesSimplified: {
+      info: 'A abertura do passo é o maior ângulo entre os dois cascos de um par em cada passo, em média conforme o membro da frente. Um membro poupado abre muitas vezes menos.',
+      noData: 'Sem dados de ângulos dos membros para esta análise',
+      difference: 'Diferença',
+      aloneCapped:
+        'Com o balanço para a frente e para trás medido, a abertura do passo sozinha conta no máximo como «a verificar»: pesa mais quando o balanço aponta o mesmo membro.',
+    },
+    angleMeanComparison: {
+      title: 'Simetria dos ângulos dos membros',
+      description:
+        'A abertura do passo de cada membro como média, amplitude de movimento e número de passos, esquerda contra direita.',
+      info: 'Média: a abertura média. ROM: o intervalo entre a menor e a maior abertura. Uma diferença de mais de um grau entre os membros de um par é marcada a laranja.',
+      frontLegs: 'Membros anteriores',
+      hindLegs: 'Membros posteriores',
+      frontLeftLabel: 'Esquerdo à frente, direito atrás',
+      frontRightLabel: 'Direito à frente, esquerdo atrás',
+      hindLeftLabel: 'Esquerdo à frente, direito atrás',
+      hindRightLabel: 'Direito à frente, esquerdo atrás',
+      difference: 'Dif.',
+    },
+    jointAnglesSimplified: {
+      title: 'Simetria dos ângulos articulares',
+      description:
+        'Para cada articulação, o ângulo mais aberto e o mais fletido em cada passo e o intervalo entre eles, esquerda contra direita.',
+      info: 'Cada lado é visto nas passagens que o mostram, e os valores são corrigidos pela direção de filmagem. Uma diferença é marcada quando excede o que um cavalo são mostra entre gravações.',
+      noData: 'Os ângulos articulares exigem o cavalo filmado a passar nas duas direções.',
+      metrics: {
+        open: 'Mais aberto',
+        closed: 'Mais fletido',
+        range: 'Intervalo',
+      },
+      beyondUsual: 'mais do que o habitual (±{range}°)',
+      usual: 'habitual ±{range}°',
+      indicative: 'Apenas indicativo',
+      noSteps: 'Nenhum passo completo',
     },
   },
 } satisfies Dictionary;

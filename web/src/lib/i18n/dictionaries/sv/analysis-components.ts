@@ -110,6 +110,8 @@ export default {
       title: 'Ledvinklar över tid',
       info: 'Varje linje är en ledvinkel på sidan mot kameran, plus de fyra kotlederna, bild för bild. En led som öppnar eller böjer sig mindre än vanligt i varje steg kan vara skonad. Staplarna ovanför diagrammet visar när varje ben är i marken (stödfas) och i luften (svävfas).',
       labels: {
+        fetlockFront: 'Kota (fram)',
+        fetlockHind: 'Kota (bak)',
         shoulder: 'Bog',
         elbow: 'Armbåge',
         carpus: 'Carpus (framknä)',
@@ -219,6 +221,42 @@ export default {
       postureGuideIdeal: 'Idealt: nosryggen på eller strax framför lodlinjen, med nacken som högsta punkt.',
       postureGuideWarning: 'Bakom lodlinjen blir halsen kortare, vilket kan dölja eller ändra huvudnicken.',
       noData: 'Inga data om huvud-nos-vinkeln för den här analysen',
+    },
+    legAnglesSimplified: {
+      info: 'Stegöppningen är den största vinkeln mellan de två hovarna i ett par i varje steg, i medel efter vilket ben som är främst. Ett skonat ben öppnar ofta mindre.',
+      noData: 'Inga data om benvinklar för den här analysen',
+      difference: 'Skillnad',
+      aloneCapped:
+        'Med svingen framåt och bakåt uppmätt räknas stegöppningen ensam högst som ”att titta på”: den väger mer när svingen pekar på samma ben.',
+    },
+    angleMeanComparison: {
+      title: 'Symmetri i benvinklar',
+      description:
+        'Stegöppningen för varje ben som medelvärde, rörelseomfång och antal steg, vänster mot höger.',
+      info: 'Medel: den genomsnittliga öppningen. ROM: spannet mellan den minsta och den största öppningen. En skillnad på mer än en grad mellan benen i ett par markeras i orange.',
+      frontLegs: 'Framben',
+      hindLegs: 'Bakben',
+      frontLeftLabel: 'Vänster fram, höger bak',
+      frontRightLabel: 'Höger fram, vänster bak',
+      hindLeftLabel: 'Vänster fram, höger bak',
+      hindRightLabel: 'Höger fram, vänster bak',
+      difference: 'Skillnad',
+    },
+    jointAnglesSimplified: {
+      title: 'Symmetri i ledvinklar',
+      description:
+        'För varje led den mest öppna och den mest böjda vinkeln i varje steg och spannet mellan dem, vänster mot höger.',
+      info: 'Varje sida syns i de passager som visar den, och värdena är korrigerade för filmriktningen. En skillnad markeras när den är större än vad en frisk häst visar mellan inspelningar.',
+      noData: 'Ledvinklar kräver att hästen filmas när den passerar i båda riktningarna.',
+      metrics: {
+        open: 'Mest öppen',
+        closed: 'Mest böjd',
+        range: 'Spann',
+      },
+      beyondUsual: 'mer än vanligt (±{range}°)',
+      usual: 'vanligt ±{range}°',
+      indicative: 'Endast vägledande',
+      noSteps: 'Inget helt steg',
     },
   },
 } satisfies Dictionary;
