@@ -112,9 +112,17 @@ describe('result tabs', () => {
     await until('fullscreen to end', async () => ((await count(a, '.chart-fullscreen')) === 0 ? true : undefined));
     assert.equal(await a.execute(() => document.querySelector('[data-testid="limb-swing-card"]')?.getAttribute('style') || ''), '');
     await screenshot(a, 'result-tabs-legs');
+    assert.equal(await count(a, '[data-testid="leg-angles-simple"] [data-slot="leg-metric-tile"]'), 4);
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    await shown(a, '[data-chart-type="angle-mean-comparison"] [data-pair="hind"] td');
+    await a.execute(() => document.querySelector('[data-testid="angle-mean-comparison"]')?.scrollIntoView());
+    await screenshot(a, 'result-tabs-leg-angle-symmetry');
 
     await openTab(a, 'angles-per-time');
     assert.ok((await bodyText(a)).includes('Results for joint angles'));
+    await shown(a, '[data-chart-type="joint-angles-simple"] [data-slot="leg-color-swatch"]');
+    await a.execute(() => document.querySelector('[data-testid="joint-angles-simple"]')?.scrollIntoView());
+    await screenshot(a, 'result-tabs-joint-symmetry');
     await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
     const angles = '[data-chart-type="angles-per-time"]';
     await shown(a, `${angles} [data-slot="phase-strip"] rect[data-phase="stance"]`);
