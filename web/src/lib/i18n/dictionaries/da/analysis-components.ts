@@ -259,5 +259,29 @@ export default {
       indicative: 'Kun vejledende',
       noSteps: 'Intet helt skridt',
     },
+    anglesTab: {
+      title: 'Billeder af benene',
+      description:
+        'Benet ved sin største åbning i hvert skridt, med den målte vinkel. Tryk på et billede for at forstørre det.',
+      loadingImages: 'Indlæser vinkelbilleder fra lageret...',
+      loadingData: 'Indlæser vinkeldata...',
+      invalidId: 'Ugyldigt analyse-id',
+      noData: 'Ingen vinkeldata for denne analyse',
+      failedLoad: 'Vinkelbillederne kunne ikke indlæses',
+      noLegData: 'Ingen vinkeldata for dette ben',
+      step: 'Skridt',
+      noImage: 'Intet billede',
+      frame: 'Billede',
+      footLabels: {
+        rightFront: 'Højre foran, venstre bagved',
+        leftFront: 'Venstre foran, højre bagved',
+        rightHind: 'Højre foran, venstre bagved',
+        leftHind: 'Venstre foran, højre bagved',
+      },
+      legGroups: {
+        frontLegs: 'Forben',
+        hindLegs: 'Bagben',
+      },
+    },
   },
 } satisfies Dictionary;

@@ -263,5 +263,29 @@ export default {
       indicative: 'Nur als Hinweis',
       noSteps: 'Kein vollständiger Schritt',
     },
+    anglesTab: {
+      title: 'Beinbilder',
+      description:
+        'Das Bein bei seiner weitesten Öffnung in jedem Schritt, mit dem gemessenen Winkel. Tippen Sie auf ein Bild, um es zu vergrößern.',
+      loadingImages: 'Winkelbilder werden aus dem Speicher geladen...',
+      loadingData: 'Winkeldaten werden geladen...',
+      invalidId: 'Ungültige Analyse-ID',
+      noData: 'Für diese Analyse sind keine Winkeldaten verfügbar',
+      failedLoad: 'Winkelbilder konnten nicht geladen werden',
+      noLegData: 'Für dieses Bein sind keine Winkeldaten verfügbar',
+      step: 'Schritt',
+      noImage: 'Kein Bild',
+      frame: 'Bild',
+      footLabels: {
+        rightFront: 'Rechts vorne, links hinten',
+        leftFront: 'Links vorne, rechts hinten',
+        rightHind: 'Rechts vorne, links hinten',
+        leftHind: 'Links vorne, rechts hinten',
+      },
+      legGroups: {
+        frontLegs: 'Vorderbeine',
+        hindLegs: 'Hinterbeine',
+      },
+    },
   },
 } satisfies Dictionary;

@@ -260,5 +260,29 @@ export default {
       indicative: 'Indicative only',
       noSteps: 'No complete step',
     },
+    anglesTab: {
+      title: 'Leg pictures',
+      description:
+        'The leg at its widest opening in each step, with the measured angle. Tap a picture to enlarge it.',
+      loadingImages: 'Loading angle images from storage...',
+      loadingData: 'Loading angle data...',
+      invalidId: 'Invalid analysis ID',
+      noData: 'No angle data available for this analysis',
+      failedLoad: 'Failed to load angle images',
+      noLegData: 'No angle data available for this leg',
+      step: 'Step',
+      noImage: 'No image',
+      frame: 'Frame',
+      footLabels: {
+        rightFront: 'Right forward, left back',
+        leftFront: 'Left forward, right back',
+        rightHind: 'Right forward, left back',
+        leftHind: 'Left forward, right back',
+      },
+      legGroups: {
+        frontLegs: 'Front Legs',
+        hindLegs: 'Hind Legs',
+      },
+    },
   },
 } satisfies Dictionary;

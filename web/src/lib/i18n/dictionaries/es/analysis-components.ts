@@ -263,5 +263,29 @@ export default {
       indicative: 'Solo orientativo',
       noSteps: 'Ningún paso completo',
     },
+    anglesTab: {
+      title: 'Imágenes de las extremidades',
+      description:
+        'La extremidad en su máxima apertura en cada paso, con el ángulo medido. Toca una imagen para ampliarla.',
+      loadingImages: 'Cargando imágenes de ángulos del almacenamiento...',
+      loadingData: 'Cargando datos de ángulos...',
+      invalidId: 'ID de análisis no válido',
+      noData: 'No hay datos de ángulos para este análisis',
+      failedLoad: 'No se pudieron cargar las imágenes de ángulos',
+      noLegData: 'No hay datos de ángulos para esta extremidad',
+      step: 'Paso',
+      noImage: 'Sin imagen',
+      frame: 'Fotograma',
+      footLabels: {
+        rightFront: 'Derecha delante, izquierda detrás',
+        leftFront: 'Izquierda delante, derecha detrás',
+        rightHind: 'Derecha delante, izquierda detrás',
+        leftHind: 'Izquierda delante, derecha detrás',
+      },
+      legGroups: {
+        frontLegs: 'Extremidades anteriores',
+        hindLegs: 'Extremidades posteriores',
+      },
+    },
   },
 } satisfies Dictionary;

@@ -265,5 +265,29 @@ export default {
       indicative: 'À titre indicatif',
       noSteps: 'Aucune foulée complète',
     },
+    anglesTab: {
+      title: 'Images des membres',
+      description:
+        "Le membre à son ouverture maximale à chaque foulée, avec l'angle mesuré. Touchez une image pour l'agrandir.",
+      loadingImages: 'Chargement des images des angles depuis le stockage...',
+      loadingData: 'Chargement des données des angles...',
+      invalidId: "Identifiant d'analyse non valide",
+      noData: "Aucune donnée d'angle disponible pour cette analyse",
+      failedLoad: 'Échec du chargement des images des angles',
+      noLegData: "Aucune donnée d'angle disponible pour ce membre",
+      step: 'Foulée',
+      noImage: "Pas d'image",
+      frame: 'Image',
+      footLabels: {
+        rightFront: 'Droit devant, gauche derrière',
+        leftFront: 'Gauche devant, droit derrière',
+        rightHind: 'Droit devant, gauche derrière',
+        leftHind: 'Gauche devant, droit derrière',
+      },
+      legGroups: {
+        frontLegs: 'Antérieurs',
+        hindLegs: 'Postérieurs',
+      },
+    },
   },
 } satisfies Dictionary;

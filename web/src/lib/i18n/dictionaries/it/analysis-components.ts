@@ -265,5 +265,29 @@ export default {
       indicative: 'Solo indicativo',
       noSteps: 'Nessun passo completo',
     },
+    anglesTab: {
+      title: 'Immagini degli arti',
+      description:
+        "L'arto alla sua massima apertura a ogni passo, con l'angolo misurato. Tocca un'immagine per ingrandirla.",
+      loadingImages: 'Caricamento delle immagini degli angoli dalla memoria...',
+      loadingData: 'Caricamento dei dati degli angoli...',
+      invalidId: 'ID analisi non valido',
+      noData: 'Nessun dato sugli angoli disponibile per questa analisi',
+      failedLoad: 'Impossibile caricare le immagini degli angoli',
+      noLegData: 'Nessun dato sugli angoli disponibile per questo arto',
+      step: 'Passo',
+      noImage: 'Nessuna immagine',
+      frame: 'Fotogramma',
+      footLabels: {
+        rightFront: 'Destro avanti, sinistro dietro',
+        leftFront: 'Sinistro avanti, destro dietro',
+        rightHind: 'Destro avanti, sinistro dietro',
+        leftHind: 'Sinistro avanti, destro dietro',
+      },
+      legGroups: {
+        frontLegs: 'Arti anteriori',
+        hindLegs: 'Arti posteriori',
+      },
+    },
   },
 } satisfies Dictionary;

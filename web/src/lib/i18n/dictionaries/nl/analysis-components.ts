@@ -263,5 +263,29 @@ export default {
       indicative: 'Alleen indicatief',
       noSteps: 'Geen volledige stap',
     },
+    anglesTab: {
+      title: 'Beenfoto’s',
+      description:
+        'Het been bij zijn grootste opening in elke stap, met de gemeten hoek. Tik op een foto om die te vergroten.',
+      loadingImages: 'Hoekafbeeldingen worden uit de opslag geladen...',
+      loadingData: 'Hoekgegevens worden geladen...',
+      invalidId: 'Ongeldige analyse-ID',
+      noData: 'Geen hoekgegevens beschikbaar voor deze analyse',
+      failedLoad: 'Hoekafbeeldingen konden niet worden geladen',
+      noLegData: 'Geen hoekgegevens beschikbaar voor dit been',
+      step: 'Stap',
+      noImage: 'Geen afbeelding',
+      frame: 'Beeld',
+      footLabels: {
+        rightFront: 'Rechts voor, links achter',
+        leftFront: 'Links voor, rechts achter',
+        rightHind: 'Rechts voor, links achter',
+        leftHind: 'Links voor, rechts achter',
+      },
+      legGroups: {
+        frontLegs: 'Voorbenen',
+        hindLegs: 'Achterbenen',
+      },
+    },
   },
 } satisfies Dictionary;

@@ -259,5 +259,29 @@ export default {
       indicative: 'Bare veiledende',
       noSteps: 'Ingen hele steg',
     },
+    anglesTab: {
+      title: 'Bilder av beina',
+      description:
+        'Beinet ved sin største åpning i hvert steg, med den målte vinkelen. Trykk på et bilde for å forstørre det.',
+      loadingImages: 'Laster vinkelbilder fra lagringen...',
+      loadingData: 'Laster vinkeldata...',
+      invalidId: 'Ugyldig analyse-ID',
+      noData: 'Ingen vinkeldata for denne analysen',
+      failedLoad: 'Kunne ikke laste vinkelbildene',
+      noLegData: 'Ingen vinkeldata for dette beinet',
+      step: 'Steg',
+      noImage: 'Ikke noe bilde',
+      frame: 'Bilde',
+      footLabels: {
+        rightFront: 'Høyre foran, venstre bak',
+        leftFront: 'Venstre foran, høyre bak',
+        rightHind: 'Høyre foran, venstre bak',
+        leftHind: 'Venstre foran, høyre bak',
+      },
+      legGroups: {
+        frontLegs: 'Frambein',
+        hindLegs: 'Bakbein',
+      },
+    },
   },
 } satisfies Dictionary;

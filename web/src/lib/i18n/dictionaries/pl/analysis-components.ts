@@ -260,5 +260,29 @@ export default {
       indicative: 'Tylko orientacyjnie',
       noSteps: 'Brak pełnego kroku',
     },
+    anglesTab: {
+      title: 'Zdjęcia kończyn',
+      description:
+        'Kończyna przy największym rozwarciu w każdym kroku, ze zmierzonym kątem. Dotknij zdjęcia, aby je powiększyć.',
+      loadingImages: 'Wczytywanie zdjęć kątów z pamięci...',
+      loadingData: 'Wczytywanie danych kątów...',
+      invalidId: 'Nieprawidłowy identyfikator analizy',
+      noData: 'Brak danych o kątach dla tej analizy',
+      failedLoad: 'Nie udało się wczytać zdjęć kątów',
+      noLegData: 'Brak danych o kątach dla tej kończyny',
+      step: 'Krok',
+      noImage: 'Brak zdjęcia',
+      frame: 'Klatka',
+      footLabels: {
+        rightFront: 'Prawa z przodu, lewa z tyłu',
+        leftFront: 'Lewa z przodu, prawa z tyłu',
+        rightHind: 'Prawa z przodu, lewa z tyłu',
+        leftHind: 'Lewa z przodu, prawa z tyłu',
+      },
+      legGroups: {
+        frontLegs: 'Kończyny przednie',
+        hindLegs: 'Kończyny tylne',
+      },
+    },
   },
 } satisfies Dictionary;

@@ -262,5 +262,29 @@ export default {
       indicative: 'Apenas indicativo',
       noSteps: 'Nenhum passo completo',
     },
+    anglesTab: {
+      title: 'Imagens dos membros',
+      description:
+        'O membro na sua maior abertura em cada passo, com o ângulo medido. Toque numa imagem para a ampliar.',
+      loadingImages: 'A carregar imagens de ângulos do armazenamento...',
+      loadingData: 'A carregar dados de ângulos...',
+      invalidId: 'ID de análise inválido',
+      noData: 'Sem dados de ângulos para esta análise',
+      failedLoad: 'Não foi possível carregar as imagens de ângulos',
+      noLegData: 'Sem dados de ângulos para este membro',
+      step: 'Passo',
+      noImage: 'Sem imagem',
+      frame: 'Fotograma',
+      footLabels: {
+        rightFront: 'Direito à frente, esquerdo atrás',
+        leftFront: 'Esquerdo à frente, direito atrás',
+        rightHind: 'Direito à frente, esquerdo atrás',
+        leftHind: 'Esquerdo à frente, direito atrás',
+      },
+      legGroups: {
+        frontLegs: 'Membros anteriores',
+        hindLegs: 'Membros posteriores',
+      },
+    },
   },
 } satisfies Dictionary;

@@ -258,5 +258,29 @@ export default {
       indicative: 'Endast vägledande',
       noSteps: 'Inget helt steg',
     },
+    anglesTab: {
+      title: 'Bilder av benen',
+      description:
+        'Benet vid sin största öppning i varje steg, med den uppmätta vinkeln. Tryck på en bild för att förstora den.',
+      loadingImages: 'Läser in vinkelbilder från lagringen...',
+      loadingData: 'Läser in vinkeldata...',
+      invalidId: 'Ogiltigt analys-ID',
+      noData: 'Inga vinkeldata för den här analysen',
+      failedLoad: 'Det gick inte att läsa in vinkelbilderna',
+      noLegData: 'Inga vinkeldata för det här benet',
+      step: 'Steg',
+      noImage: 'Ingen bild',
+      frame: 'Bild',
+      footLabels: {
+        rightFront: 'Höger fram, vänster bak',
+        leftFront: 'Vänster fram, höger bak',
+        rightHind: 'Höger fram, vänster bak',
+        leftHind: 'Vänster fram, höger bak',
+      },
+      legGroups: {
+        frontLegs: 'Framben',
+        hindLegs: 'Bakben',
+      },
+    },
   },
 } satisfies Dictionary;
