@@ -113,6 +113,17 @@ describe('result tabs', () => {
     assert.equal(await a.execute(() => document.querySelector('[data-testid="limb-swing-card"]')?.getAttribute('style') || ''), '');
     await screenshot(a, 'result-tabs-legs');
     assert.equal(await count(a, '[data-testid="leg-angles-simple"] [data-slot="leg-metric-tile"]'), 4);
+    // The leg pictures come from the picture cache; one of them opens enlarged.
+    await shown(a, '[data-chart-type="angles-frontlegs"] [data-testid="step-picture"] img');
+    assert.ok((await count(a, '[data-chart-type="angles-hindlegs"] [data-testid="step-tile"]')) > 0);
+    await a.execute(() => document.querySelector('[data-testid="step-picture"]')?.scrollIntoView({ block: 'center' }));
+    await clickOn(a, '[data-testid="step-picture"]');
+    await shown(a, '[data-testid="angle-picture-dialog"] img');
+    await screenshot(a, 'result-tabs-leg-picture');
+    pressKey('Escape');
+    await until('the picture to close', async () =>
+      (await count(a, '[data-testid="angle-picture-dialog"]')) === 0 ? true : undefined,
+    );
     await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
     await shown(a, '[data-chart-type="angle-mean-comparison"] [data-pair="hind"] td');
     await a.execute(() => document.querySelector('[data-testid="angle-mean-comparison"]')?.scrollIntoView());
