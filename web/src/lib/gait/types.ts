@@ -53,6 +53,10 @@ export interface PassChartData {
   croupBobbingY?: { frame?: number; croup?: number | null }[];
   headWitherAngles?: { frame?: number; angle?: number | null }[];
   angles?: AngleRow[];
+  /** Heights of every body part, one row per frame. */
+  bodyPartsY?: AngleRow[];
+  /** The withers–back–croup angle, degrees. */
+  backCurve?: { frame?: number; backCurve?: number | null }[];
 }
 
 /** Chart series keyed by the pass index written as text ("0", "1", ...). */

@@ -184,7 +184,7 @@ function rowsFromPositions(
 
 // A part that stands still before the horse enters, or after it leaves, draws a flat line that
 // hides the movement's scale; only the span between its first and last real change is kept.
-function trimFlatEnds(rows: ChartRow[], part: string): void {
+export function trimFlatEnds(rows: ChartRow[], part: string): void {
   let firstKept = -1;
   let lastKept = -1;
   for (let index = 1; index < rows.length; index++) {

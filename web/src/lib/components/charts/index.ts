@@ -18,3 +18,5 @@ export { default as AnglesPerTimeChart } from './angles-per-time-chart.svelte';
 export { default as LegAnglesSimple } from './leg-angles-simple.svelte';
 export { default as AngleMeanComparison } from './angle-mean-comparison.svelte';
 export { default as JointAnglesSimple } from './joint-angles-simple.svelte';
+export { default as BodyPartsChart } from './body-parts-chart.svelte';
+export { default as BackCurveChart } from './back-curve-chart.svelte';

@@ -283,5 +283,28 @@ export default {
         hindLegs: 'Bagben',
       },
     },
+    bodypartsChart: {
+      title: 'Kropspunkternes positioner',
+      description: 'Denne linjegraf følger bevægelsen af alle kropspunkter under bevægelsen',
+      info: 'Hver linje er højden af et kropspunkt over dets laveste punkt i denne passage. Hovene løftes og sænkes med hvert skridt; hoved, manke og kryds viser, hvordan kroppen bevæger sig over dem. Bjælkerne over diagrammet viser, hvornår hvert ben er på jorden (støttefase) og i luften (svingfase).',
+      labels: {
+        head: 'Hoved',
+        wither: 'Manke',
+        back: 'Ryg',
+        croup: 'Kryds',
+        leftFront: 'Venstre forhov',
+        rightHind: 'Højre baghov',
+        rightFront: 'Højre forhov',
+        leftHind: 'Venstre baghov',
+      },
+    },
+    backCurve: {
+      title: 'Rygkurve',
+      description:
+        'Vinklen dannet af manke – ryg – kryds over tid. Viser, hvordan rygkrumningen ændrer sig billede for billede.',
+      info: 'Vinklen midt på ryggen mellem manke og kryds. En mindre vinkel betyder en mere rundet ryg. En stiv ryg ændrer sig lidt fra skridt til skridt.',
+      label: 'Rygkurve (manke–ryg–kryds)',
+      noData: 'Ingen kropspunktdata til beregning af rygkurven',
+    },
   },
 } satisfies Dictionary;

@@ -287,5 +287,28 @@ export default {
         hindLegs: 'Hinterbeine',
       },
     },
+    bodypartsChart: {
+      title: 'Positionen der Körperpunkte',
+      description: 'Dieses Liniendiagramm verfolgt die Bewegung aller Körperpunkte während der Bewegung',
+      info: 'Jede Linie ist die Höhe eines Körperpunkts über seinem tiefsten Punkt in diesem Durchgang. Die Hufe heben und senken sich mit jedem Schritt; Kopf, Widerrist und Kruppe zeigen, wie sich der Körper darüber bewegt. Die Balken über dem Diagramm zeigen, wann jedes Bein am Boden (Stützphase) und in der Luft (Schwungphase) ist.',
+      labels: {
+        head: 'Kopf',
+        wither: 'Widerrist',
+        back: 'Rücken',
+        croup: 'Kruppe',
+        leftFront: 'Huf vorne links',
+        rightHind: 'Huf hinten rechts',
+        rightFront: 'Huf vorne rechts',
+        leftHind: 'Huf hinten links',
+      },
+    },
+    backCurve: {
+      title: 'Rückenlinie',
+      description:
+        'Winkel aus Widerrist – Rücken – Kruppe über die Zeit. Zeigt, wie sich die Rückenkrümmung von Bild zu Bild ändert.',
+      info: 'Der Winkel in der Rückenmitte zwischen Widerrist und Kruppe. Ein kleinerer Winkel bedeutet einen stärker aufgewölbten Rücken. Ein steifer Rücken ändert sich von Schritt zu Schritt wenig.',
+      label: 'Rückenlinie (Widerrist–Rücken–Kruppe)',
+      noData: 'Keine Körperpunktdaten für die Berechnung der Rückenlinie verfügbar',
+    },
   },
 } satisfies Dictionary;

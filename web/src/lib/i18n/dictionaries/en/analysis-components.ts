@@ -284,5 +284,28 @@ export default {
         hindLegs: 'Hind Legs',
       },
     },
+    bodypartsChart: {
+      title: 'Body part positions',
+      description: 'This line graph tracks the movement of all body parts during motion',
+      info: 'Each line is the height of one body part above its lowest point in this pass. The feet rise and fall with every step; the head, withers and croup show how the body moves over them. The bars above the chart show when each leg is on the ground (stance) and in the air (swing).',
+      labels: {
+        head: 'Head',
+        wither: 'Wither',
+        back: 'Back',
+        croup: 'Croup',
+        leftFront: 'Left Front Foot',
+        rightHind: 'Right Hind Foot',
+        rightFront: 'Right Front Foot',
+        leftHind: 'Left Hind Foot',
+      },
+    },
+    backCurve: {
+      title: 'Back Curve',
+      description:
+        'Angle formed by Wither – Back – Croup over time. Shows how the back curvature changes frame by frame.',
+      info: 'The angle at the middle of the back between the withers and the croup. A smaller angle means a more rounded back. A stiff back changes little from step to step.',
+      label: 'Back Curve (Wither–Back–Croup)',
+      noData: 'No body part data available for back curve calculation',
+    },
   },
 } satisfies Dictionary;

@@ -287,5 +287,29 @@ export default {
         hindLegs: 'Extremidades posteriores',
       },
     },
+    bodypartsChart: {
+      title: 'Posiciones de las partes del cuerpo',
+      description:
+        'Este gráfico de líneas sigue el movimiento de todas las partes del cuerpo durante el desplazamiento',
+      info: 'Cada línea es la altura de una parte del cuerpo sobre su punto más bajo en esta pasada. Los cascos suben y bajan en cada paso; la cabeza, la cruz y la grupa muestran cómo se mueve el cuerpo sobre ellos. Las barras sobre el gráfico muestran cuándo cada extremidad está en el suelo (apoyo) y en el aire (vuelo).',
+      labels: {
+        head: 'Cabeza',
+        wither: 'Cruz',
+        back: 'Dorso',
+        croup: 'Grupa',
+        leftFront: 'Casco anterior izquierdo',
+        rightHind: 'Casco posterior derecho',
+        rightFront: 'Casco anterior derecho',
+        leftHind: 'Casco posterior izquierdo',
+      },
+    },
+    backCurve: {
+      title: 'Curvatura del dorso',
+      description:
+        'Ángulo formado por cruz – dorso – grupa a lo largo del tiempo. Muestra cómo cambia la curvatura del dorso fotograma a fotograma.',
+      info: 'El ángulo en el centro del dorso entre la cruz y la grupa. Un ángulo menor significa un dorso más redondeado. Un dorso rígido cambia poco de un paso a otro.',
+      label: 'Curvatura del dorso (cruz–dorso–grupa)',
+      noData: 'No hay datos de partes del cuerpo para calcular la curvatura del dorso',
+    },
   },
 } satisfies Dictionary;

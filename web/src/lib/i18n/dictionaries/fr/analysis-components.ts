@@ -289,5 +289,28 @@ export default {
         hindLegs: 'Postérieurs',
       },
     },
+    bodypartsChart: {
+      title: 'Positions des parties du corps',
+      description: 'Ce graphique suit le mouvement de toutes les parties du corps pendant le déplacement',
+      info: "Chaque ligne est la hauteur d'une partie du corps au-dessus de son point le plus bas dans ce passage. Les sabots montent et descendent à chaque foulée ; la tête, le garrot et la croupe montrent comment le corps se déplace au-dessus. Les barres au-dessus du graphique montrent quand chaque membre est au sol (appui) et en l'air (soutien).",
+      labels: {
+        head: 'Tête',
+        wither: 'Garrot',
+        back: 'Dos',
+        croup: 'Croupe',
+        leftFront: 'Sabot antérieur gauche',
+        rightHind: 'Sabot postérieur droit',
+        rightFront: 'Sabot antérieur droit',
+        leftHind: 'Sabot postérieur gauche',
+      },
+    },
+    backCurve: {
+      title: 'Courbure du dos',
+      description:
+        "Angle formé par garrot – dos – croupe dans le temps. Montre comment la courbure du dos change d'une image à l'autre.",
+      info: "L'angle au milieu du dos entre le garrot et la croupe. Un angle plus petit signifie un dos plus arrondi. Un dos raide change peu d'une foulée à l'autre.",
+      label: 'Courbure du dos (garrot–dos–croupe)',
+      noData: 'Aucune donnée de points du corps pour calculer la courbure du dos',
+    },
   },
 } satisfies Dictionary;

@@ -289,5 +289,29 @@ export default {
         hindLegs: 'Arti posteriori',
       },
     },
+    bodypartsChart: {
+      title: 'Posizioni delle parti del corpo',
+      description:
+        'Questo grafico a linee segue il movimento di tutte le parti del corpo durante lo spostamento',
+      info: "Ogni linea è l'altezza di una parte del corpo sopra il suo punto più basso in questo passaggio. Gli zoccoli salgono e scendono a ogni passo; testa, garrese e groppa mostrano come il corpo si muove sopra di essi. Le barre sopra il grafico mostrano quando ogni arto è a terra (appoggio) e in aria (sospensione).",
+      labels: {
+        head: 'Testa',
+        wither: 'Garrese',
+        back: 'Dorso',
+        croup: 'Groppa',
+        leftFront: 'Zoccolo anteriore sinistro',
+        rightHind: 'Zoccolo posteriore destro',
+        rightFront: 'Zoccolo anteriore destro',
+        leftHind: 'Zoccolo posteriore sinistro',
+      },
+    },
+    backCurve: {
+      title: 'Curvatura del dorso',
+      description:
+        'Angolo formato da garrese – dorso – groppa nel tempo. Mostra come cambia la curvatura del dorso fotogramma per fotogramma.',
+      info: "L'angolo al centro del dorso tra garrese e groppa. Un angolo più piccolo indica un dorso più arrotondato. Un dorso rigido cambia poco da un passo all'altro.",
+      label: 'Curvatura del dorso (garrese–dorso–groppa)',
+      noData: 'Nessun dato sulle parti del corpo per calcolare la curvatura del dorso',
+    },
   },
 } satisfies Dictionary;

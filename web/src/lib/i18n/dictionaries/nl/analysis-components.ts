@@ -287,5 +287,28 @@ export default {
         hindLegs: 'Achterbenen',
       },
     },
+    bodypartsChart: {
+      title: 'Posities van lichaamsdelen',
+      description: 'Deze lijngrafiek volgt de beweging van alle lichaamsdelen tijdens het bewegen',
+      info: 'Elke lijn is de hoogte van een lichaamsdeel boven zijn laagste punt in deze passage. De hoeven gaan bij elke stap op en neer; hoofd, schoft en kruis tonen hoe het lichaam erboven beweegt. De balken boven de grafiek tonen wanneer elk been op de grond (steunfase) en in de lucht (zweeffase) is.',
+      labels: {
+        head: 'Hoofd',
+        wither: 'Schoft',
+        back: 'Rug',
+        croup: 'Kruis',
+        leftFront: 'Hoef linksvoor',
+        rightHind: 'Hoef rechtsachter',
+        rightFront: 'Hoef rechtsvoor',
+        leftHind: 'Hoef linksachter',
+      },
+    },
+    backCurve: {
+      title: 'Rugkromming',
+      description:
+        'Hoek gevormd door schoft – rug – kruis in de tijd. Toont hoe de rugkromming van beeld tot beeld verandert.',
+      info: 'De hoek midden in de rug tussen schoft en kruis. Een kleinere hoek betekent een rondere rug. Een stijve rug verandert weinig van stap tot stap.',
+      label: 'Rugkromming (schoft–rug–kruis)',
+      noData: 'Geen lichaamspuntgegevens beschikbaar om de rugkromming te berekenen',
+    },
   },
 } satisfies Dictionary;

@@ -283,5 +283,28 @@ export default {
         hindLegs: 'Bakbein',
       },
     },
+    bodypartsChart: {
+      title: 'Kroppspunktenes posisjoner',
+      description: 'Denne linjegrafen følger bevegelsen til alle kroppspunktene under bevegelsen',
+      info: 'Hver linje er høyden til et kroppspunkt over dets laveste punkt i denne passeringen. Hovene løftes og senkes med hvert steg; hode, manke og kryss viser hvordan kroppen beveger seg over dem. Stolpene over diagrammet viser når hvert bein er på bakken (støttefase) og i lufta (svingfase).',
+      labels: {
+        head: 'Hode',
+        wither: 'Manke',
+        back: 'Rygg',
+        croup: 'Kryss',
+        leftFront: 'Venstre framhov',
+        rightHind: 'Høyre bakhov',
+        rightFront: 'Høyre framhov',
+        leftHind: 'Venstre bakhov',
+      },
+    },
+    backCurve: {
+      title: 'Ryggkurve',
+      description:
+        'Vinkelen dannet av manke – rygg – kryss over tid. Viser hvordan ryggkrumningen endrer seg bilde for bilde.',
+      info: 'Vinkelen midt på ryggen mellom manken og krysset. En mindre vinkel betyr en rundere rygg. En stiv rygg endrer seg lite fra steg til steg.',
+      label: 'Ryggkurve (manke–rygg–kryss)',
+      noData: 'Ingen kroppspunktdata for å beregne ryggkurven',
+    },
   },
 } satisfies Dictionary;

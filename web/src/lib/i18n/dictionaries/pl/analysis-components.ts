@@ -284,5 +284,28 @@ export default {
         hindLegs: 'Kończyny tylne',
       },
     },
+    bodypartsChart: {
+      title: 'Położenie części ciała',
+      description: 'Ten wykres liniowy śledzi ruch wszystkich części ciała podczas poruszania się',
+      info: 'Każda linia to wysokość części ciała nad jej najniższym punktem w tym przejściu. Kopyta unoszą się i opadają z każdym krokiem; głowa, kłąb i zad pokazują, jak ciało porusza się nad nimi. Paski nad wykresem pokazują, kiedy każda kończyna jest na ziemi (podpór) i w powietrzu (przenoszenie).',
+      labels: {
+        head: 'Głowa',
+        wither: 'Kłąb',
+        back: 'Grzbiet',
+        croup: 'Zad',
+        leftFront: 'Lewe przednie kopyto',
+        rightHind: 'Prawe tylne kopyto',
+        rightFront: 'Prawe przednie kopyto',
+        leftHind: 'Lewe tylne kopyto',
+      },
+    },
+    backCurve: {
+      title: 'Krzywizna grzbietu',
+      description:
+        'Kąt tworzony przez kłąb – grzbiet – zad w czasie. Pokazuje, jak krzywizna grzbietu zmienia się klatka po klatce.',
+      info: 'Kąt w środku grzbietu między kłębem a zadem. Mniejszy kąt oznacza bardziej zaokrąglony grzbiet. Sztywny grzbiet zmienia się niewiele z kroku na krok.',
+      label: 'Krzywizna grzbietu (kłąb–grzbiet–zad)',
+      noData: 'Brak danych o częściach ciała do obliczenia krzywizny grzbietu',
+    },
   },
 } satisfies Dictionary;

@@ -286,5 +286,29 @@ export default {
         hindLegs: 'Membros posteriores',
       },
     },
+    bodypartsChart: {
+      title: 'Posições das partes do corpo',
+      description:
+        'Este gráfico de linhas acompanha o movimento de todas as partes do corpo durante a deslocação',
+      info: 'Cada linha é a altura de uma parte do corpo acima do seu ponto mais baixo nesta passagem. Os cascos sobem e descem a cada passo; a cabeça, a cernelha e a garupa mostram como o corpo se move sobre eles. As barras acima do gráfico mostram quando cada membro está no chão (apoio) e no ar (suspensão).',
+      labels: {
+        head: 'Cabeça',
+        wither: 'Cernelha',
+        back: 'Dorso',
+        croup: 'Garupa',
+        leftFront: 'Casco anterior esquerdo',
+        rightHind: 'Casco posterior direito',
+        rightFront: 'Casco anterior direito',
+        leftHind: 'Casco posterior esquerdo',
+      },
+    },
+    backCurve: {
+      title: 'Curvatura do dorso',
+      description:
+        'Ângulo formado por cernelha – dorso – garupa ao longo do tempo. Mostra como a curvatura do dorso muda fotograma a fotograma.',
+      info: 'O ângulo no meio do dorso entre a cernelha e a garupa. Um ângulo menor significa um dorso mais arredondado. Um dorso rígido muda pouco de passo para passo.',
+      label: 'Curvatura do dorso (cernelha–dorso–garupa)',
+      noData: 'Sem dados de partes do corpo para calcular a curvatura do dorso',
+    },
   },
 } satisfies Dictionary;

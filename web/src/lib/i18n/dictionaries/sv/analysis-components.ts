@@ -282,5 +282,28 @@ export default {
         hindLegs: 'Bakben',
       },
     },
+    bodypartsChart: {
+      title: 'Kroppspunkternas positioner',
+      description: 'Detta linjediagram följer rörelsen hos alla kroppspunkter under rörelsen',
+      info: 'Varje linje är höjden på en kroppspunkt över dess lägsta punkt i den här passagen. Hovarna höjs och sänks med varje steg; huvud, manke och kors visar hur kroppen rör sig över dem. Staplarna ovanför diagrammet visar när varje ben är i marken (stödfas) och i luften (svävfas).',
+      labels: {
+        head: 'Huvud',
+        wither: 'Manke',
+        back: 'Rygg',
+        croup: 'Kors',
+        leftFront: 'Vänster framhov',
+        rightHind: 'Höger bakhov',
+        rightFront: 'Höger framhov',
+        leftHind: 'Vänster bakhov',
+      },
+    },
+    backCurve: {
+      title: 'Ryggkurva',
+      description:
+        'Vinkeln som bildas av manke – rygg – kors över tid. Visar hur ryggens krökning ändras bild för bild.',
+      info: 'Vinkeln mitt på ryggen mellan manken och korset. En mindre vinkel betyder en rundare rygg. En stel rygg ändras lite från steg till steg.',
+      label: 'Ryggkurva (manke–rygg–kors)',
+      noData: 'Inga kroppspunktsdata för att beräkna ryggkurvan',
+    },
   },
 } satisfies Dictionary;
