@@ -61,6 +61,12 @@ describe('result tabs', () => {
         : undefined,
     60_000);
     await screenshot(a, 'result-tabs-general');
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    await shown(a, '[data-chart-type="bodyparts"] [data-slot="phase-strip"] rect[data-phase="stance"]');
+    assert.equal(await count(a, '[data-chart-type="bodyparts"]'), 2);
+    assert.equal(await count(a, '[data-chart-type="bodyparts"] [data-testid="series-legend"] button'), 16);
+    await a.execute(() => document.querySelector('[data-chart-type="bodyparts"]')?.scrollIntoView({ block: 'center' }));
+    await screenshot(a, 'result-tabs-body-parts');
 
     await openTab(a, 'head-bobbing');
     assert.ok((await bodyText(a)).includes('Results for head & pelvis'));
@@ -152,6 +158,11 @@ describe('result tabs', () => {
     await screenshot(a, 'result-tabs-joint-angles-fullscreen');
     pressKey('Escape');
     await until('fullscreen to end', async () => ((await count(a, '.chart-fullscreen')) === 0 ? true : undefined));
+
+    await shown(a, '[data-chart-type="back-curve"] path');
+    assert.equal(await count(a, '[data-chart-type="back-curve"]'), 2);
+    await a.execute(() => document.querySelector('[data-chart-type="back-curve"]')?.scrollIntoView({ block: 'center' }));
+    await screenshot(a, 'result-tabs-back-curve');
 
     const nose = '[data-chart-type="head-nose-angle"]';
     await shown(a, `${nose} [data-testid="vertical-check"]`);
