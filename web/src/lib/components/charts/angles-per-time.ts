@@ -90,7 +90,8 @@ export function widened(low: number, high: number, minimum: number): [number, nu
   return [low - pad, high + pad];
 }
 
-function valueRange(rows: readonly ChartRow[], keys: readonly string[]): [number, number] | null {
+/** The lowest and highest value of the keys over the rows; null without any. */
+export function valueRange(rows: readonly ChartRow[], keys: readonly string[]): [number, number] | null {
   let low = Infinity;
   let high = -Infinity;
   for (const row of rows) {

@@ -4,11 +4,10 @@
 
 import { isFrameUsable, jointAngle, positionOutlierMasks } from '$lib/gait/joint-geometry';
 import { isFiniteNumber, listOf, roundHalfUp } from '$lib/gait/math';
-import { isUnlikely } from '$lib/gait/tracking';
 import type { GaitAnalysis, Pass } from '$lib/gait/types';
 import { LEG_COLORS } from '$lib/pose/legColors';
-import { dropEdgeOutliers, trimEmptyEnds, widened } from './angles-per-time';
-import { passIndexOf, trimFlatEnds, type ChartRow } from './bobbing-chart';
+import { dropEdgeOutliers, trimEmptyEnds, valueRange, widened } from './angles-per-time';
+import { heightExtent, heightReader, passIndexOf, trimFlatEnds, type ChartRow } from './bobbing-chart';
 
 export const BODY_PART_SERIES = [
   { key: 'head', labelKey: 'head', color: '#5e35fe' },
@@ -32,19 +31,6 @@ export interface BuiltRows {
 }
 
 const padOf = (span: number) => Math.max(span * 0.05, 1);
-
-function extentOf(rows: readonly ChartRow[], keys: readonly string[]): [number, number] | null {
-  let low = Infinity;
-  let high = -Infinity;
-  for (const row of rows)
-    for (const key of keys) {
-      const value = row[key];
-      if (!isFiniteNumber(value)) continue;
-      low = Math.min(low, value);
-      high = Math.max(high, value);
-    }
-  return low <= high ? [low, high] : null;
-}
 
 /** The pass's index among the analysis's passes; none without a pass or a match. */
 function exactPassIndex(
@@ -70,7 +56,7 @@ export function bodyPartRows(
     if (Array.isArray(stored) && stored.length > 0) {
       const rows = stored.map((row) => ({ ...row, frame: Number(row.frame) + videoFrameOffset }));
       const keys = Object.keys(stored[0] ?? {}).filter((key) => key !== 'frame');
-      const range = extentOf(rows, keys);
+      const range = valueRange(rows, keys);
       const pad = range ? padOf(range[1] - range[0]) : 1;
       return { rows, fallback: range ? [Math.max(0, range[0]) - pad, range[1] + pad] : null };
     }
@@ -96,21 +82,8 @@ function rowsFromPositions(
   const longest = Math.max(0, ...parts.map((part) => listOf(tracks[part]).length));
   const first = pass ? Number(pass.startFrame ?? 0) : 0;
   const last = pass ? Math.min(Number(pass.endFrame), longest - 1) : longest - 1;
-  const usableY = (part: string, frame: number): number | null => {
-    const point = listOf(tracks[part])[frame];
-    if (!point || !isFiniteNumber(point.y)) return null;
-    return isUnlikely(analysis.bodyPartLikelihoods?.[part], frame) ? null : point.y;
-  };
-
-  let low = Infinity;
-  let high = -Infinity;
-  for (let frame = first; frame <= last; frame++)
-    for (const part of parts) {
-      const y = usableY(part, frame);
-      if (y === null) continue;
-      low = Math.min(low, y);
-      high = Math.max(high, y);
-    }
+  const usableY = heightReader(analysis);
+  const [low, high] = heightExtent(usableY, parts, first, last);
   const span = low <= high ? high - low : 0;
 
   let rows: ChartRow[] = [];
@@ -138,7 +111,7 @@ export function bodyPartDomain(
   shown: ReadonlySet<string>,
   fallback: [number, number] | null,
 ): [number, number] | null {
-  const range = extentOf(rows, [...shown]);
+  const range = valueRange(rows, [...shown]);
   if (!range) return fallback;
   const pad = padOf(range[1] - range[0]);
   return [range[0] - pad, range[1] + pad];
@@ -154,7 +127,7 @@ export function backCurveRows(
     const stored = analysis.chartData?.[String(passIndexOf(analysis.passes, pass))]?.backCurve;
     if (Array.isArray(stored) && stored.length > 0) {
       const rows = stored.map((row) => ({ ...row, frame: Number(row.frame) + videoFrameOffset }) as ChartRow);
-      const range = extentOf(rows, ['backCurve']);
+      const range = valueRange(rows, ['backCurve']);
       return { rows, fallback: range ? widened(range[0], range[1], 2) : null };
     }
     const tracks = analysis.stabilizedBodyPartsData;
