@@ -53,12 +53,30 @@ describe('result tabs', () => {
     assert.equal(await count(a, '[data-testid="overview-card"]'), 3);
     assert.ok((await bodyText(a)).includes('What the analysis says'));
     assert.ok((await count(a, '[data-testid="summary-area"]')) > 0);
+    // The player shows the clip's length once the video has loaded.
+    await until('the video to load', async () =>
+      ((await a.execute(() => document.querySelector('video')?.readyState ?? 0)) as number) >= 2 &&
+      !(await bodyText(a)).includes('/ 0:00')
+        ? true
+        : undefined,
+    60_000);
     await screenshot(a, 'result-tabs-general');
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    await shown(a, '[data-chart-type="bodyparts"] [data-slot="phase-strip"] rect[data-phase="stance"]');
+    assert.equal(await count(a, '[data-chart-type="bodyparts"]'), 2);
+    assert.equal(await count(a, '[data-chart-type="bodyparts"] [data-testid="series-legend"] button'), 16);
+    await a.execute(() => document.querySelector('[data-chart-type="bodyparts"]')?.scrollIntoView({ block: 'center' }));
+    await screenshot(a, 'result-tabs-body-parts');
 
     await openTab(a, 'head-bobbing');
     assert.ok((await bodyText(a)).includes('Results for head & pelvis'));
     await shown(a, '[data-testid="vertical-symmetry-card"][data-kind="pelvis"] [data-testid="band-bar"]');
     assert.equal(await count(a, '[data-testid="vertical-symmetry-card"]'), 2);
+    // The head–withers means: two spokes and the three tiles under them.
+    await shown(a, '[data-testid="head-wither-angle-simple"] [data-testid="radial-chart"] line[stroke-width="3"]');
+    assert.equal(await count(a, '[data-testid="head-wither-angle-simple"] [data-slot="leg-metric-tile"]'), 2);
+    await a.execute(() => document.querySelector('[data-testid="head-wither-angle-simple"]')?.scrollIntoView());
+    await screenshot(a, 'result-tabs-head-wither-simple');
     assert.ok((await bodyText(a)).includes('Head symmetry'));
     await a.execute(() => document.querySelector('[data-testid="vertical-symmetry-card"]')?.scrollIntoView());
     await screenshot(a, 'result-tabs-symmetry-cards');
@@ -84,6 +102,13 @@ describe('result tabs', () => {
     assert.ok((await bodyText(a)).includes('Front Bobbing Analysis'));
     await screenshot(a, 'result-tabs-bobbing-charts');
 
+    // One spoke per frame of the head–withers angle, coloured by stance, with its statistics.
+    const wither = '[data-chart-type="head-wither-angle"]';
+    await shown(a, `${wither} [data-testid="radial-chart"] line[stroke="#4df3ce"]`);
+    assert.equal(await count(a, `${wither} [data-testid="stat-tiles"] dt`), 5);
+    await a.execute((s: string) => document.querySelector(s)?.scrollIntoView({ block: 'center' }), wither);
+    await screenshot(a, 'result-tabs-head-wither-angle');
+
     await openTab(a, 'leg-angles');
     await shown(a, '[data-testid="limb-swing-card"]');
     await clickOn(a, '[data-testid="limb-swing-card"] [data-testid="chart-fullscreen-toggle"]');
@@ -93,9 +118,56 @@ describe('result tabs', () => {
     await until('fullscreen to end', async () => ((await count(a, '.chart-fullscreen')) === 0 ? true : undefined));
     assert.equal(await a.execute(() => document.querySelector('[data-testid="limb-swing-card"]')?.getAttribute('style') || ''), '');
     await screenshot(a, 'result-tabs-legs');
+    assert.equal(await count(a, '[data-testid="leg-angles-simple"] [data-slot="leg-metric-tile"]'), 4);
+    // The leg pictures come from the picture cache; one of them opens enlarged.
+    await shown(a, '[data-chart-type="angles-frontlegs"] [data-testid="step-picture"] img');
+    assert.ok((await count(a, '[data-chart-type="angles-hindlegs"] [data-testid="step-tile"]')) > 0);
+    await a.execute(() => document.querySelector('[data-testid="step-picture"]')?.scrollIntoView({ block: 'center' }));
+    await clickOn(a, '[data-testid="step-picture"]');
+    await shown(a, '[data-testid="angle-picture-dialog"] img');
+    await screenshot(a, 'result-tabs-leg-picture');
+    pressKey('Escape');
+    await until('the picture to close', async () =>
+      (await count(a, '[data-testid="angle-picture-dialog"]')) === 0 ? true : undefined,
+    );
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    await shown(a, '[data-chart-type="angle-mean-comparison"] [data-pair="hind"] td');
+    await a.execute(() => document.querySelector('[data-testid="angle-mean-comparison"]')?.scrollIntoView());
+    await screenshot(a, 'result-tabs-leg-angle-symmetry');
 
     await openTab(a, 'angles-per-time');
     assert.ok((await bodyText(a)).includes('Results for joint angles'));
+    await shown(a, '[data-chart-type="joint-angles-simple"] [data-slot="leg-color-swatch"]');
+    await a.execute(() => document.querySelector('[data-testid="joint-angles-simple"]')?.scrollIntoView());
+    await screenshot(a, 'result-tabs-joint-symmetry');
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    const angles = '[data-chart-type="angles-per-time"]';
+    await shown(a, `${angles} [data-slot="phase-strip"] rect[data-phase="stance"]`);
+    assert.equal(await count(a, angles), 2);
+    assert.equal(await count(a, `${angles} [data-testid="series-legend"] button`), 20);
+    assert.ok((await bodyText(a)).includes('Pass 2 (Frames 60–119)'));
+    assert.ok(
+      await a.execute(() =>
+        document.querySelectorAll('[data-testid="angles-per-time-chart"] [data-testid="direction-badge"]')[1]?.hasAttribute('data-reversed'),
+      ),
+    );
+    await a.execute((s: string) => document.querySelector(s)?.scrollIntoView({ block: 'center' }), angles);
+    await screenshot(a, 'result-tabs-joint-angles');
+    await clickOn(a, '[data-testid="angles-per-time-chart"] [data-testid="chart-fullscreen-toggle"]');
+    await shown(a, `.chart-fullscreen ${angles} path`);
+    await screenshot(a, 'result-tabs-joint-angles-fullscreen');
+    pressKey('Escape');
+    await until('fullscreen to end', async () => ((await count(a, '.chart-fullscreen')) === 0 ? true : undefined));
+
+    await shown(a, '[data-chart-type="back-curve"] path');
+    assert.equal(await count(a, '[data-chart-type="back-curve"]'), 2);
+    await a.execute(() => document.querySelector('[data-chart-type="back-curve"]')?.scrollIntoView({ block: 'center' }));
+    await screenshot(a, 'result-tabs-back-curve');
+
+    const nose = '[data-chart-type="head-nose-angle"]';
+    await shown(a, `${nose} [data-testid="vertical-check"]`);
+    await new Promise((r) => setTimeout(r, 500));
+    await a.execute((s: string) => document.querySelector(s)?.scrollIntoView({ block: 'end' }), nose);
     await screenshot(a, 'result-tabs-joints');
   });
 });

@@ -53,6 +53,10 @@ export interface PassChartData {
   croupBobbingY?: { frame?: number; croup?: number | null }[];
   headWitherAngles?: { frame?: number; angle?: number | null }[];
   angles?: AngleRow[];
+  /** Heights of every body part, one row per frame. */
+  bodyPartsY?: AngleRow[];
+  /** The withers–back–croup angle, degrees. */
+  backCurve?: { frame?: number; backCurve?: number | null }[];
 }
 
 /** Chart series keyed by the pass index written as text ("0", "1", ...). */
@@ -150,6 +154,8 @@ export interface GaitAnalysis {
   gait?: string | null;
   modelVersion?: string | null;
   passes?: Pass[] | null;
+  /** The number of frames of the whole video. */
+  frameCount?: number | null;
   chartData?: ChartData | null;
   stabilizedBodyPartsData?: BodyPartTracks | null;
   bodyPartLikelihoods?: BodyPartLikelihoods | null;

@@ -1,6 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import type { Horse } from '$lib/services/horses';
-import { askAiLink, compareLink, levelStyle, newAnalysisLink, resultView } from './result-view';
+import { strideAnalysis } from '$lib/gait/test-analyses';
+import {
+  askAiLink,
+  compareLink,
+  headWitherAnomalies,
+  levelStyle,
+  newAnalysisLink,
+  resultView,
+} from './result-view';
 import type { MergedAnalysis } from './merged-analysis';
 
 const horse = (fields: Partial<Horse> = {}) => ({ horseId: 'h 1', name: 'Aurora', ...fields }) as Horse;
@@ -50,5 +58,17 @@ describe('result tabs', () => {
     const data = analysis({ chartData: { '0': {} } });
     expect(resultView(data, horse()).mayAskAi).toBe(true);
     expect(resultView(data, horse({ isShared: true })).mayAskAi).toBe(false);
+  });
+
+  it('turns a head–withers finding into one anomaly on the higher side, and none without a finding', () => {
+    const [anomaly] = headWitherAnomalies(strideAnalysis(10, 11));
+    expect(anomaly).toMatchObject({
+      anomalyType: 'head_wither_angle_asymmetry',
+      affectedLeg: 'right_front',
+      details: { metric: 'pctOfVerticalRange', angleDifferenceDeg: 1 },
+    });
+    expect(anomaly?.severity).not.toBe('none');
+    expect(headWitherAnomalies(strideAnalysis(11, 10))[0]?.affectedLeg).toBe('left_front');
+    expect(headWitherAnomalies(strideAnalysis(10, 10))).toEqual([]);
   });
 });

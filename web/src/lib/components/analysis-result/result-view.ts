@@ -7,7 +7,8 @@ import { buildInsightInput, buildInsights, type Insights } from '$lib/gait/insig
 import { jointsLegMap } from '$lib/gait/joint-findings';
 import type { LegMap } from '$lib/gait/levels';
 import { legReachSummary } from '$lib/gait/reach';
-import type { GaitAnalysis } from '$lib/gait/types';
+import { headWitherSummary } from '$lib/gait/front-head';
+import type { Anomaly, GaitAnalysis } from '$lib/gait/types';
 import { headBobbingLegMap, legReachLegMap } from '$lib/gait/verdict';
 import { query, routes } from '$lib/routes';
 import { getHorseAccess, hasEditAccess, type Horse } from '$lib/services/horses';
@@ -87,6 +88,25 @@ export interface ResultView {
   insights: Insights | null;
   mayAskAi: boolean;
   greyReasons: string[];
+  headWitherAnomalies: Anomaly[];
+}
+
+/** The head–withers finding as a backend-style anomaly, for the list beside the angle chart. */
+export function headWitherAnomalies(analysis: GaitAnalysis): Anomaly[] {
+  const summary = headWitherSummary(analysis);
+  if (summary.severity === 'none' || summary.rangePct === null) return [];
+  return [
+    {
+      anomalyType: 'head_wither_angle_asymmetry',
+      affectedLeg: summary.leftFrontAffected ? 'left_front' : 'right_front',
+      severity: summary.severity,
+      details: {
+        metric: 'pctOfVerticalRange',
+        symmetryIndex: summary.rangePct,
+        angleDifferenceDeg: summary.angleDiff,
+      },
+    },
+  ];
 }
 
 export function resultView(analysis: MergedAnalysis, horse: Horse | null): ResultView {
@@ -108,6 +128,7 @@ export function resultView(analysis: MergedAnalysis, horse: Horse | null): Resul
     insights: hasData ? buildInsights(buildInsightInput(gait, horse?.name)) : null,
     mayAskAi: !!horse?.horseId && !horse.isShared && hasData,
     greyReasons: [...new Set(reasons as string[])],
+    headWitherAnomalies: headWitherAnomalies(gait),
   };
 }
 

@@ -147,22 +147,8 @@ function rowsFromPositions(
   const first = pass ? Number(pass.startFrame ?? 0) : 0;
   const last = pass ? Math.min(Number(pass.endFrame), longest - 1) : longest - 1;
 
-  const usableY = (part: string, frame: number): number | null => {
-    const point = listOf(tracks[part])[frame];
-    if (!point || !isFiniteNumber(point.y)) return null;
-    return isUnlikely(analysis.bodyPartLikelihoods?.[part], frame) ? null : point.y;
-  };
-
-  let low = Infinity;
-  let high = -Infinity;
-  for (let frame = first; frame <= last; frame++) {
-    for (const part of parts) {
-      const y = usableY(part, frame);
-      if (y === null) continue;
-      low = Math.min(low, y);
-      high = Math.max(high, y);
-    }
-  }
+  const usableY = heightReader(analysis);
+  const [low, high] = heightExtent(usableY, parts, first, last);
   const span = high - low;
 
   const rows: ChartRow[] = [];
@@ -184,7 +170,7 @@ function rowsFromPositions(
 
 // A part that stands still before the horse enters, or after it leaves, draws a flat line that
 // hides the movement's scale; only the span between its first and last real change is kept.
-function trimFlatEnds(rows: ChartRow[], part: string): void {
+export function trimFlatEnds(rows: ChartRow[], part: string): void {
   let firstKept = -1;
   let lastKept = -1;
   for (let index = 1; index < rows.length; index++) {
@@ -198,6 +184,38 @@ function trimFlatEnds(rows: ChartRow[], part: string): void {
   rows.forEach((row, index) => {
     if (index < firstKept || index > lastKept) delete row[part];
   });
+}
+
+/** Reads a part's height at a frame; none without a position or with too low a likelihood. */
+export function heightReader(
+  analysis: Pick<GaitAnalysis, 'stabilizedBodyPartsData' | 'bodyPartLikelihoods'>,
+): (part: string, frame: number) => number | null {
+  const tracks = analysis.stabilizedBodyPartsData ?? {};
+  return (part, frame) => {
+    const point = listOf(tracks[part])[frame];
+    if (!point || !isFiniteNumber(point.y)) return null;
+    return isUnlikely(analysis.bodyPartLikelihoods?.[part], frame) ? null : point.y;
+  };
+}
+
+/** The lowest and highest usable height of the parts over the frames; [∞, −∞] without any. */
+export function heightExtent(
+  usableY: (part: string, frame: number) => number | null,
+  parts: readonly string[],
+  first: number,
+  last: number,
+): [number, number] {
+  let low = Infinity;
+  let high = -Infinity;
+  for (let frame = first; frame <= last; frame++) {
+    for (const part of parts) {
+      const y = usableY(part, frame);
+      if (y === null) continue;
+      low = Math.min(low, y);
+      high = Math.max(high, y);
+    }
+  }
+  return [low, high];
 }
 
 /** The value axis: the shown series' range widened by a tenth on each side, else the fallback. */

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Venstre for',
+    rightFront: 'Højre for',
+    leftHind: 'Venstre bag',
+    rightHind: 'Højre bag',
     progressMessage0: 'Sender videoen...',
     progressMessage1: 'Sender videoen...',
     progressMessage2: 'Analyserer videoen...',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Vorne links',
+    rightFront: 'Vorne rechts',
+    leftHind: 'Hinten links',
+    rightHind: 'Hinten rechts',
     progressMessage0: 'Video wird hochgeladen...',
     progressMessage1: 'Video wird hochgeladen...',
     progressMessage2: 'Video wird analysiert...',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Left Front',
+    rightFront: 'Right Front',
+    leftHind: 'Left Hind',
+    rightHind: 'Right Hind',
     progressMessage0: 'Uploading video...',
     progressMessage1: 'Uploading video...',
     progressMessage2: 'Analyzing video...',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Anterior izquierdo',
+    rightFront: 'Anterior derecho',
+    leftHind: 'Posterior izquierdo',
+    rightHind: 'Posterior derecho',
     progressMessage0: 'Enviando el vídeo...',
     progressMessage1: 'Enviando el vídeo...',
     progressMessage2: 'Analizando el vídeo...',

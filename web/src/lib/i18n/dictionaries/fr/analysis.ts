@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Antérieur gauche',
+    rightFront: 'Antérieur droit',
+    leftHind: 'Postérieur gauche',
+    rightHind: 'Postérieur droit',
     progressMessage0: 'Envoi de la vidéo...',
     progressMessage1: 'Envoi de la vidéo...',
     progressMessage2: 'Analyse de la vidéo...',

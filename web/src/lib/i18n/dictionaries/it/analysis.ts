@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Anteriore sinistro',
+    rightFront: 'Anteriore destro',
+    leftHind: 'Posteriore sinistro',
+    rightHind: 'Posteriore destro',
     progressMessage0: 'Invio del video...',
     progressMessage1: 'Invio del video...',
     progressMessage2: 'Analisi del video...',

@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Linksvoor',
+    rightFront: 'Rechtsvoor',
+    leftHind: 'Linksachter',
+    rightHind: 'Rechtsachter',
     progressMessage0: 'Video wordt verzonden...',
     progressMessage1: 'Video wordt verzonden...',
     progressMessage2: 'Video wordt geanalyseerd...',

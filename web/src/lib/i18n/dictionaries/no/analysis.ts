@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Venstre fram',
+    rightFront: 'Høyre fram',
+    leftHind: 'Venstre bak',
+    rightHind: 'Høyre bak',
     progressMessage0: 'Sender videoen...',
     progressMessage1: 'Sender videoen...',
     progressMessage2: 'Analyserer videoen...',

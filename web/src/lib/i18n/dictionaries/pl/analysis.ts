@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Lewa przednia',
+    rightFront: 'Prawa przednia',
+    leftHind: 'Lewa tylna',
+    rightHind: 'Prawa tylna',
     progressMessage0: 'Wysyłanie filmu...',
     progressMessage1: 'Wysyłanie filmu...',
     progressMessage2: 'Analizowanie filmu...',

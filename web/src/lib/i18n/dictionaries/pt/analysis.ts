@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Anterior esquerdo',
+    rightFront: 'Anterior direito',
+    leftHind: 'Posterior esquerdo',
+    rightHind: 'Posterior direito',
     progressMessage0: 'A enviar o vídeo...',
     progressMessage1: 'A enviar o vídeo...',
     progressMessage2: 'A analisar o vídeo...',

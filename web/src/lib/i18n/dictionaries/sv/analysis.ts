@@ -2,6 +2,10 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   analysis: {
+    leftFront: 'Vänster fram',
+    rightFront: 'Höger fram',
+    leftHind: 'Vänster bak',
+    rightHind: 'Höger bak',
     progressMessage0: 'Skickar videon...',
     progressMessage1: 'Skickar videon...',
     progressMessage2: 'Analyserar videon...',
