@@ -64,14 +64,16 @@ TEST(AppContext, content_security_policy_is_exact)
         + kBlob + " https://" + PELMORA_TEST_HOST_GOOGLE + " https://" + PELMORA_TEST_HOST_APPLE + " https://" + hub + " wss://" + hub;
     if (kDevelopment)
         connect += " https://" + hub_dev + " wss://" + hub_dev + " http://127.0.0.1:7071 ws://127.0.0.1:7071";
-    // The stand-in serves pictures at signed addresses on its own origin.
+    // The stand-in serves pictures and shared videos at signed addresses on its own origin.
     const std::string img_dev = kDevelopment ? " http://127.0.0.1:7071" : "";
+    const std::string media_dev = img_dev;
     const std::string expected = "default-src 'self' ipc: http://ipc.localhost asset:; "
                                  "img-src 'self' asset: http://asset.localhost blob: data: https://"
         + kBlob + " " + kSite + "/feeds/blog/images/" + img_dev
         + "; "
           "style-src 'self' 'unsafe-inline'; style-src-attr 'unsafe-inline'; style-src-elem 'self' 'unsafe-inline'; "
-        + connect + "; object-src 'self' blob:; media-src 'self' asset: http://asset.localhost blob: data: https://" + kBlob + "; frame-src 'self' blob:;";
+        + connect + "; object-src 'self' blob:; media-src 'self' asset: http://asset.localhost blob: data: https://" + kBlob + media_dev
+        + "; frame-src 'self' blob:;";
     EXPECT_EQ(context().config.csp, expected);
     EXPECT_EQ(context().config.csp.find("script-src"), std::string::npos);
 }
