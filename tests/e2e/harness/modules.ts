@@ -29,11 +29,16 @@ export async function takePageExport(app: App, name: string, marker: string, mem
             candidates.push(new URL(target!, url).href);
           }
         }
+        // The bundler may gather a module's exports into one namespace object that the chunk
+        // exports under a short name: those are looked into as well.
+        const holds = (value: any) => value && typeof value === 'object' && members.every((member) => member in value);
         for (const url of candidates) {
           const module = await import(/* @vite-ignore */ url);
           for (const value of Object.values(module) as any[]) {
-            if (value && typeof value === 'object' && members.every((member) => member in value)) {
-              w.__e2eModules[name] = value;
+            const inner = value && typeof value === 'object' && !holds(value) ? (Object.values(value) as any[]) : [];
+            const found = [value, ...inner].find(holds);
+            if (found) {
+              w.__e2eModules[name] = found;
               return true;
             }
           }

@@ -168,6 +168,7 @@ describe('updater', () => {
     return readFileSync(`${file}.minisig`).toString('base64');
   }
 
+  let releaseRule: number | undefined;
   async function publish(signature: string, releaseUrl: string) {
     description = {
       version: '99.0.0',
@@ -176,13 +177,17 @@ describe('updater', () => {
       platforms: { 'linux-x86_64': { url: releaseUrl, signature }, 'linux-aarch64': { url: releaseUrl, signature } },
     };
     if (!ownEndpoint) {
-      // The stand-in backend of this run holds the port: it answers the next check through a rule.
+      // The stand-in backend of this run holds the port: it answers the checks through a rule. The
+      // application checks for updates by itself as it starts, so the rule answers every check
+      // until the next release replaces it.
+      if (releaseRule !== undefined) await fetch(`${endpoint}/__control/rules/${releaseRule}`, { method: 'DELETE' });
       const rule = await fetch(`${endpoint}/__control/rules`, {
         method: 'POST',
         headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ path: '/updates/latest.json', method: 'GET', times: 1, status: 200, body: description }),
+        body: JSON.stringify({ path: '/updates/latest.json', method: 'GET', times: 1000, status: 200, body: description }),
       });
       assert.ok(rule.ok, `the stand-in refused the rule: ${rule.status}`);
+      releaseRule = ((await rule.json()) as { id: number }).id;
     }
   }
 
