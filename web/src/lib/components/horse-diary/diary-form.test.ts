@@ -1,6 +1,14 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { DIARY_CATEGORIES, type DiaryEntry } from '$lib/services/diary';
-import { editingValues, localMidnight, missingRequired, readRange, startingValues, storedFields } from './diary-form';
+import {
+  editingValues,
+  type FormValues,
+  localMidnight,
+  missingRequired,
+  readRange,
+  startingValues,
+  storedFields,
+} from './diary-form';
 
 const zone = process.env.TZ;
 afterEach(() => {
@@ -22,7 +30,12 @@ const entry = (fields: Partial<DiaryEntry>): DiaryEntry => ({
 describe.each(['UTC', 'Europe/Rome', 'America/Los_Angeles'])('dates in %s', (local) => {
   it('keeps a drug course on its days through save and edit', () => {
     process.env.TZ = local;
-    const values = { ...startingValues(drugs, 'drugs'), field1: 'Bute', field2_start: '2025-03-01', field2_end: '2025-03-30' };
+    const values = {
+      ...startingValues(drugs, 'drugs'),
+      field1: 'Bute',
+      field2_start: '2025-03-01',
+      field2_end: '2025-03-30',
+    };
     const stored = storedFields(drugs, values, all);
     expect(readRange(stored.field2)).toEqual({ start: '2025-03-01', end: '2025-03-30' });
     const again = editingValues(drugs, entry(stored));
@@ -54,16 +67,38 @@ describe('the form', () => {
       prefillDate: '2025-05-01',
       fromFile: { dateId: 'x', date: '2025-05-01', reminderDate: '2025-11-01', note: 'From the certificate' },
     });
-    expect([values.field2, values.field3, values.field5]).toEqual(['2025-05-01', '2025-11-01', 'From the certificate']);
-    expect(startingValues(vaccinations, 'vaccinations', { prefillDate: '2025-13-45' }).field2).not.toBe('2025-13-45');
+    expect([values.field2, values.field3, values.field5]).toEqual([
+      '2025-05-01',
+      '2025-11-01',
+      'From the certificate',
+    ]);
+    expect(startingValues(vaccinations, 'vaccinations', { prefillDate: '2025-13-45' }).field2).not.toBe(
+      '2025-13-45',
+    );
   });
 
   it('stores blanks and 0 as null, a typed price as typed, and keeps a price it did not show', () => {
-    const values = { ...startingValues(boarding, 'boarding'), field1: 'Yard', field3: '2025-01-10', field5: '1 250,50' };
-    expect(values.field4).toBe('');
+    const values: FormValues = {
+      ...startingValues(boarding, 'boarding'),
+      field1: 'Yard',
+      field3: '2025-01-10',
+      field5: '1 250,50',
+    };
+    expect(values['field4']).toBe('');
     const stored = storedFields(boarding, values, all);
-    expect(stored).toMatchObject({ field1: 'Yard', field3: '2025-01-10', field4: null, field5: '1 250,50', field10: null });
-    const withoutPrice = storedFields(boarding, { ...values, field5: '9' }, (f) => f.key !== 'field5', entry({ field5: '300' }));
+    expect(stored).toMatchObject({
+      field1: 'Yard',
+      field3: '2025-01-10',
+      field4: null,
+      field5: '1 250,50',
+      field10: null,
+    });
+    const withoutPrice = storedFields(
+      boarding,
+      { ...values, field5: '9' },
+      (f) => f.key !== 'field5',
+      entry({ field5: '300' }),
+    );
     expect(withoutPrice.field5).toBe('300');
     const shoe = storedFields(shoeing, { ...startingValues(shoeing, 'shoeing'), field5: 0 }, all);
     expect([shoe.field1, shoe.field5]).toEqual(['normal', null]);

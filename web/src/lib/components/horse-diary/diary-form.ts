@@ -29,7 +29,7 @@ export const localDay = (moment: Date = new Date()): string =>
   `${moment.getFullYear()}-${pad(moment.getMonth() + 1)}-${pad(moment.getDate())}`;
 
 function addDays(day: string, count: number): string {
-  const [year, month, date] = day.split('-').map(Number);
+  const [year = 0, month = 1, date = 1] = day.split('-').map(Number);
   return localDay(new Date(year, month - 1, date + count));
 }
 
@@ -43,7 +43,7 @@ export function readDay(text: string | null | undefined): string | null {
 
 /** The local midnight of a calendar date, written with the zone's offset at that midnight. */
 export function localMidnight(day: string): string {
-  const [year, month, date] = day.split('-').map(Number);
+  const [year = 0, month = 1, date = 1] = day.split('-').map(Number);
   const offset = -new Date(year, month - 1, date).getTimezoneOffset();
   const sign = offset < 0 ? '-' : '+';
   return `${day}T00:00:00.000${sign}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
@@ -104,7 +104,8 @@ export function startingValues(
   const reminderField = DOCUMENT_DATE_REMINDER_FIELDS[category];
   for (const field of config.fields) {
     if (field.type === 'date') {
-      values[field.key] = (field.key === reminderField ? readDay(file.reminderDate) : readDay(file.date)) ?? '';
+      values[field.key] =
+        (field.key === reminderField ? readDay(file.reminderDate) : readDay(file.date)) ?? '';
     } else if (field.type === 'textarea' && field.label.endsWith('.notes') && file.note) {
       values[field.key] = file.note;
     }

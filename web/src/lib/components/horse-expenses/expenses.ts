@@ -29,7 +29,7 @@ const pad = (value: number) => String(value).padStart(2, '0');
 export const monthKeyOf = (date: Date): string => `${date.getFullYear()}-${pad(date.getMonth() + 1)}`;
 
 export function addMonths(month: string, count: number): string {
-  const [year, index] = month.split('-').map(Number);
+  const [year = 0, index = 1] = month.split('-').map(Number);
   return monthKeyOf(new Date(year, index - 1 + count, 1));
 }
 
@@ -162,7 +162,8 @@ export function forecast(entries: DiaryEntry[], current: string): MonthSummary[]
     for (const entry of announcing) {
       const mapping = mappingOf(entry)!;
       const amount = amountOf(entry, mapping);
-      if (amount !== null && monthOfValue(entry[mapping.nextField!]) === month) totals.add(entry.category, amount);
+      if (amount !== null && monthOfValue(entry[mapping.nextField!]) === month)
+        totals.add(entry.category, amount);
     }
     return totals.summary(month);
   });

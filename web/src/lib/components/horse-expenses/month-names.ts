@@ -2,7 +2,7 @@
 // moves them into the month before.
 
 const dateOf = (month: string) => {
-  const [year, index] = month.split('-').map(Number);
+  const [year = 0, index = 1] = month.split('-').map(Number);
   return new Date(year, index - 1, 1, 12);
 };
 

@@ -103,7 +103,7 @@ describe('changing entries', () => {
   it('sends empty values as null and a missing category as general', async () => {
     answer = (r) => ({ status: 201, body: { ...JSON.parse(r.body ?? '{}'), diaryId: 'd5', createdAt: 'x' } });
     await diary.createDiaryEntry('h1', { field1: '', field2: 'a' });
-    expect(JSON.parse(device.requests[0].body ?? '')).toMatchObject({
+    expect(JSON.parse(device.requests[0]?.body ?? '')).toMatchObject({
       horseId: 'h1',
       category: 'general',
       field1: null,
@@ -169,7 +169,7 @@ describe('getDiaryCalendar', () => {
       false,
     );
     expect(events.map((e) => e.date)).toEqual(['2024-02-01', '2024-02-29']);
-    const url = new URL(device.requests[0].url);
+    const url = new URL(device.requests[0]?.url ?? '');
     expect(url.pathname.endsWith('/user/diary-calendar')).toBe(true);
     expect([...url.searchParams.keys()]).toEqual([
       'dateFrom',
