@@ -1,9 +1,8 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { DIARY_CATEGORIES, type DiaryEntry } from '$lib/services/diary';
+import { DIARY_CATEGORIES, localMidnight, type DiaryEntry } from '$lib/services/diary';
 import {
   editingValues,
   type FormValues,
-  localMidnight,
   missingRequired,
   readRange,
   startingValues,

@@ -6,7 +6,10 @@
 import { DOCUMENT_DATE_REMINDER_FIELDS } from '$lib/services/documents/types';
 import {
   DIARY_FIELD_KEYS,
-  parseDateParts,
+  isZonedMoment,
+  localDay,
+  localMidnight,
+  readDay,
   type DiaryCategory,
   type DiaryEntry,
   type DiaryFieldDefinition,
@@ -23,39 +26,17 @@ export interface FilePrefill {
 }
 
 const RANGE_DAYS = 7;
-const pad = (value: number, width = 2) => String(Math.abs(value)).padStart(width, '0');
-
-export const localDay = (moment: Date = new Date()): string =>
-  `${moment.getFullYear()}-${pad(moment.getMonth() + 1)}-${pad(moment.getDate())}`;
 
 function addDays(day: string, count: number): string {
   const [year = 0, month = 1, date = 1] = day.split('-').map(Number);
   return localDay(new Date(year, month - 1, date + count));
 }
 
-/** A real calendar date as YYYY-MM-DD, or null. */
-export function readDay(text: string | null | undefined): string | null {
-  const parts = parseDateParts(text ?? '');
-  if (!parts) return null;
-  const moment = new Date(parts.year, parts.month - 1, parts.day);
-  return moment.getDate() === parts.day ? localDay(moment) : null;
-}
-
-/** The local midnight of a calendar date, written with the zone's offset at that midnight. */
-export function localMidnight(day: string): string {
-  const [year = 0, month = 1, date = 1] = day.split('-').map(Number);
-  const offset = -new Date(year, month - 1, date).getTimezoneOffset();
-  const sign = offset < 0 ? '-' : '+';
-  return `${day}T00:00:00.000${sign}${pad(Math.trunc(offset / 60))}:${pad(offset % 60)}`;
-}
-
-const ZONED = /^\d{4}-\d{2}-\d{2}T[\d:.]+[+-]\d{2}:?\d{2}$/;
-
 // A moment with its own offset names its day as written; an older one in UTC ("…Z") is read back
 // as the local day it was the midnight of.
 function dayOfMoment(text: unknown): string | null {
   if (typeof text !== 'string' || text === '') return null;
-  if (ZONED.test(text)) return readDay(text);
+  if (isZonedMoment(text)) return readDay(text);
   const moment = new Date(text);
   return Number.isNaN(moment.getTime()) ? null : localDay(moment);
 }

@@ -3,7 +3,8 @@
 
 import type { DiaryCategory, DiaryEntry, DiaryFieldDefinition } from '$lib/services/diary';
 import { readAmount } from '$lib/components/horse-expenses/expenses';
-import { readDay, readRange } from './diary-form';
+import { readDay } from '$lib/services/diary';
+import { readRange } from './diary-form';
 
 export const SEARCH_LIMIT = 100;
 const CUT_AT = 20;

@@ -5,6 +5,7 @@
 import {
   DIARY_CATEGORIES,
   isDiaryCategory,
+  isZonedMoment,
   type DiaryCostMapping,
   type DiaryEntry,
 } from '$lib/services/diary';
@@ -54,14 +55,10 @@ function dateText(value: unknown): string | null {
   }
 }
 
-// A moment written with its own offset, such as the local midnight that starts a date range,
-// names its calendar day in its first ten characters: read in another zone it would move a day.
-const ZONED_MOMENT = /^\d{4}-\d{2}-\d{2}T[\d:.]+[+-]\d{2}:?\d{2}$/;
-
 export function monthOfValue(value: unknown): string | null {
   const text = dateText(value);
   if (text === null) return null;
-  if (CALENDAR_DAY.test(text) || ZONED_MOMENT.test(text)) return text.slice(0, 7);
+  if (CALENDAR_DAY.test(text) || isZonedMoment(text)) return text.slice(0, 7);
   const moment = new Date(text);
   return Number.isNaN(moment.getTime()) ? null : monthKeyOf(moment);
 }

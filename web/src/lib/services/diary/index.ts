@@ -2,6 +2,7 @@
 
 export { isAnniversaryOn, isBirthdayToday, parseDateParts, type DateParts } from './birthdays';
 export { getDiaryCalendar } from './calendar';
+export { isZonedMoment, localDay, localMidnight, readDay } from './calendar-days';
 export {
   DIARY_CATEGORIES,
   DIARY_CATEGORY_ORDER,
