@@ -1,6 +1,6 @@
 // The diary: entries of a horse, the diary calendar, the category table and the birthday dates.
 
-export { isAnniversaryOn, isBirthdayToday, parseDateParts, type DateParts } from './birthdays';
+export { ageInYears, isAnniversaryOn, isBirthdayToday, parseDateParts, type DateParts } from './birthdays';
 export { getDiaryCalendar } from './calendar';
 export { isZonedMoment, localDay, localMidnight, readDay } from './calendar-days';
 export {
