@@ -26,6 +26,7 @@ import { blogRoutes } from './routes/blog.js';
 import { calibrationRoutes } from './routes/calibration.js';
 import { controlRoutes } from './routes/control.js';
 import { diaryRoutes } from './routes/diaries.js';
+import { diaryCalendarRoutes } from './routes/diary-calendar.js';
 import { documentRoutes } from './routes/documents.js';
 import { fileRoutes } from './routes/files.js';
 import { horseOfTheWeekRoutes } from './routes/horse-of-the-week.js';
@@ -249,6 +250,7 @@ export async function createStandIn(options: StandInOptions, log: (line: string)
     transferRoutes,
     pictureRoutes,
     diaryRoutes,
+    diaryCalendarRoutes,
     documentRoutes,
     horseOfTheWeekRoutes,
     analysisRoutes,

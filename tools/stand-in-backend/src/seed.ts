@@ -205,6 +205,27 @@ export function seedStore(store: Store, accounts: SeedAccounts, fixtures: DemoFi
   diary('brisko-shoeing', brisko, demo, 38, 'shoeing', { field1: 'normal', field2: day(38), field3: day(-4), field4: 'Marco Bianchi', field5: '95' });
   diary('cometa-vaccination', cometa, lena, 20, 'vaccinations', { field1: 'influenza', field2: day(20), field3: day(-345), field4: 'Dr. Frei', field6: '85' });
   diary('cometa-trimming', cometa, demo, 10, 'shoeing', { field1: 'trimming', field2: day(10), field4: 'Marco Bianchi', field5: '45', field6: 'Trimmed while Lena was away.' });
+  // A year of Aurora's care: the farrier every six weeks, boarding by the month, vaccinations with
+  // their renewals, wormers every quarter, a drug course over a date range, prices as typed.
+  const shoeings = [12, 54, 96, 138, 180, 222, 264, 306, 348];
+  shoeings.forEach((days, i) =>
+    diary(`aurora-shoeing-${i}`, aurora, demo, days, 'shoeing', { field1: i % 3 === 2 ? 'orthopedic' : 'normal', field2: day(days), field3: day(days - 42), field4: 'Marco Bianchi', field5: i % 3 === 2 ? '140' : '95' }));
+  diary('aurora-boarding-old', aurora, demo, 365, 'boarding', { field1: 'Maneggio del Lago', field2: 'box_paddock', field5: '380', field3: day(365), field4: day(200), field6: 'hay,bedding,turnout', field7: 'Giulia Neri' });
+  diary('aurora-boarding', aurora, demo, 199, 'boarding', { field1: 'Scuderia Belvedere', field2: 'full_livery', field5: '1 250,50', field3: day(199), field6: 'hay,feed,bedding,box_cleaning,turnout,indoor_arena', field7: 'Paolo Conti' });
+  diary('aurora-influenza', aurora, demo, 300, 'vaccinations', { field1: 'influenza', field2: day(300), field3: day(120), field4: 'Dr. Keller', field6: '65' });
+  diary('aurora-influenza-renewal', aurora, demo, 120, 'vaccinations', { field1: 'influenza', field2: day(120), field3: day(-60), field4: 'Dr. Keller', field6: '65' });
+  diary('aurora-tetanus', aurora, demo, 330, 'vaccinations', { field1: 'tetanus', field2: day(330), field3: day(-35), field4: 'Dr. Keller', field6: '48' });
+  [340, 250, 160, 70].forEach((days, i) =>
+    diary(`aurora-wormer-${i}`, aurora, demo, days, 'vermifugo', { field1: i % 2 ? 'Equest Pramox' : 'Eqvalan Duo', field2: day(days), field3: '1', field4: 'other', field5: 'paste', field6: day(days - 90), field9: '24,90' }));
+  const course = (from: number, to: number) => JSON.stringify({ start: `${day(from)}T00:00:00.000+01:00`, end: `${day(to)}T00:00:00.000+01:00` });
+  diary('aurora-drug-course', aurora, demo, 45, 'drugs', { field1: 'Phenylbutazone', field2: course(45, 40), field3: '2', field4: 'g', field5: 'twice daily', field6: 'oral', field7: 'Swollen left hind', field8: 'Dr. Keller', field10: '32' });
+  diary('aurora-supplement', aurora, demo, 110, 'supplements', { field1: 'Biotin plus', field2: course(110, 20), field3: '30', field4: 'g', field5: 'once daily', field6: 'Hoof quality', field8: '39,90' });
+  diary('aurora-dentist', aurora, demo, 210, 'dentist', { field1: day(210), field2: 'Dr. Moretti', field3: 'routine_floating', field4: '180,50', field5: day(-155) });
+  diary('aurora-osteopath', aurora, demo, 150, 'osteopath', { field1: day(150), field2: 'Anna Ferri', field3: 'Stiff back after competition', field5: '90', field6: day(-30) });
+  diary('aurora-coggins', aurora, demo, 250, 'coggins', { field1: day(250), field2: 'negative', field3: 'Dr. Keller', field4: 'CG-2291-A', field5: day(-115), field6: '55' });
+  diary('cometa-boarding', cometa, lena, 300, 'boarding', { field1: 'Hof Sonnenberg', field2: 'field_livery', field5: '320', field3: day(300), field6: 'hay,turnout' });
+  diary('cometa-wormer', cometa, lena, 100, 'vermifugo', { field1: 'Eqvalan Duo', field2: day(100), field5: 'paste', field6: day(10), field9: '22' });
+  diary('cometa-vet', cometa, lena, 60, 'veterinary', { field1: day(60), field2: 'Dr. Frei', field3: 'Cough', field4: 'Inhalation for a week.', field7: '140' });
 
   // --- Documents: a read vaccination certificate with a planned date, an unread X-ray, a read
   // invoice, and a test result that Lena uploaded for Cometa.

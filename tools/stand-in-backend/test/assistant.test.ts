@@ -85,7 +85,7 @@ describe('assistant', () => {
 
   it('gives a horse\'s AI memory to its owner only', async () => {
     const memory = await call(`${s.api}/horses/${aurora}/ai-memory`, { token: demo });
-    assert.match(memory.body.diarySummary, /^Aurora has 2 diary entries/);
+    assert.match(memory.body.diarySummary, /^Aurora has 25 diary entries/);
     assert.equal((await call(`${s.api}/horses/${cometa}/ai-memory`, { token: demo })).status, 403);
   });
 });

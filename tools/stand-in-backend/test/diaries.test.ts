@@ -17,18 +17,45 @@ describe('diary entries', () => {
   it('lists a horse\'s entries newest first, whole, with a category filter and entity tags', async () => {
     const list = await diaries(aurora);
     assert.equal(list.status, 200);
-    assert.deepEqual(list.body.map((d: any) => d.category), ['veterinary', 'feed']);
+    assert.deepEqual(list.body.slice(0, 3).map((d: any) => d.category), ['shoeing', 'veterinary', 'drugs']);
+    assert.equal(list.body.length, 25);
     for (const d of list.body) {
       assert.deepEqual(Object.keys(d).sort(), ['category', 'createdAt', 'createdByUserId', 'diaryId', 'horseId', 'updatedAt', ...FIELDS].sort());
       assert.equal(d.horseId, aurora);
     }
-    assert.equal(list.body[0].field2, 'Dr. Keller');
-    assert.equal(list.body[0].field6, null);
+    const visit = list.body.find((d: any) => d.category === 'veterinary');
+    assert.equal(visit.field2, 'Dr. Keller');
+    assert.equal(visit.field6, null);
     assert.deepEqual((await diaries(aurora, demo, '?category=feed')).body.map((d: any) => d.category), ['feed']);
     const again = await call(`${s.api}/horses/${aurora}/diaries`, { token: demo, headers: { 'If-None-Match': list.headers.get('etag')! } });
     assert.equal(again.status, 304);
     assert.equal((await diaries(aurora, lena)).status, 200);
     assert.equal((await diaries(duna)).status, 404);
+  });
+
+  it('answers pages by limit and cursor, and refuses a cursor it did not give', async () => {
+    const whole = (await diaries(aurora)).body.map((d: any) => d.diaryId);
+    const seen: string[] = [];
+    let query = '?limit=10';
+    for (;;) {
+      const page = await diaries(aurora, demo, query);
+      assert.equal(page.status, 200);
+      seen.push(...page.body.items.map((d: any) => d.diaryId));
+      if (!page.body.hasMore) {
+        assert.equal(page.body.nextCursor, null);
+        break;
+      }
+      query = `?limit=10&cursor=${page.body.nextCursor}`;
+    }
+    assert.deepEqual(seen, whole);
+    const first = await diaries(aurora, demo, '?limit=10');
+    const again = await call(`${s.api}/horses/${aurora}/diaries?limit=10`, { token: demo, headers: { 'If-None-Match': first.headers.get('etag')! } });
+    assert.equal(again.status, 304);
+    for (const bad of ['?limit=0', '?limit=101', '?cursor=nonsense']) {
+      const refused = await diaries(aurora, demo, bad);
+      assert.equal(refused.status, 400, bad);
+      assertErrorBody(refused.body, 'BAD_REQUEST');
+    }
   });
 
   it('creates, changes and deletes entries', async () => {
@@ -72,5 +99,40 @@ describe('diary entries', () => {
       { what: 'a horse not shared', run: () => call(`${s.api}/horses/${duna}/diaries`, { token: demo, body: { category: 'feed' } }), status: 404 },
     ];
     for (const c of cases) assert.equal((await c.run()).status, c.status, c.what);
+  });
+});
+
+describe('diary calendar', () => {
+  const seeded = seededStandIn();
+  let s: Running, demo: string, lena: string;
+  beforeEach(() => ({ s, demo, lena } = seeded));
+  const calendar = (query: string, token = demo) => call(`${s.api}/user/diary-calendar?${query}`, { token });
+
+  it('turns entry dates into reminders, planned ones due, within dateFrom and before dateTo', async () => {
+    const all = (await calendar('includeDocuments=true&includeSuggestions=true')).body;
+    const renewals = all.filter((e: any) => e.horseId === aurora && e.eventType === 'renewal');
+    assert.ok(renewals.length >= 3);
+    assert.ok(renewals.every((e: any) => e.due === true && e.category === 'vaccinations'));
+    const course = all.find((e: any) => e.category === 'drugs');
+    assert.match(course.date, /^\d{4}-\d{2}-\d{2}$/);
+    const day = course.date;
+    const window = (await calendar(`dateFrom=${day}&dateTo=${day}`)).body;
+    assert.deepEqual(window, []);
+    const [next] = (await calendar(`dateFrom=${day}&horseId=${aurora}`)).body;
+    assert.equal(next.date, day);
+    assert.equal((await calendar('dateFrom=2024-13-45')).status, 400);
+  });
+
+  it('lists documents and pending found dates with who may settle them', async () => {
+    const events = (await calendar('includeDocuments=true&includeSuggestions=true')).body;
+    const suggestion = events.find((e: any) => e.eventType === 'suggestion' && e.horseId === aurora);
+    assert.equal(suggestion.canManage, true);
+    assert.equal(suggestion.due, true);
+    assert.ok(suggestion.file.documentId);
+    assert.ok(events.some((e: any) => e.eventType === 'document' && e.category === 'documents'));
+    const plain = (await calendar('')).body;
+    assert.ok(plain.every((e: any) => e.eventType !== 'document' && e.eventType !== 'suggestion'));
+    const lenas = (await calendar('includeSuggestions=true', lena)).body;
+    assert.ok(lenas.every((e: any) => e.horseId !== brisko));
   });
 });

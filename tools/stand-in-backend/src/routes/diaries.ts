@@ -3,7 +3,7 @@
 import type { FastifyInstance, FastifyRequest } from 'fastify';
 import { requireSection, visibleHorse, type HorseView } from '../access.js';
 import type { Context } from '../context.js';
-import { ApiError, Validator, asObject, notFound } from '../errors.js';
+import { ApiError, Validator, asObject, badRequest, notFound } from '../errors.js';
 import { queryText, requireUser, sendWithEtag } from '../http.js';
 import { newId, type DiaryEntry, type User } from '../store.js';
 import { DIARY_FIELDS, publicDiary } from '../views.js';
@@ -12,6 +12,16 @@ export const DIARY_CATEGORIES = new Set([
   'veterinary', 'vaccinations', 'drugs', 'feed', 'supplements', 'shoeing', 'osteopath', 'dentist', 'coggins', 'vermifugo', 'boarding', 'general',
 ]);
 const MAX_FIELD = 4000;
+const DEFAULT_PAGE = 50;
+const MAX_PAGE = 100;
+
+// A cursor is the opaque form of the position of the next page's first entry.
+const cursorOf = (offset: number): string => Buffer.from(`o:${offset}`).toString('base64url');
+function offsetOf(cursor: string): number {
+  const match = /^o:(\d+)$/.exec(Buffer.from(cursor, 'base64url').toString());
+  if (!match) throw badRequest('The cursor is not one this list gave.');
+  return Number(match[1]);
+}
 
 // The category and the fields a request sets; numbers are kept as their text, blanks as null.
 function diaryValues(body: Record<string, unknown>, creating: boolean): { category?: string; fields: Record<string, string | null> } {
@@ -63,7 +73,16 @@ export function diaryRoutes(app: FastifyInstance, ctx: Context): void {
     const entries = [...ctx.store.diaries.values()]
       .filter((d) => d.horseId === view.horse.horseId && (!category || d.category === category))
       .sort((a, b) => b.createdAt.localeCompare(a.createdAt) || a.diaryId.localeCompare(b.diaryId));
-    return sendWithEtag(request, reply, entries.map(publicDiary));
+    // A request that names a page size or a cursor gets pages; without either the whole list.
+    const limitText = queryText(request, 'limit');
+    const cursor = queryText(request, 'cursor');
+    if (limitText === undefined && cursor === undefined) return sendWithEtag(request, reply, entries.map(publicDiary));
+    const limit = Number(limitText ?? DEFAULT_PAGE);
+    if (!Number.isInteger(limit) || limit < 1 || limit > MAX_PAGE) throw badRequest(`limit must be a whole number from 1 to ${MAX_PAGE}.`);
+    const offset = cursor === undefined ? 0 : offsetOf(cursor);
+    const items = entries.slice(offset, offset + limit).map(publicDiary);
+    const hasMore = offset + limit < entries.length;
+    return sendWithEtag(request, reply, { items, nextCursor: hasMore ? cursorOf(offset + limit) : null, hasMore });
   });
 
   app.post<{ Params: { id: string } }>('/api/horses/:id/diaries', async (request, reply) => {

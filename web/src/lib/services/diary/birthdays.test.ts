@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { isAnniversaryOn, isBirthdayToday, parseDateParts } from './birthdays';
+import { ageInYears, isAnniversaryOn, isBirthdayToday, parseDateParts } from './birthdays';
 
 describe('horse birthdays', () => {
   it.each([
@@ -24,5 +24,19 @@ describe('horse birthdays', () => {
     expect(isBirthdayToday('2019-06-15', new Date(2025, 5, 15, 0, 5))).toBe(true);
     expect(isBirthdayToday('2019-06-15', new Date(2025, 5, 15, 23, 55))).toBe(true);
     expect(isBirthdayToday('2019-06-15', new Date(2025, 5, 16, 0, 5))).toBe(false);
+  });
+});
+
+describe('ageInYears', () => {
+  it.each([
+    ['2020-05-01', new Date(2025, 4, 1, 0, 5), 5],
+    ['2020-05-01', new Date(2025, 3, 30, 23, 55), 4],
+    ['2020-02-29', new Date(2023, 1, 28, 9), 3],
+    ['2020-02-29', new Date(2023, 1, 27, 9), 2],
+    ['2020-02-29', new Date(2024, 1, 28, 9), 3],
+    ['2025-06-01', new Date(2025, 4, 1), null],
+    ['unknown', new Date(2025, 4, 1), null],
+  ])('counts %s on %s as %s calendar years', (birth, moment, age) => {
+    expect(ageInYears(birth, moment)).toBe(age);
   });
 });

@@ -28,3 +28,18 @@ export function isAnniversaryOn(birthDate: string, year: number, month: number, 
 
 export const isBirthdayToday = (birthDate: string, moment: Date = new Date()): boolean =>
   isAnniversaryOn(birthDate, moment.getFullYear(), moment.getMonth() + 1, moment.getDate());
+
+/**
+ * Whole calendar years from the birth date to the local day of the moment, or null when the date
+ * does not parse or lies ahead. A year is counted on the birthday itself (28 February for a birth
+ * on 29 February in common years), never by a fixed length of year.
+ */
+export function ageInYears(birthDate: string, moment: Date = new Date()): number | null {
+  const birth = parseDateParts(birthDate);
+  if (!birth) return null;
+  const [year, month, day] = [moment.getFullYear(), moment.getMonth() + 1, moment.getDate()];
+  const birthDay = birth.month === 2 && birth.day === 29 && !isLeapYear(year) ? 28 : birth.day;
+  const beforeBirthday = month < birth.month || (month === birth.month && day < birthDay);
+  const age = year - birth.year - (beforeBirthday ? 1 : 0);
+  return age >= 0 ? age : null;
+}

@@ -45,5 +45,11 @@ export default {
       undo: 'Fortryd',
       undoFailed: 'Ændringen kunne ikke fortrydes.',
     },
+    diaryTitle: 'AI-hestedagbog',
+    loadingSummary: 'Henter oversigten…',
+    updated: 'Opdateret {date}',
+    noSummary: 'Ingen oversigt endnu',
+    noSummaryDescription: 'Skriv med assistenten om {name}, så holder den en oversigt over dagbogen her.',
+    chatAbout: 'Chat om {name}',
   },
 } satisfies Dictionary;

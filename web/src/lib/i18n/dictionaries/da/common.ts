@@ -48,5 +48,12 @@ export default {
       inactive: 'Inaktiv',
     },
     users: 'Brugere',
+    from: 'Fra',
+    to: 'Til',
+    pickDate: 'Vælg en dato',
+    add: 'Tilføj',
+    update: 'Opdater',
+    created: 'Oprettet',
+    updated: 'Opdateret',
   },
 } satisfies Dictionary;

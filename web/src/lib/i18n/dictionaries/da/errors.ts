@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Ikke autoriseret',
     updateFailed: 'Brugeroplysningerne kunne ikke opdateres. Prøv igen.',
     fileUpload: 'Billedet kunne ikke læses. Vælg en anden fil.',
+    required: 'skal udfyldes',
+    forbidden: 'Du har ikke tilladelse til dette.',
+    notFound: 'Den var allerede væk.',
+    deleteFailed: 'Noten kunne ikke slettes. Prøv igen.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'E-mailadressen er ændret! Du kan nu logge ind med din nye e-mail.',
     profileUpdated: 'Profilen er opdateret',
     passwordChanged: 'Adgangskoden er ændret',
+    entryDeleted: 'Noten er slettet',
   },
 } satisfies Dictionary;

@@ -45,5 +45,12 @@ export default {
       undo: 'Rückgängig',
       undoFailed: 'Diese Änderung konnte nicht rückgängig gemacht werden.',
     },
+    diaryTitle: 'KI-Pferdetagebuch',
+    loadingSummary: 'Zusammenfassung wird geladen…',
+    updated: 'Aktualisiert am {date}',
+    noSummary: 'Noch keine Zusammenfassung',
+    noSummaryDescription:
+      'Chatte mit dem Assistenten über {name}, dann hält er hier eine Zusammenfassung des Tagebuchs fest.',
+    chatAbout: 'Über {name} chatten',
   },
 } satisfies Dictionary;

@@ -49,5 +49,12 @@ export default {
       inactive: 'Inaktiv',
     },
     users: 'Benutzer',
+    from: 'Von',
+    to: 'Bis',
+    pickDate: 'Datum wählen',
+    add: 'Hinzufügen',
+    update: 'Aktualisieren',
+    created: 'Erstellt',
+    updated: 'Aktualisiert',
   },
 } satisfies Dictionary;

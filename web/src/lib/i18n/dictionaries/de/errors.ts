@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Nicht berechtigt',
     updateFailed: 'Benutzerinformationen konnten nicht aktualisiert werden. Bitte versuchen Sie es erneut.',
     fileUpload: 'Das Bild konnte nicht gelesen werden. Bitte wählen Sie eine andere Datei.',
+    required: 'ist erforderlich',
+    forbidden: 'Dazu fehlt dir die Berechtigung.',
+    notFound: 'Der Eintrag war schon weg.',
+    deleteFailed: 'Eintrag konnte nicht gelöscht werden. Bitte versuche es erneut.',
   },
 } satisfies Dictionary;

@@ -9,5 +9,6 @@ export default {
       'E-Mail-Adresse erfolgreich geändert! Sie können sich jetzt mit Ihrer neuen E-Mail-Adresse anmelden.',
     profileUpdated: 'Profil erfolgreich aktualisiert',
     passwordChanged: 'Passwort erfolgreich geändert',
+    entryDeleted: 'Eintrag gelöscht',
   },
 } satisfies Dictionary;

@@ -51,5 +51,11 @@ export default {
       undo: 'Undo',
       undoFailed: 'Could not undo this change.',
     },
+    diaryTitle: 'AI horse diary',
+    loadingSummary: 'Loading the summary…',
+    updated: 'Updated {date}',
+    noSummary: 'No summary yet',
+    noSummaryDescription: 'Chat with the assistant about {name} and it keeps a summary of the diary here.',
+    chatAbout: 'Chat about {name}',
   },
 } satisfies Dictionary;

@@ -49,5 +49,12 @@ export default {
       inactive: 'Inactive',
     },
     users: 'Users',
+    from: 'From',
+    to: 'To',
+    pickDate: 'Pick a date',
+    add: 'Add',
+    update: 'Update',
+    created: 'Created',
+    updated: 'Updated',
   },
 } satisfies Dictionary;

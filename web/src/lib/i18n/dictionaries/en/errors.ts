@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Unauthorized',
     updateFailed: 'Failed to update user information. Please try again.',
     fileUpload: "The image couldn't be read. Please choose another file.",
+    required: 'is required',
+    forbidden: "You don't have permission to do this.",
+    notFound: 'It was already gone.',
+    deleteFailed: 'Failed to delete entry. Please try again.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'Email address changed successfully! You can now log in with your new email.',
     profileUpdated: 'Profile updated successfully',
     passwordChanged: 'Password changed successfully',
+    entryDeleted: 'Entry deleted successfully',
   },
 } satisfies Dictionary;

@@ -50,5 +50,11 @@ export default {
       undo: 'Deshacer',
       undoFailed: 'No se pudo deshacer este cambio.',
     },
+    diaryTitle: 'Diario del caballo con IA',
+    loadingSummary: 'Cargando el resumen…',
+    updated: 'Actualizado el {date}',
+    noSummary: 'Aún no hay resumen',
+    noSummaryDescription: 'Habla con el asistente sobre {name} y guardará aquí un resumen del diario.',
+    chatAbout: 'Hablar de {name}',
   },
 } satisfies Dictionary;

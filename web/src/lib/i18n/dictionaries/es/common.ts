@@ -49,5 +49,12 @@ export default {
       inactive: 'Inactiva',
     },
     users: 'Usuarios',
+    from: 'Desde',
+    to: 'Hasta',
+    pickDate: 'Elige una fecha',
+    add: 'Añadir',
+    update: 'Actualizar',
+    created: 'Creado',
+    updated: 'Actualizado',
   },
 } satisfies Dictionary;

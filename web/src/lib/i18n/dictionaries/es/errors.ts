@@ -16,5 +16,9 @@ export default {
     unauthorized: 'No autorizado',
     updateFailed: 'No se pudo actualizar la información del usuario. Inténtalo de nuevo.',
     fileUpload: 'No se pudo leer la imagen. Elige otro archivo.',
+    required: 'es obligatorio',
+    forbidden: 'No tienes permiso para hacer esto.',
+    notFound: 'Ya no existía.',
+    deleteFailed: 'No se pudo eliminar la entrada. Inténtalo de nuevo.',
   },
 } satisfies Dictionary;

@@ -9,5 +9,6 @@ export default {
       '¡Correo electrónico cambiado correctamente! Ya puedes iniciar sesión con tu nuevo correo.',
     profileUpdated: 'Perfil actualizado correctamente',
     passwordChanged: 'Contraseña cambiada correctamente',
+    entryDeleted: 'Entrada eliminada',
   },
 } satisfies Dictionary;

@@ -51,5 +51,11 @@ export default {
       undo: 'Annuler',
       undoFailed: "Impossible d'annuler cette modification.",
     },
+    diaryTitle: 'Journal du cheval par l’IA',
+    loadingSummary: 'Chargement du résumé…',
+    updated: 'Mis à jour le {date}',
+    noSummary: 'Pas encore de résumé',
+    noSummaryDescription: 'Discutez de {name} avec l’assistant et il tiendra ici un résumé du journal.',
+    chatAbout: 'Discuter de {name}',
   },
 } satisfies Dictionary;

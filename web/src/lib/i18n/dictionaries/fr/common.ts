@@ -49,5 +49,12 @@ export default {
       inactive: 'Inactif',
     },
     users: 'Utilisateurs',
+    from: 'Du',
+    to: 'Au',
+    pickDate: 'Choisir une date',
+    add: 'Ajouter',
+    update: 'Mettre à jour',
+    created: 'Créé',
+    updated: 'Mis à jour',
   },
 } satisfies Dictionary;

@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Non autorisé',
     updateFailed: 'Impossible de mettre à jour les informations utilisateur. Veuillez réessayer.',
     fileUpload: "Impossible de lire l'image. Veuillez choisir un autre fichier.",
+    required: 'est obligatoire',
+    forbidden: 'Vous n’avez pas l’autorisation de faire cela.',
+    notFound: 'Elle n’existait déjà plus.',
+    deleteFailed: 'Impossible de supprimer l’entrée. Veuillez réessayer.',
   },
 } satisfies Dictionary;

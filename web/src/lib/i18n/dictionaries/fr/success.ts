@@ -9,5 +9,6 @@ export default {
       'Adresse e-mail modifiée avec succès ! Vous pouvez maintenant vous connecter avec votre nouvelle adresse.',
     profileUpdated: 'Profil mis à jour avec succès',
     passwordChanged: 'Mot de passe modifié avec succès',
+    entryDeleted: 'Entrée supprimée',
   },
 } satisfies Dictionary;

@@ -50,5 +50,11 @@ export default {
       undo: 'Annulla',
       undoFailed: 'Impossibile annullare questa modifica.',
     },
+    diaryTitle: 'Diario del cavallo con IA',
+    loadingSummary: 'Caricamento del riepilogo…',
+    updated: 'Aggiornato il {date}',
+    noSummary: 'Ancora nessun riepilogo',
+    noSummaryDescription: 'Parla con l’assistente di {name} e qui terrà un riepilogo del diario.',
+    chatAbout: 'Parla di {name}',
   },
 } satisfies Dictionary;

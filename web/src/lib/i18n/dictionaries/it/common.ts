@@ -49,5 +49,12 @@ export default {
       inactive: 'Inattivo',
     },
     users: 'Utenti',
+    from: 'Dal',
+    to: 'Al',
+    pickDate: 'Scegli una data',
+    add: 'Aggiungi',
+    update: 'Aggiorna',
+    created: 'Creato',
+    updated: 'Aggiornato',
   },
 } satisfies Dictionary;

@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Non autorizzato',
     updateFailed: 'Impossibile aggiornare le informazioni utente. Riprova.',
     fileUpload: "Impossibile leggere l'immagine. Scegli un altro file.",
+    required: 'è obbligatorio',
+    forbidden: 'Non hai il permesso di farlo.',
+    notFound: 'Non esisteva già più.',
+    deleteFailed: 'Impossibile eliminare la voce. Riprova.',
   },
 } satisfies Dictionary;

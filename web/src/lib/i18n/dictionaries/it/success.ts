@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'Indirizzo e-mail modificato! Ora puoi accedere con la nuova e-mail.',
     profileUpdated: 'Profilo aggiornato',
     passwordChanged: 'Password modificata',
+    entryDeleted: 'Voce eliminata',
   },
 } satisfies Dictionary;

@@ -50,5 +50,12 @@ export default {
       undo: 'Ongedaan maken',
       undoFailed: 'Deze wijziging kon niet ongedaan worden gemaakt.',
     },
+    diaryTitle: 'AI-paardendagboek',
+    loadingSummary: 'Samenvatting laden…',
+    updated: 'Bijgewerkt op {date}',
+    noSummary: 'Nog geen samenvatting',
+    noSummaryDescription:
+      'Chat met de assistent over {name} en hij houdt hier een samenvatting van het dagboek bij.',
+    chatAbout: 'Chatten over {name}',
   },
 } satisfies Dictionary;

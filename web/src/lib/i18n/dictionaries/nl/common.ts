@@ -49,5 +49,12 @@ export default {
       inactive: 'Inactief',
     },
     users: 'Gebruikers',
+    from: 'Van',
+    to: 'Tot',
+    pickDate: 'Kies een datum',
+    add: 'Toevoegen',
+    update: 'Bijwerken',
+    created: 'Aangemaakt',
+    updated: 'Bijgewerkt',
   },
 } satisfies Dictionary;

@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Niet gemachtigd',
     updateFailed: 'Gebruikersgegevens konden niet worden bijgewerkt. Probeer het opnieuw.',
     fileUpload: 'De afbeelding kon niet worden gelezen. Kies een ander bestand.',
+    required: 'is verplicht',
+    forbidden: 'Je hebt hier geen toestemming voor.',
+    notFound: 'Die was al weg.',
+    deleteFailed: 'Notitie kon niet worden verwijderd. Probeer het opnieuw.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'E-mailadres gewijzigd! Je kunt nu inloggen met je nieuwe e-mailadres.',
     profileUpdated: 'Profiel bijgewerkt',
     passwordChanged: 'Wachtwoord gewijzigd',
+    entryDeleted: 'Notitie verwijderd',
   },
 } satisfies Dictionary;

@@ -45,5 +45,11 @@ export default {
       undo: 'Angre',
       undoFailed: 'Kunne ikke angre endringen.',
     },
+    diaryTitle: 'AI-hestedagbok',
+    loadingSummary: 'Henter sammendraget…',
+    updated: 'Oppdatert {date}',
+    noSummary: 'Ingen sammendrag ennå',
+    noSummaryDescription: 'Chat med assistenten om {name}, så holder den et sammendrag av dagboken her.',
+    chatAbout: 'Chat om {name}',
   },
 } satisfies Dictionary;

@@ -46,5 +46,12 @@ export default {
       inactive: 'Inaktiv',
     },
     users: 'Brukere',
+    from: 'Fra',
+    to: 'Til',
+    pickDate: 'Velg en dato',
+    add: 'Legg til',
+    update: 'Oppdater',
+    created: 'Opprettet',
+    updated: 'Oppdatert',
   },
 } satisfies Dictionary;

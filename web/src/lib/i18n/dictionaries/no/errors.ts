@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Ikke autorisert',
     updateFailed: 'Kunne ikke oppdatere brukerinformasjonen. Prøv igjen.',
     fileUpload: 'Bildet kunne ikke leses. Velg en annen fil.',
+    required: 'må fylles ut',
+    forbidden: 'Du har ikke tillatelse til dette.',
+    notFound: 'Den var allerede borte.',
+    deleteFailed: 'Notatet kunne ikke slettes. Prøv igjen.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'E-postadressen er endret! Du kan nå logge inn med den nye e-posten.',
     profileUpdated: 'Profilen er oppdatert',
     passwordChanged: 'Passordet er endret',
+    entryDeleted: 'Notatet er slettet',
   },
 } satisfies Dictionary;

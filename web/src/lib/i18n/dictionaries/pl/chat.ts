@@ -50,5 +50,11 @@ export default {
       undo: 'Cofnij',
       undoFailed: 'Nie udało się cofnąć tej zmiany.',
     },
+    diaryTitle: 'Dziennik konia z AI',
+    loadingSummary: 'Wczytywanie podsumowania…',
+    updated: 'Zaktualizowano {date}',
+    noSummary: 'Brak podsumowania',
+    noSummaryDescription: 'Porozmawiaj z asystentem o {name}, a zachowa tu podsumowanie dziennika.',
+    chatAbout: 'Porozmawiaj o {name}',
   },
 } satisfies Dictionary;

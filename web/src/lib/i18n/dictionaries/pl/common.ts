@@ -49,5 +49,12 @@ export default {
       inactive: 'Nieaktywne',
     },
     users: 'Użytkownicy',
+    from: 'Od',
+    to: 'Do',
+    pickDate: 'Wybierz datę',
+    add: 'Dodaj',
+    update: 'Zaktualizuj',
+    created: 'Utworzono',
+    updated: 'Zaktualizowano',
   },
 } satisfies Dictionary;

@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Brak uprawnień',
     updateFailed: 'Nie udało się zaktualizować informacji o użytkowniku. Spróbuj ponownie.',
     fileUpload: 'Nie udało się odczytać obrazu. Wybierz inny plik.',
+    required: 'jest wymagane',
+    forbidden: 'Nie masz uprawnień do tej czynności.',
+    notFound: 'Już nie istniał.',
+    deleteFailed: 'Nie udało się usunąć wpisu. Spróbuj ponownie.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'Adres e-mail został zmieniony! Możesz teraz logować się nowym adresem.',
     profileUpdated: 'Profil został zaktualizowany',
     passwordChanged: 'Hasło zostało zmienione',
+    entryDeleted: 'Wpis usunięty',
   },
 } satisfies Dictionary;

@@ -45,5 +45,11 @@ export default {
       undo: 'Anular',
       undoFailed: 'Não foi possível anular esta alteração.',
     },
+    diaryTitle: 'Diário do cavalo com IA',
+    loadingSummary: 'A carregar o resumo…',
+    updated: 'Atualizado em {date}',
+    noSummary: 'Ainda sem resumo',
+    noSummaryDescription: 'Converse com o assistente sobre {name} e ele guarda aqui um resumo do diário.',
+    chatAbout: 'Conversar sobre {name}',
   },
 } satisfies Dictionary;

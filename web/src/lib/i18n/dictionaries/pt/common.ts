@@ -49,5 +49,12 @@ export default {
       inactive: 'Inativa',
     },
     users: 'Usuários',
+    from: 'De',
+    to: 'Até',
+    pickDate: 'Escolha uma data',
+    add: 'Adicionar',
+    update: 'Atualizar',
+    created: 'Criado',
+    updated: 'Atualizado',
   },
 } satisfies Dictionary;

@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Não autorizado',
     updateFailed: 'Não foi possível atualizar as informações do usuário. Tente novamente.',
     fileUpload: 'Não foi possível ler a imagem. Escolha outro arquivo.',
+    required: 'é obrigatório',
+    forbidden: 'Não tem permissão para fazer isto.',
+    notFound: 'Já não existia.',
+    deleteFailed: 'Não foi possível eliminar a entrada. Tente novamente.',
   },
 } satisfies Dictionary;

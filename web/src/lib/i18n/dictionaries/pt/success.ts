@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'E-mail alterado com sucesso! Agora você pode entrar com o novo e-mail.',
     profileUpdated: 'Perfil atualizado com sucesso',
     passwordChanged: 'Senha alterada com sucesso',
+    entryDeleted: 'Entrada eliminada',
   },
 } satisfies Dictionary;

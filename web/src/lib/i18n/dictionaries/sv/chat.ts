@@ -46,5 +46,11 @@ export default {
       undo: 'Ångra',
       undoFailed: 'Det gick inte att ångra ändringen.',
     },
+    diaryTitle: 'AI-hästdagbok',
+    loadingSummary: 'Hämtar sammanfattningen…',
+    updated: 'Uppdaterad {date}',
+    noSummary: 'Ingen sammanfattning än',
+    noSummaryDescription: 'Chatta med assistenten om {name} så håller den en sammanfattning av dagboken här.',
+    chatAbout: 'Chatta om {name}',
   },
 } satisfies Dictionary;

@@ -47,5 +47,12 @@ export default {
       inactive: 'Inaktivt',
     },
     users: 'Användare',
+    from: 'Från',
+    to: 'Till',
+    pickDate: 'Välj ett datum',
+    add: 'Lägg till',
+    update: 'Uppdatera',
+    created: 'Skapad',
+    updated: 'Uppdaterad',
   },
 } satisfies Dictionary;

@@ -16,5 +16,9 @@ export default {
     unauthorized: 'Inte behörig',
     updateFailed: 'Det gick inte att uppdatera användarinformationen. Försök igen.',
     fileUpload: 'Det gick inte att läsa bilden. Välj en annan fil.',
+    required: 'måste fyllas i',
+    forbidden: 'Du har inte behörighet att göra detta.',
+    notFound: 'Den var redan borta.',
+    deleteFailed: 'Anteckningen kunde inte tas bort. Försök igen.',
   },
 } satisfies Dictionary;

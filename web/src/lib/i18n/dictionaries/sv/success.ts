@@ -8,5 +8,6 @@ export default {
     emailChangedDetailed: 'E-postadressen har ändrats! Du kan nu logga in med din nya e-post.',
     profileUpdated: 'Profilen har uppdaterats',
     passwordChanged: 'Lösenordet har ändrats',
+    entryDeleted: 'Anteckningen är borttagen',
   },
 } satisfies Dictionary;
