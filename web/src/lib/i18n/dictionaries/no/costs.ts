@@ -1,0 +1,7 @@
+import type { Dictionary } from '../../dictionary';
+
+export default {
+  costs: {
+    tab: 'Utgifter',
+  },
+} satisfies Dictionary;
