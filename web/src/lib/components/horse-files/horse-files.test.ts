@@ -63,7 +63,12 @@ describe('the day of a file', () => {
 
 describe('search and rights', () => {
   const files = [
-    doc({ documentId: 'x', displayName: 'front-left.png', category: 'imaging', keyFindings: ['Mild arthrosis'] }),
+    doc({
+      documentId: 'x',
+      displayName: 'front-left.png',
+      category: 'imaging',
+      keyFindings: ['Mild arthrosis'],
+    }),
     doc({ documentId: 'v', displayName: 'Booster', summary: 'Influenza booster given' }),
   ];
 
@@ -80,8 +85,18 @@ describe('search and rights', () => {
   it.each([
     ['the owner', { canUpload: true, isOwner: true, userId: 'me' }, 'someone', true],
     ['a sharer with edit rights, own upload', { canUpload: true, isOwner: false, userId: 'me' }, 'ME', true],
-    ['a sharer with edit rights, another’s upload', { canUpload: true, isOwner: false, userId: 'me' }, 'owner', false],
-    ['a sharer with view rights, own upload', { canUpload: false, isOwner: false, userId: 'me' }, 'me', false],
+    [
+      'a sharer with edit rights, another’s upload',
+      { canUpload: true, isOwner: false, userId: 'me' },
+      'owner',
+      false,
+    ],
+    [
+      'a sharer with view rights, own upload',
+      { canUpload: false, isOwner: false, userId: 'me' },
+      'me',
+      false,
+    ],
     ['nobody signed in', { canUpload: true, isOwner: false, userId: null }, 'me', false],
   ])('%s', (_, rights, uploader, allowed) => {
     expect(mayChangeDocument(doc({ uploadedByUserId: uploader }), rights)).toBe(allowed);
@@ -114,7 +129,11 @@ describe('files tab', () => {
   it('reports its count after loading, and loads again after an upload anywhere', async () => {
     service.getHorseDocuments.mockResolvedValueOnce([mine]).mockResolvedValueOnce([mine, theirs]);
     const counts: number[] = [];
-    const view = render(HorseFilesTab, { horseId: 'h1', horseName: 'Aurora', onCountChange: (n: number) => counts.push(n) });
+    const view = render(HorseFilesTab, {
+      horseId: 'h1',
+      horseName: 'Aurora',
+      onCountChange: (n: number) => counts.push(n),
+    });
     await view.findByText('My report');
     documentsUploadDialog.notifyUploaded();
     await view.findByText('Owner invoice');
