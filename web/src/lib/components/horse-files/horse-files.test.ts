@@ -1,6 +1,7 @@
 import { fireEvent, render, waitFor } from '@testing-library/svelte';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { HorseDocument } from '$lib/services/documents';
+import { horseDocument } from '$lib/services/documents/testing';
 import { documentsUploadDialog } from '$lib/services/documents-upload-dialog.svelte';
 import { stubAnimations } from '$lib/utils/testing/dom';
 import { horseFileDay, matchingHorseFiles, mayChangeDocument } from './horse-files-model';
@@ -25,22 +26,8 @@ vi.mock('$lib/services/documents', async (original) => ({
 
 const { default: HorseFilesTab } = await import('./horse-files-tab.svelte');
 
-const doc = (fields: Partial<HorseDocument> = {}): HorseDocument => ({
-  documentId: 'd1',
-  horseId: 'h1',
-  displayName: 'Certificate',
-  originalFileName: 'cert.pdf',
-  contentType: 'application/pdf',
-  sizeBytes: 2048,
-  category: 'vaccination',
-  documentDate: '2025-03-01',
-  indexStatus: 'indexed',
-  summary: '',
-  keyFindings: [],
-  uploadedByUserId: 'owner',
-  createdAt: '2025-03-05T23:30:00Z',
-  ...fields,
-});
+const doc = (fields: Partial<HorseDocument> = {}) =>
+  horseDocument({ uploadedByUserId: 'owner', createdAt: '2025-03-05T23:30:00Z', ...fields });
 const t = (key: string) => (key === 'documents.categories.imaging' ? 'X-ray / imaging' : key);
 
 describe('the day of a file', () => {
