@@ -35,6 +35,7 @@ const idOf = (name: string) => horses[name]!.horseId;
 async function openHorse(app: App, name: string, search = '') {
   await openPage(app, `/app/horses/${encodeURIComponent(idOf(name))}${search}`);
   await until(`${name}'s page`, async () => ((await text(app, '[data-testid="horse-name"]')) === name ? true : undefined));
+  await splashGone(app);
 }
 
 async function showTab(app: App, tab: string) {
