@@ -10,7 +10,7 @@ import {
   type Analysis,
   type AnalysesQuery,
 } from '$lib/services/analysis';
-import { SvelteSet } from 'svelte/reactivity';
+import { CompareSelection } from '$lib/components/analyses-table/compare-selection.svelte';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
 
 export class AnalysesPageState {
@@ -23,10 +23,7 @@ export class AnalysesPageState {
   #isLoadingMore = $state(false);
   #removed = $state.raw<readonly string[]>([]);
 
-  #compareMode = $state(false);
-  #selection = $state.raw<string[]>([]);
-  #lockedHorseId = $state<string | null>(null);
-  #lockedGait = $state<string | null>(null);
+  readonly #compare = new CompareSelection();
 
   /** The analyses before the display mapping: the query's answer, else the store's list. */
   get source(): Analysis[] {
@@ -48,26 +45,29 @@ export class AnalysesPageState {
     return this.#isLoadingMore;
   }
   get compareMode(): boolean {
-    return this.#compareMode;
+    return this.#compare.compareMode;
   }
   get selectedIds(): ReadonlySet<string> {
-    return new SvelteSet(this.#selection);
+    return this.#compare.selectedIds;
   }
   get lockedHorseId(): string | null {
-    return this.#lockedHorseId;
+    return this.#compare.lockedHorseId;
   }
   get lockedGait(): string | null {
-    return this.#lockedGait;
+    return this.#compare.lockedGait;
   }
   get compareCount(): number {
-    return this.#selection.length;
+    return this.#compare.compareCount;
   }
   get canCompare(): boolean {
-    return this.#selection.length >= 2 && this.#lockedHorseId !== null;
+    return this.#compare.canCompare;
   }
   /** The selection in the order it was made, for the comparison's address. */
   get selection(): readonly string[] {
-    return this.#selection;
+    return this.#compare.selection;
+  }
+  get compareSearch(): string {
+    return this.#compare.compareSearch;
   }
 
   /** The table removed an analysis it deleted; it stays out until the lists are reloaded. */
@@ -152,26 +152,10 @@ export class AnalysesPageState {
   }
 
   toggleCompareMode(): void {
-    this.#compareMode = !this.#compareMode;
-    if (!this.#compareMode) this.#clearSelection();
+    this.#compare.toggleCompareMode();
   }
 
   toggleCompare(analysisId: string, horseId: string, gait: string): void {
-    if (this.#selection.includes(analysisId)) {
-      this.#selection = this.#selection.filter((id) => id !== analysisId);
-      if (this.#selection.length === 0) this.#clearSelection();
-      return;
-    }
-    if (this.#selection.length === 0) {
-      this.#lockedHorseId = horseId;
-      this.#lockedGait = gait;
-    }
-    this.#selection = [...this.#selection, analysisId];
-  }
-
-  #clearSelection(): void {
-    this.#selection = [];
-    this.#lockedHorseId = null;
-    this.#lockedGait = null;
+    this.#compare.toggleCompare(analysisId, horseId, gait);
   }
 }

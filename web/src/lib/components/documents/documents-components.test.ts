@@ -1,6 +1,6 @@
 import { fireEvent, render } from '@testing-library/svelte';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import type { HorseDocument } from '$lib/services/documents';
+import { horseDocument } from '$lib/services/documents/testing';
 import { stubAnimations } from '$lib/utils/testing/dom';
 
 const service = vi.hoisted(() => ({
@@ -34,21 +34,7 @@ const { default: DocumentDetails } = await import('./document-details.svelte');
 const { default: DocumentEditDialog } = await import('./document-edit-dialog.svelte');
 const { default: DocumentsTable } = await import('./documents-table.svelte');
 
-const doc = (fields: Partial<HorseDocument> = {}): HorseDocument => ({
-  documentId: 'd1',
-  horseId: 'own',
-  horseName: 'Aurora',
-  displayName: 'Certificate',
-  originalFileName: 'cert.pdf',
-  contentType: 'application/pdf',
-  sizeBytes: 2048,
-  category: 'vaccination',
-  documentDate: '2025-03-01',
-  indexStatus: 'indexed',
-  uploadedByUserId: 'someone',
-  createdAt: '2025-03-01T10:00:00Z',
-  ...fields,
-});
+const doc = horseDocument;
 const dismissed = { dateId: 't1', date: '2025-09-01', title: 'Next dose', due: true, status: 'dismissed' };
 
 beforeEach(() => {

@@ -45,6 +45,24 @@ function sortValue(document: HorseDocument, columnId: string, t: TranslateFn): s
   }
 }
 
+/** Whether a document holds the lower-cased search text in what a user reads of it. */
+export function documentMatches(
+  document: HorseDocument,
+  wanted: string,
+  t: TranslateFn,
+  shownDay: string,
+): boolean {
+  return [
+    document.displayName,
+    document.originalFileName,
+    document.horseName ?? '',
+    categoryText(t, document.category),
+    document.summary ?? '',
+    ...(document.keyFindings ?? []),
+    shownDay,
+  ].some((text) => text.toLowerCase().includes(wanted));
+}
+
 export function visibleDocuments(
   documents: readonly HorseDocument[],
   search: string,
@@ -55,15 +73,7 @@ export function visibleDocuments(
   const wanted = search.trim().toLowerCase();
   const kept = wanted
     ? documents.filter((document) =>
-        [
-          document.displayName,
-          document.originalFileName,
-          document.horseName ?? '',
-          categoryText(t, document.category),
-          document.summary ?? '',
-          ...(document.keyFindings ?? []),
-          dayText(document, locale, 'medium'),
-        ].some((text) => text.toLowerCase().includes(wanted)),
+        documentMatches(document, wanted, t, dayText(document, locale, 'medium')),
       )
     : [...documents];
   const direction = sorting.desc ? -1 : 1;

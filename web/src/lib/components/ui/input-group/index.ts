@@ -2,6 +2,7 @@ import Root from './input-group.svelte';
 import Addon from './input-group-addon.svelte';
 import Button from './input-group-button.svelte';
 import Control from './input-group-control.svelte';
+import Search from './input-group-search.svelte';
 import Textarea from './input-group-textarea.svelte';
 import {
   inputGroupAddonVariants,
@@ -15,11 +16,13 @@ export {
   Addon,
   Button,
   Control,
+  Search,
   Textarea,
   Root as InputGroup,
   Addon as InputGroupAddon,
   Button as InputGroupButton,
   Control as InputGroupControl,
+  Search as InputGroupSearch,
   Textarea as InputGroupTextarea,
   inputGroupAddonVariants,
   inputGroupButtonVariants,

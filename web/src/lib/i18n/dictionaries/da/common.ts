@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'hendes',
+    his: 'hans',
+    name: 'Navn',
     cancel: 'Annuller',
     login: 'Log ind',
     selectLanguage: 'Vælg sprog',

@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Planlagt for de næste 3 måneder',
     forecastNote:
       'Prognosen medregner løbende månedlige udgifter, noter dateret frem i tiden og de næste aftaler, du har noteret, til prisen for den seneste.',
+    tab: 'Udgifter',
   },
 } satisfies Dictionary;

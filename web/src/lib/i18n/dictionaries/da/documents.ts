@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Filer',
+    description: 'Dyrlægerapporter, røntgenbilleder, fakturaer og andre filer for denne hest.',
+    empty: 'Ingen filer endnu.',
     table: {
       noFiles: 'Ingen filer endnu: tilføj dyrlægerapporter, røntgenbilleder eller fakturaer.',
       noResults: 'Ingen filer matcher din søgning.',

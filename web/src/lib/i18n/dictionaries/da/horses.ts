@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Alder',
+    },
     lists: {
       colors: {
         bay: 'Brun',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Fra @{name}',
     acceptTransfer: 'Accepter',
     info: {
+      gender: 'Køn',
+      breed: 'Race',
+      coatColor: 'Farve',
+      owner: 'Ejer',
+      administrator: 'Administrator',
+      disease: 'Helbredsforhold',
+      description: 'Beskrivelse',
       ueln: 'UELN',
       microchip: 'Mikrochip',
     },

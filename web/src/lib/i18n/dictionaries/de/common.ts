@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'ihre',
+    his: 'seine',
+    name: 'Name',
     cancel: 'Abbrechen',
     login: 'Anmelden',
     selectLanguage: 'Sprache auswählen',

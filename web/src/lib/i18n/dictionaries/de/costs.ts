@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Geplant für die nächsten 3 Monate',
     forecastNote:
       'Die Vorschau zählt laufende Monatskosten, vorausdatierte Einträge und die notierten nächsten Termine zum Preis des letzten.',
+    tab: 'Ausgaben',
   },
 } satisfies Dictionary;

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Dateien',
+    description: 'Tierarztberichte, Röntgenbilder, Rechnungen und andere Dateien dieses Pferdes.',
+    empty: 'Noch keine Dateien.',
     table: {
       noFiles: 'Noch keine Dateien: füge Tierarztberichte, Röntgenbilder oder Rechnungen hinzu.',
       noResults: 'Keine Dateien entsprechen deiner Suche.',

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Alter',
+    },
     lists: {
       colors: {
         bay: 'Brauner',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Von @{name}',
     acceptTransfer: 'Annehmen',
     info: {
+      gender: 'Geschlecht',
+      breed: 'Rasse',
+      coatColor: 'Fellfarbe',
+      owner: 'Besitzer',
+      administrator: 'Verwalter',
+      disease: 'Erkrankungen',
+      description: 'Beschreibung',
       ueln: 'UELN',
       microchip: 'Mikrochip',
     },

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'her',
+    his: 'his',
+    name: 'Name',
     cancel: 'Cancel',
     login: 'Login',
     selectLanguage: 'Select language',

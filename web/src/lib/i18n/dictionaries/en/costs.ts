@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Planned for the next 3 months',
     forecastNote:
       'The forecast counts running monthly costs, entries dated ahead and the next appointments you noted, at the price of the last one.',
+    tab: 'Expenses',
   },
 } satisfies Dictionary;

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Files',
+    description: 'Vet reports, X-rays, invoices and other files of this horse.',
+    empty: 'No files yet.',
     table: {
       noFiles: 'No files yet: add vet reports, X-rays or invoices.',
       noResults: 'No files match your search.',

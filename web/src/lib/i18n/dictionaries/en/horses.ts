@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Age',
+    },
     lists: {
       colors: {
         bay: 'Bay',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'From @{name}',
     acceptTransfer: 'Accept',
     info: {
+      gender: 'Gender',
+      breed: 'Breed',
+      coatColor: 'Coat colour',
+      owner: 'Owner',
+      administrator: 'Administrator',
+      disease: 'Health conditions',
+      description: 'Description',
       ueln: 'UELN',
       microchip: 'Microchip',
     },

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'su',
+    his: 'su',
+    name: 'Nombre',
     cancel: 'Cancelar',
     login: 'Iniciar sesión',
     selectLanguage: 'Seleccionar idioma',

@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Previsto para los próximos 3 meses',
     forecastNote:
       'La previsión cuenta los costes mensuales vigentes, las entradas con fecha futura y las próximas citas que anotaste, al precio de la última.',
+    tab: 'Gastos',
   },
 } satisfies Dictionary;

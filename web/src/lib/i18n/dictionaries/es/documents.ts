@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Archivos',
+    description: 'Informes veterinarios, radiografías, facturas y otros archivos de este caballo.',
+    empty: 'Todavía no hay archivos.',
     table: {
       noFiles: 'Aún no hay archivos: añade informes veterinarios, radiografías o facturas.',
       noResults: 'Ningún archivo coincide con tu búsqueda.',

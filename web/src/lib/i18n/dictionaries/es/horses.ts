@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Edad',
+    },
     lists: {
       colors: {
         bay: 'Castaño',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'De @{name}',
     acceptTransfer: 'Aceptar',
     info: {
+      gender: 'Sexo',
+      breed: 'Raza',
+      coatColor: 'Capa',
+      owner: 'Propietario',
+      administrator: 'Administrador',
+      disease: 'Enfermedades',
+      description: 'Descripción',
       ueln: 'UELN',
       microchip: 'Microchip',
     },

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'son',
+    his: 'son',
+    name: 'Nom',
     cancel: 'Annuler',
     login: 'Se connecter',
     selectLanguage: 'Choisir la langue',

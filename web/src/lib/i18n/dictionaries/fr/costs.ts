@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Prévu pour les 3 prochains mois',
     forecastNote:
       'La prévision compte les coûts mensuels en cours, les entrées datées à l’avance et les prochains rendez-vous notés, au prix du dernier.',
+    tab: 'Dépenses',
   },
 } satisfies Dictionary;

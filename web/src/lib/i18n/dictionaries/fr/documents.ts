@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Fichiers',
+    description: 'Rapports vétérinaires, radiographies, factures et autres fichiers de ce cheval.',
+    empty: 'Aucun fichier pour l’instant.',
     table: {
       noFiles:
         'Aucun fichier pour l’instant : ajoutez des rapports vétérinaires, des radiographies ou des factures.',

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Âge',
+    },
     lists: {
       colors: {
         bay: 'Bai',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'De @{name}',
     acceptTransfer: 'Accepter',
     info: {
+      gender: 'Sexe',
+      breed: 'Race',
+      coatColor: 'Robe',
+      owner: 'Propriétaire',
+      administrator: 'Administrateur',
+      disease: 'Problèmes de santé',
+      description: 'Description',
       ueln: 'UELN',
       microchip: 'Puce électronique',
     },

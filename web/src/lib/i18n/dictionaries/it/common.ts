@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'suo',
+    his: 'suo',
+    name: 'Nome',
     cancel: 'Annulla',
     login: 'Accedi',
     selectLanguage: 'Seleziona la lingua',

@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Previsto per i prossimi 3 mesi',
     forecastNote:
       'La previsione conta i costi mensili in corso, le voci con data futura e i prossimi appuntamenti annotati, al prezzo dell’ultimo.',
+    tab: 'Spese',
   },
 } satisfies Dictionary;

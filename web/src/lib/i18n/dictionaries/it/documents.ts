@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'File',
+    description: 'Referti veterinari, radiografie, fatture e altri file di questo cavallo.',
+    empty: 'Ancora nessun file.',
     table: {
       noFiles: 'Ancora nessun file: aggiungi referti veterinari, radiografie o fatture.',
       noResults: 'Nessun file corrisponde alla ricerca.',

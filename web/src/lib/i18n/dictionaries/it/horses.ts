@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Età',
+    },
     lists: {
       colors: {
         bay: 'Baio',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Da @{name}',
     acceptTransfer: 'Accetta',
     info: {
+      gender: 'Sesso',
+      breed: 'Razza',
+      coatColor: 'Mantello',
+      owner: 'Proprietario',
+      administrator: 'Amministratore',
+      disease: 'Patologie',
+      description: 'Descrizione',
       ueln: 'UELN',
       microchip: 'Microchip',
     },

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'haar',
+    his: 'zijn',
+    name: 'Naam',
     cancel: 'Annuleren',
     login: 'Inloggen',
     selectLanguage: 'Taal selecteren',

@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Gepland voor de komende 3 maanden',
     forecastNote:
       'De prognose telt lopende maandkosten, vooruit gedateerde notities en de volgende afspraken die je noteerde, tegen de prijs van de laatste.',
+    tab: 'Uitgaven',
   },
 } satisfies Dictionary;

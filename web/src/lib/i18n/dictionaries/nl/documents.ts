@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Bestanden',
+    description: 'Dierenartsverslagen, röntgenfoto’s, facturen en andere bestanden van dit paard.',
+    empty: 'Nog geen bestanden.',
     table: {
       noFiles: 'Nog geen bestanden: voeg dierenartsverslagen, röntgenfoto’s of facturen toe.',
       noResults: 'Geen bestanden gevonden voor je zoekopdracht.',

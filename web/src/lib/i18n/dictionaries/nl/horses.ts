@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Leeftijd',
+    },
     lists: {
       colors: {
         bay: 'Bruin',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Van @{name}',
     acceptTransfer: 'Accepteren',
     info: {
+      gender: 'Geslacht',
+      breed: 'Ras',
+      coatColor: 'Vachtkleur',
+      owner: 'Eigenaar',
+      administrator: 'Beheerder',
+      disease: 'Aandoeningen',
+      description: 'Beschrijving',
       ueln: 'UELN',
       microchip: 'Microchip',
     },

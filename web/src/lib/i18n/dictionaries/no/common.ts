@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'hennes',
+    his: 'hans',
+    name: 'Navn',
     cancel: 'Avbryt',
     login: 'Logg inn',
     selectLanguage: 'Velg språk',

@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Planlagt for de neste 3 månedene',
     forecastNote:
       'Prognosen teller løpende månedlige kostnader, notater datert fram i tid og de neste avtalene du noterte, til prisen for den siste.',
+    tab: 'Utgifter',
   },
 } satisfies Dictionary;

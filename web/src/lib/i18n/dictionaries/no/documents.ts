@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Filer',
+    description: 'Veterinærrapporter, røntgenbilder, fakturaer og andre filer for denne hesten.',
+    empty: 'Ingen filer ennå.',
     table: {
       noFiles: 'Ingen filer ennå: legg til veterinærrapporter, røntgenbilder eller fakturaer.',
       noResults: 'Ingen filer samsvarer med søket.',

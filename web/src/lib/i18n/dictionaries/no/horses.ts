@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Alder',
+    },
     lists: {
       colors: {
         bay: 'Brun',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Fra @{name}',
     acceptTransfer: 'Godta',
     info: {
+      gender: 'Kjønn',
+      breed: 'Rase',
+      coatColor: 'Farge',
+      owner: 'Eier',
+      administrator: 'Administrator',
+      disease: 'Helseplager',
+      description: 'Beskrivelse',
       ueln: 'UELN',
       microchip: 'Mikrobrikke',
     },

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'jej',
+    his: 'jego',
+    name: 'Imię',
     cancel: 'Anuluj',
     login: 'Zaloguj się',
     selectLanguage: 'Wybierz język',

@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Zaplanowane na następne 3 miesiące',
     forecastNote:
       'Prognoza liczy bieżące koszty miesięczne, wpisy z przyszłą datą i zanotowane kolejne wizyty, po cenie ostatniej.',
+    tab: 'Wydatki',
   },
 } satisfies Dictionary;

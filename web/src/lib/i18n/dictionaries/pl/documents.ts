@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Pliki',
+    description: 'Raporty weterynaryjne, zdjęcia RTG, faktury i inne pliki tego konia.',
+    empty: 'Brak plików.',
     table: {
       noFiles: 'Brak plików: dodaj raporty weterynaryjne, zdjęcia RTG lub faktury.',
       noResults: 'Żaden plik nie pasuje do wyszukiwania.',

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Wiek',
+    },
     lists: {
       colors: {
         bay: 'Gniady',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Od @{name}',
     acceptTransfer: 'Akceptuj',
     info: {
+      gender: 'Płeć',
+      breed: 'Rasa',
+      coatColor: 'Maść',
+      owner: 'Właściciel',
+      administrator: 'Administrator',
+      disease: 'Schorzenia',
+      description: 'Opis',
       ueln: 'UELN',
       microchip: 'Mikrochip',
     },

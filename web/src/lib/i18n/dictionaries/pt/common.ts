@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'seu',
+    his: 'seu',
+    name: 'Nome',
     cancel: 'Cancelar',
     login: 'Iniciar sessão',
     selectLanguage: 'Selecionar idioma',

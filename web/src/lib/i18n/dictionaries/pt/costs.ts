@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Previsto para os próximos 3 meses',
     forecastNote:
       'A previsão conta os custos mensais em curso, as entradas com data futura e as próximas consultas anotadas, ao preço da última.',
+    tab: 'Despesas',
   },
 } satisfies Dictionary;

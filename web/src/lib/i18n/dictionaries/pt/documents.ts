@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Ficheiros',
+    description: 'Relatórios veterinários, radiografias, faturas e outros ficheiros deste cavalo.',
+    empty: 'Ainda não há ficheiros.',
     table: {
       noFiles: 'Ainda não há ficheiros: adicione relatórios veterinários, radiografias ou faturas.',
       noResults: 'Nenhum ficheiro corresponde à sua pesquisa.',

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Idade',
+    },
     lists: {
       colors: {
         bay: 'Castanho',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'De @{name}',
     acceptTransfer: 'Aceitar',
     info: {
+      gender: 'Sexo',
+      breed: 'Raça',
+      coatColor: 'Pelagem',
+      owner: 'Proprietário',
+      administrator: 'Administrador',
+      disease: 'Doenças',
+      description: 'Descrição',
       ueln: 'UELN',
       microchip: 'Microchip',
     },

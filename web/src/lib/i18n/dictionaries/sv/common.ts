@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   common: {
+    her: 'hennes',
+    his: 'hans',
+    name: 'Namn',
     cancel: 'Avbryt',
     login: 'Logga in',
     selectLanguage: 'Välj språk',

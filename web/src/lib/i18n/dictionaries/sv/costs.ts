@@ -25,5 +25,6 @@ export default {
     forecastTotal: 'Planerat för de kommande 3 månaderna',
     forecastNote:
       'Prognosen räknar löpande månadskostnader, anteckningar daterade framåt och de nästa besök du antecknat, till priset för det senaste.',
+    tab: 'Utgifter',
   },
 } satisfies Dictionary;

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   documents: {
+    title: 'Filer',
+    description: 'Veterinärrapporter, röntgenbilder, fakturor och andra filer för den här hästen.',
+    empty: 'Inga filer ännu.',
     table: {
       noFiles: 'Inga filer än: lägg till veterinärrapporter, röntgenbilder eller fakturor.',
       noResults: 'Inga filer matchar din sökning.',

@@ -2,6 +2,9 @@ import type { Dictionary } from '../../dictionary';
 
 export default {
   horses: {
+    table: {
+      age: 'Ålder',
+    },
     lists: {
       colors: {
         bay: 'Brun',
@@ -143,6 +146,13 @@ export default {
     incomingTransferFrom: 'Från @{name}',
     acceptTransfer: 'Acceptera',
     info: {
+      gender: 'Kön',
+      breed: 'Ras',
+      coatColor: 'Färg',
+      owner: 'Ägare',
+      administrator: 'Administratör',
+      disease: 'Hälsoproblem',
+      description: 'Beskrivning',
       ueln: 'UELN',
       microchip: 'Mikrochip',
     },

@@ -1,0 +1,1 @@
+export { default as HorseFilesTab } from './horse-files-tab.svelte';

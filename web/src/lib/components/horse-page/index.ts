@@ -1,0 +1,10 @@
+export { default as CelebrationOverlay } from './celebration-overlay.svelte';
+export { default as HorseAnalysesTab } from './horse-analyses-tab.svelte';
+export { default as HorseHeader } from './horse-header.svelte';
+export { default as HorseInfoTab } from './horse-info-tab.svelte';
+export { default as HorsePictureColumn } from './horse-picture-column.svelte';
+export { default as HorseTabList } from './horse-tab-list.svelte';
+export * from './horse-page-model';
+export { HorsePageState, type TabCounts } from './horse-page-state.svelte';
+export { default as DiarySlot } from './diary-slot.svelte';
+export { default as ExpensesSlot } from './expenses-slot.svelte';
