@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
-#include <set>
 
 #include <fmt/format.h>
 
@@ -299,8 +299,10 @@ template <class OnRow> Result<std::int64_t> run_statements(sqlite3* db, const st
 
 bool is_offline_table(std::string_view name)
 {
-    static const std::set<std::string, std::less<>> tables { "offline_items", "offline_collection_metadata" };
-    return tables.count(name) != 0;
+    // Nothing here is destroyed at exit: a query still running on a connection's thread while the
+    // process ends would otherwise read a table list that is being torn down.
+    static constexpr std::array<std::string_view, 2> tables { "offline_items", "offline_collection_metadata" };
+    return std::find(tables.begin(), tables.end(), name) != tables.end();
 }
 
 Result<sqlite3*> open_database(const std::string& file)

@@ -28,7 +28,8 @@ export async function bundleModules(name: string, source: string): Promise<strin
     logLevel: 'silent',
     plugins: [svelte()],
     define: { 'process.env.NODE_ENV': JSON.stringify('production'), ...buildSettings() },
-    resolve: { alias: { $lib: join(web, 'src', 'lib') } },
+    // SvelteKit's own modules exist only inside its build: the addresses module is stood in for.
+    resolve: { alias: { $lib: join(web, 'src', 'lib'), '$app/paths': join(import.meta.dirname, 'app-paths-shim.ts') } },
     build: { write: false, minify: false, lib: { entry, formats: ['iife'], name } },
   });
   const chunks = (Array.isArray(output) ? output : [output]).flatMap((result) => ('output' in result ? result.output : []));

@@ -170,4 +170,27 @@ describe('result tabs', () => {
     await a.execute((s: string) => document.querySelector(s)?.scrollIntoView({ block: 'end' }), nose);
     await screenshot(a, 'result-tabs-joints');
   });
+
+  test('an analysis of positions only draws its bobbing charts; one at walk warns twice in the head tab', async () => {
+    const a = app.current();
+    // The second seeded analysis carries positions only: its charts are drawn from them.
+    await openPage(a, `/app/analyses/${seed.analyses.auroraSound}`);
+    await shown(a, '[data-testid="result-tabs"]', 60_000);
+    await openTab(a, 'head-bobbing');
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    await shown(a, '[data-chart-type="head-bobbing"] [data-slot="phase-strip"] rect[data-phase="stance"]');
+    assert.ok((await count(a, '[data-chart-type="head-bobbing"] path')) > 0);
+    await a.execute(() => document.querySelector('[data-chart-type="head-bobbing"]')?.scrollIntoView({ block: 'center' }));
+    await screenshot(a, 'result-tabs-positions-only');
+
+    await openPage(a, `/app/analyses/${seed.analyses.auroraFewSteps}`);
+    await shown(a, '[data-testid="result-tabs"]', 60_000);
+    await openTab(a, 'head-bobbing');
+    await clickOn(a, '[data-testid="advanced-view"] [data-slot="accordion-trigger"]');
+    const walkAlerts = () =>
+      a.execute(() => [...document.querySelectorAll('[data-testid="finding-alert"]')].filter((e) => e.textContent?.includes('Analysis performed at walk')).length) as Promise<number>;
+    await until('the two walk alerts', async () => ((await walkAlerts()) === 2 ? true : undefined));
+    await a.execute(() => document.querySelector('[data-testid="finding-alert"]')?.scrollIntoView({ block: 'center' }));
+    await screenshot(a, 'result-tabs-walk-alerts');
+  });
 });

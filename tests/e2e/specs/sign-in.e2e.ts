@@ -61,7 +61,8 @@ describe('sign-in', () => {
     assert.equal(await where(app.current()), '/');
 
     assert.equal(await launchAgain([`pelmora://shared-analysis?token=${SHARE_TOKEN}`]), 0);
-    await settlesOn(app.current(), `/shared-analysis?token=${SHARE_TOKEN}`);
+    // The page takes the token and removes it from the address at once.
+    await settlesOn(app.current(), '/shared-analysis', '[data-slot="shared-analysis-page"]');
   });
 
   // The loopback page closes its window after a moment; the loopback servers come with the native
