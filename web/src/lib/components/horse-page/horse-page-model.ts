@@ -1,7 +1,7 @@
 // The horse page without its markup: which tabs a user's access opens, which tab a link asks for,
 // the horse of the week and birthday celebrations, and the horse's age.
 
-import { isBirthdayToday, parseDateParts } from '$lib/services/diary/birthdays';
+import { ageInYears, isBirthdayToday, parseDateParts } from '$lib/services/diary/birthdays';
 import { canViewSection, type Horse, type HorseAccess, type ShareSection } from '$lib/services/horses';
 
 export const HORSE_TABS = ['info', 'diary', 'expenses', 'analyses', 'files'] as const;
@@ -112,15 +112,8 @@ export function celebrationTheme(horse: Horse | null, now: Date = new Date()): C
  * on the birthday itself; without a birth date the record's own age; null when neither is known.
  */
 export function horseAge(horse: Horse | null, today: Date = new Date()): number | null {
-  const birth = horse?.dateOfBirth ? parseDateParts(horse.dateOfBirth) : null;
-  if (birth) {
-    const month = today.getMonth() + 1;
-    const leap = new Date(today.getFullYear(), 1, 29).getMonth() === 1;
-    // A foal of 29 February has its birthday on 28 February in common years, as its badge does.
-    const day = birth.month === 2 && birth.day === 29 && !leap ? 28 : birth.day;
-    const beforeBirthday = month < birth.month || (month === birth.month && today.getDate() < day);
-    return Math.max(0, today.getFullYear() - birth.year - (beforeBirthday ? 1 : 0));
-  }
+  const birthDate = horse?.dateOfBirth;
+  if (birthDate && parseDateParts(birthDate)) return ageInYears(birthDate, today) ?? 0;
   return typeof horse?.age === 'number' ? horse.age : null;
 }
 
