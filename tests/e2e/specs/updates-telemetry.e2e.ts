@@ -123,7 +123,7 @@ describe('updates and timings', () => {
     await until('the signed-in area', async () =>
       (await app.current().execute(() => document.querySelector('[data-slot="app-topbar"]') !== null)) ? true : undefined,
     );
-    for (const path of ['/app/settings', `/app/horses/${horseId.toUpperCase()}`, '/app/horses']) {
+    for (const path of ['/app/settings', `/app/horses/${horseId}`, '/app/horses']) {
       await app.current().execute((p: string) => (window as any).__pelmoraNavigate(p), path);
       await until(`${path} to open`, async () =>
         (await app.current().execute((p: string) => location.pathname === p, path)) ? true : undefined,
