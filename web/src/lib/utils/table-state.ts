@@ -5,6 +5,15 @@ export interface SortEntry {
   desc: boolean;
 }
 
+/**
+ * The sort after a press on a column's header: another column becomes ascending, ascending becomes
+ * descending, and descending gives null, the table's own default order.
+ */
+export function nextSortEntry(current: SortEntry | undefined, columnId: string): SortEntry | null {
+  if (current?.id !== columnId) return { id: columnId, desc: false };
+  return current.desc ? null : { id: columnId, desc: true };
+}
+
 export interface TableState {
   pageIndex: number;
   sorting: SortEntry[];

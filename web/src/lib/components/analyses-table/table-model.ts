@@ -7,7 +7,7 @@ import {
   isAnalysisResultUsable,
 } from '$lib/services/analysis/listing/display-status';
 import { parseBackendInstant, localDateTime } from '$lib/utils/backend-dates';
-import type { SortEntry } from '$lib/utils/table-state';
+import { nextSortEntry, type SortEntry } from '$lib/utils/table-state';
 
 export const PAGE_SIZE = 5;
 export const SEARCH_LIMIT = 100;
@@ -20,9 +20,7 @@ export const DEFAULT_SORT: SortEntry = { id: 'createdAt', desc: true };
  */
 export function nextSorting(sorting: readonly SortEntry[], columnId: string): SortEntry[] {
   if (columnId === 'actions') return sorting.map((entry) => ({ ...entry }));
-  const current = sorting[0] ?? DEFAULT_SORT;
-  if (current.id !== columnId) return [{ id: columnId, desc: false }];
-  return current.desc ? [{ ...DEFAULT_SORT }] : [{ id: columnId, desc: true }];
+  return [nextSortEntry(sorting[0] ?? DEFAULT_SORT, columnId) ?? { ...DEFAULT_SORT }];
 }
 
 export const isDefaultSorting = (sorting: readonly SortEntry[]): boolean => {

@@ -3,7 +3,7 @@
 
 import type { TranslateFn } from '$lib/i18n';
 import { documentDay, type HorseDocument } from '$lib/services/documents';
-import type { SortEntry } from '$lib/utils/table-state';
+import { nextSortEntry, type SortEntry } from '$lib/utils/table-state';
 
 export const PAGE_SIZE = 10;
 export const SEARCH_LIMIT = 100;
@@ -26,8 +26,7 @@ export const categoryText = (t: TranslateFn, category: string): string =>
 
 export function nextSorting(current: SortEntry, columnId: string): SortEntry {
   if (columnId === 'actions') return current;
-  if (current.id !== columnId) return { id: columnId, desc: false };
-  return current.desc ? { ...DEFAULT_SORT } : { id: columnId, desc: true };
+  return nextSortEntry(current, columnId) ?? { ...DEFAULT_SORT };
 }
 
 function sortValue(document: HorseDocument, columnId: string, t: TranslateFn): string {

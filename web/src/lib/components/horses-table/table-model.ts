@@ -2,7 +2,7 @@
 // pages of five.
 
 import type { Horse } from '$lib/services/horses';
-import type { SortEntry } from '$lib/utils/table-state';
+import { nextSortEntry, type SortEntry } from '$lib/utils/table-state';
 
 export const PAGE_SIZE = 5;
 export const DEFAULT_SORT: SortEntry = { id: 'createdAt', desc: true };
@@ -14,9 +14,8 @@ export const SORTABLE_COLUMNS = ['name', 'age', 'gender', 'breed', 'color', 'adm
  * ascending becomes descending, and descending returns to the default.
  */
 export function nextSorting(sorting: readonly SortEntry[], columnId: string): SortEntry[] {
-  const current = sorting[0];
-  if (current?.id !== columnId) return [{ id: columnId, desc: false }];
-  return current.desc ? [] : [{ id: columnId, desc: true }];
+  const next = nextSortEntry(sorting[0], columnId);
+  return next ? [next] : [];
 }
 
 /** The creation time in milliseconds; a missing or unreadable date counts as the Unix epoch. */
