@@ -150,14 +150,22 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
 
 void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScriptMessageReply* raw_reply)
 {
-    auto reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(raw_reply), WebKitScriptMessageReplyUnref());
-    auto js_context = std::shared_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value))), GObjectUnref());
+    // The reply and the script context its answer is made in belong to the web view: they are used
+    // and released on the main thread only. The responder may be dropped on a worker thread after
+    // the answer already ran, so the last reference is handed back to the main thread; releasing a
+    // script context anywhere else breaks the script engine's heap.
+    struct PendingReply {
+        reply_ptr reply;
+        g_object_ptr<JSCContext> context;
+    };
+    auto* held = new PendingReply { reply_ptr(webkit_script_message_reply_ref(raw_reply)),
+        g_object_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value)))) };
+    auto pending = std::shared_ptr<PendingReply>(held, [](PendingReply* done) { run_on_main_thread([done] { delete done; }); });
     // May run on any thread, and after the call's page is gone: it reaches nothing of the app.
-    auto answer = [reply, js_context](const Result<std::string>& result) {
-        auto text = bridge_reply(result);
-        run_on_main_thread([reply, js_context, text = std::move(text)] {
-            g_object_ptr<JSCValue> value(jsc_value_new_string(js_context.get(), text.c_str()));
-            webkit_script_message_reply_return_value(reply.get(), value.get());
+    auto answer = [pending](const Result<std::string>& result) {
+        run_on_main_thread([pending, text = bridge_reply(result)] {
+            g_object_ptr<JSCValue> value(jsc_value_new_string(pending->context.get(), text.c_str()));
+            webkit_script_message_reply_return_value(pending->reply.get(), value.get());
         });
     };
 
