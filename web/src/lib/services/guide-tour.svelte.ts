@@ -3,6 +3,7 @@
 // so that either one restores the other after it was lost.
 
 import { loadPreferences, savePreferences } from '$lib/services/preferences';
+import { isFlagStored, storeFlag } from '$lib/utils/stored-flag';
 
 export const GUIDE_SEEN_KEY = 'pelmora_app_first_launch';
 
@@ -22,21 +23,8 @@ export const GUIDE_TOUR_STEPS = [
 
 export type GuideTourStep = (typeof GUIDE_TOUR_STEPS)[number];
 
-function readSeenFlag(): boolean {
-  try {
-    return localStorage.getItem(GUIDE_SEEN_KEY) === 'true';
-  } catch {
-    return false;
-  }
-}
-
-function writeSeenFlag(): void {
-  try {
-    localStorage.setItem(GUIDE_SEEN_KEY, 'true');
-  } catch {
-    // The preferences file still remembers it.
-  }
-}
+const readSeenFlag = (): boolean => isFlagStored(GUIDE_SEEN_KEY);
+const writeSeenFlag = (): void => storeFlag(GUIDE_SEEN_KEY);
 
 export class GuideTour {
   #isOpen = $state(false);
