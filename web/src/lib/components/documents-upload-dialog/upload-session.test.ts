@@ -27,7 +27,7 @@ const { documentsUploadDialog } = await import('$lib/services/documents-upload-d
 const { MAX_DOCUMENT_BYTES, READ_WITH_AI_KEY } = await import('$lib/services/documents');
 
 const horse = (horseId: string, extra: Partial<Horse> = {}): Horse =>
-  ({ horseId, name: horseId, ownerId: 'me', ...extra }) as Horse;
+  ({ horseId, name: horseId, ownerId: 'me', ...extra });
 
 const file = (name: string, type: string, size = 10): File => {
   const made = new File(['x'], name, { type });
