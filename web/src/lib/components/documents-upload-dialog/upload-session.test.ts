@@ -26,8 +26,12 @@ const { UploadSession, outcomeKey } = await import('./upload-session.svelte');
 const { documentsUploadDialog } = await import('$lib/services/documents-upload-dialog.svelte');
 const { MAX_DOCUMENT_BYTES, READ_WITH_AI_KEY } = await import('$lib/services/documents');
 
-const horse = (horseId: string, extra: Partial<Horse> = {}): Horse =>
-  ({ horseId, name: horseId, ownerId: 'me', ...extra });
+const horse = (horseId: string, extra: Partial<Horse> = {}): Horse => ({
+  horseId,
+  name: horseId,
+  ownerId: 'me',
+  ...extra,
+});
 
 const file = (name: string, type: string, size = 10): File => {
   const made = new File(['x'], name, { type });
