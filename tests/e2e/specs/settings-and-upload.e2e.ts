@@ -27,6 +27,8 @@ const toasts = (app: App) =>
   app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent ?? '')) as Promise<string[]>;
 const waitForToast = (app: App, wanted: string) =>
   until(`the toast "${wanted}"`, async () => ((await toasts(app)).some((t) => t.includes(wanted)) ? true : undefined));
+const splashGone = (app: App) =>
+  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 const pathname = (app: App) => app.execute(() => location.pathname) as Promise<string>;
 
 // Files made in the page for this run, handed to the dialog's file input as the system's file
@@ -123,6 +125,7 @@ describe('settings, info, tour and add-files dialog', () => {
     await openPage(app.current(), '/app/info');
     await waitForText(app.current(), '[data-testid="app-version"]', /Version \d+\.\d+\.\d+/);
     await waitForText(app.current(), 'main, body', 'Developed by Tandivo');
+    await splashGone(app.current());
     await screenshot(app.current(), 'info');
   });
 
@@ -134,6 +137,7 @@ describe('settings, info, tour and add-files dialog', () => {
     await clickOn(app.current(), 'button[aria-label="Add files"]');
     await waitForText(app.current(), '[data-testid="documents-upload-dialog"]', 'Add files');
     await waitForText(app.current(), '[data-testid="documents-upload-dialog"]', horse.name);
+    await splashGone(app.current());
     await screenshot(app.current(), 'upload-dialog');
 
     await pick(app.current(), [hugePdf]);
@@ -167,6 +171,7 @@ describe('settings, info, tour and add-files dialog', () => {
 
     await openPage(app.current(), '/app/files');
     await waitForText(app.current(), '[data-slot="documents-table"] tbody', /Lameness exam/);
+    await splashGone(app.current());
     await screenshot(app.current(), 'files-with-upload');
   });
 });
