@@ -13,6 +13,8 @@ export function buildSettings(): Record<string, string> {
     __PELMORA_API_BASE_URL__: setting('PELMORA_API_BASE_URL', apiBaseUrl),
     __PELMORA_SITE_BASE_URL__: setting('PELMORA_SITE_BASE_URL', 'http://127.0.0.1:7071'),
     __PELMORA_MAKER_DOMAIN__: setting('PELMORA_MAKER_DOMAIN', 'pelmora.example'),
+    __PELMORA_MAKER_NAME__: setting('PELMORA_MAKER_NAME', 'Tandivo'),
+    __PELMORA_COMPANY_SITE_URL__: setting('PELMORA_COMPANY_SITE_URL', 'http://127.0.0.1:7071/company'),
     __PELMORA_BLOB_PROBE_URL__: setting('PELMORA_BLOB_PROBE_URL', `${standInOrigin}/probes/blob-storage`),
     __PELMORA_SIGN_IN_PROBE_URL__: setting(
       'PELMORA_SIGN_IN_PROBE_URL',

@@ -1,7 +1,7 @@
 // The application under test: one WebDriver session is one run of the built binary (the driver
 // starts it with --automation and ends it with the session).
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, afterEach, before } from 'node:test';
 import { remote } from 'webdriverio';
@@ -17,8 +17,20 @@ export const paths = {
   appData: join(process.env.XDG_DATA_HOME!, process.env.PELMORA_E2E_IDENTIFIER!),
 };
 
-// Starts the built application, or another binary of it (an updated copy).
-export async function launchApp(binary = process.env.PELMORA_APP!): Promise<App> {
+// The guided tour opens by itself, and holds the window, on a profile's first visit to the
+// application's pages. Test files that are not about it start with it seen, as the application
+// itself records it in its preferences file (keys written before are kept).
+function markGuideSeen() {
+  const file = join(paths.appData, 'app-preferences.json');
+  const stored = existsSync(file) ? JSON.parse(readFileSync(file, 'utf8')) : {};
+  mkdirSync(paths.appData, { recursive: true, mode: 0o700 });
+  writeFileSync(file, JSON.stringify({ ...stored, hasSeenGuide: true }, null, 2));
+}
+
+// Starts the built application, or another binary of it (an updated copy). `firstUse` leaves the
+// guided tour unseen.
+export async function launchApp(binary = process.env.PELMORA_APP!, { firstUse = false } = {}): Promise<App> {
+  if (!firstUse) markGuideSeen();
   const app = await remote({
     hostname: '127.0.0.1',
     port: Number(process.env.PELMORA_E2E_DRIVER_PORT),
@@ -94,7 +106,7 @@ export function removeAppData() {
 // One application for a test file: started before its tests, its last screen kept after each
 // test under tests/e2e/screenshots/, ended after the file. `current()` answers the running app
 // (a test may restart it with `restart()`).
-export function useApp({ beforeLaunch }: { beforeLaunch?: () => void } = {}) {
+export function useApp({ beforeLaunch, firstUse = false }: { beforeLaunch?: () => void; firstUse?: boolean } = {}) {
   let app: App | undefined;
   before(async () => {
     // Each test file starts from a fresh install: records, caches and page storage of the files
@@ -102,7 +114,7 @@ export function useApp({ beforeLaunch }: { beforeLaunch?: () => void } = {}) {
     // run of the application would have left.
     removeAppData();
     beforeLaunch?.();
-    app = await launchApp();
+    app = await launchApp(undefined, { firstUse });
   });
   afterEach(async (t: any) => {
     await screenshot(app, t?.name ?? 'test');

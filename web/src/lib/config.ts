@@ -31,6 +31,17 @@ export const INTERNET_PROBE_URLS: readonly string[] = [
 /** The maker's help pages, opened in the system browser. */
 export const FAQ_URL = `${SITE_BASE_URL}/faqs`;
 
+declare const __PELMORA_MAKER_NAME__: string;
+declare const __PELMORA_COMPANY_SITE_URL__: string;
+
+/** The maker's name, credited on the information page. */
+export const MAKER_NAME: string = __PELMORA_MAKER_NAME__;
+
+/** The product's web site, its blog and the maker's company site, opened in the system browser. */
+export const WEBSITE_URL = SITE_BASE_URL;
+export const BLOG_URL = `${SITE_BASE_URL}/blog`;
+export const COMPANY_SITE_URL: string = withoutTrailingSlash(__PELMORA_COMPANY_SITE_URL__);
+
 /** The maker's contact page, opened in the system browser. */
 export const CONTACT_URL = `${SITE_BASE_URL}/contact-us`;
 

@@ -1,32 +1,21 @@
-// FIXME: a stand-in until the documents upload dialog arrives: opening it is remembered, but no
-// dialog shows it yet. The real state replaces this file under the same name.
+// `documentsUploadDialog`: the add-files dialog of the signed-in area, opened from the top bar, the
+// horse pages and the file list without any of them holding it.
 
 class DocumentsUploadDialog {
-  #opened = $state(false);
-  #preselectedHorseId = $state<string | null>(null);
-  #uploadVersion = $state(0);
-
-  get opened(): boolean {
-    return this.#opened;
-  }
-
+  /** Whether the dialog shows; the dialog closes itself by setting it false. */
+  opened = $state(false);
   /** The horse the dialog opens for; null for none. */
-  get preselectedHorseId(): string | null {
-    return this.#preselectedHorseId;
-  }
+  preselectedHorseId = $state<string | null>(null);
+  /** Moves on after every upload that saved a file, so that the pages that list documents reload. */
+  uploadVersion = $state(0);
 
-  /** Moves on after every upload, so that the pages that list documents reload. */
-  get uploadVersion(): number {
-    return this.#uploadVersion;
-  }
-
-  open(horseId: string | null): void {
-    this.#preselectedHorseId = horseId;
-    this.#opened = true;
+  open(horseId: string | null = null): void {
+    this.preselectedHorseId = horseId;
+    this.opened = true;
   }
 
   notifyUploaded(): void {
-    this.#uploadVersion += 1;
+    this.uploadVersion += 1;
   }
 }
 

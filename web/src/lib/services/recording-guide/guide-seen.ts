@@ -2,24 +2,12 @@
 // preferences file, so that either one recovers the other.
 
 import { loadPreferences, savePreferences } from '$lib/services/preferences';
+import { isFlagStored, storeFlag } from '$lib/utils/stored-flag';
 
 export const GUIDE_SEEN_KEY = 'pelmora_video_guide_seen';
 
-function storedSeen(): boolean {
-  try {
-    return localStorage.getItem(GUIDE_SEEN_KEY) === 'true';
-  } catch {
-    return false;
-  }
-}
-
-function storeSeen(): void {
-  try {
-    localStorage.setItem(GUIDE_SEEN_KEY, 'true');
-  } catch {
-    // The preferences file still keeps the flag.
-  }
-}
+const storedSeen = (): boolean => isFlagStored(GUIDE_SEEN_KEY);
+const storeSeen = (): void => storeFlag(GUIDE_SEEN_KEY);
 
 const savePreference = (): Promise<void> =>
   savePreferences({ hasSeenVideoGuide: true }).catch((error: unknown) => {

@@ -14,6 +14,7 @@ import {
 import { lostSession } from '$lib/services/auth/state';
 import { dismissAppSplash } from '$lib/services/startup/splash';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
+import { guideTour } from '$lib/services/guide-tour.svelte';
 
 declare global {
   interface Window {
@@ -24,11 +25,14 @@ declare global {
 
 const ignore = (): void => {};
 
+// The tour waits until the first page of the area has settled, so that it opens over it.
+const GUIDE_TOUR_DELAY_MS = 800;
+
 /** Runs the start steps of the signed-in area; answers the function that undoes them. */
 export function startAppArea(): () => void {
   dismissAppSplash();
   const stopCoreData = coreDataStore.start();
-  // FIXME: 800 ms later, openIfFirstTime() of the guide tour.
+  const tourTimer = setTimeout(() => void guideTour.openIfFirstTime(), GUIDE_TOUR_DELAY_MS);
   notificationStore.fetchNotifications().catch(ignore);
   notificationStore.initSignalR().catch(ignore);
   startPushRegistration().catch(ignore);
@@ -58,6 +62,7 @@ export function startAppArea(): () => void {
     notificationStore.destroySignalR();
     stopPushRegistration();
     stopCoreData();
+    clearTimeout(tourTimer);
     stopSessionWatch();
     document.removeEventListener('visibilitychange', onVisibility);
     delete window.__pelmoraNavigate;

@@ -26,5 +26,8 @@ export default {
     forecastNote:
       'Prognosen medregner løbende månedlige udgifter, noter dateret frem i tiden og de næste aftaler, du har noteret, til prisen for den seneste.',
     tab: 'Udgifter',
+    currency: 'Valuta',
+    currencyHint:
+      'Til priser og udgifter i dagbogen. En ændring omregner ikke beløb, der allerede er indtastet.',
   },
 } satisfies Dictionary;

@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Filer',
     pageDescription:
       'Alle filer gemt til dine heste. Søg efter navn, hest, kategori eller hvad dokumentet siger.',
+    uploadTitle: 'Tilføj filer',
+    uploadDescription:
+      'Gem dyrlægerapporter, røntgenbilleder, laboratoriesvar, fakturaer og andre dokumenter til en hest. Pelmora AI læser hver fil, giver den et tydeligt navn og husker, hvad der står i den.',
+    noOwnedHorses: 'Tilføj først en hest for at gemme filer til den.',
+    chooseHorse: 'Vælg en hest',
+    horse: 'Hest',
+    chooseFiles: 'Vælg filer',
+    supportedTypes: 'PDF eller foto · PDF op til 15 MB',
+    aiReadLabel: 'Læs med Pelmora AI',
+    aiReadRecommended: 'Anbefalet',
+    aiReadOnDescription:
+      'Pelmora AI giver hver fil et tydeligt navn og en kategori, noterer datoen og husker, hvad der står i den. Din hests journal forbliver overskuelig, og AI-chatten er opdateret, så du altid kan spørge om disse dokumenter.',
+    aiReadOffDescription:
+      'Filerne gemmes med deres oprindelige navn, og AI-chatten ved ikke, hvad de indeholder. Du kan få dem læst senere fra filmenuen.',
+    uploadingAndReading: 'Uploader og læser…',
+    outcomeIndexed: 'Læst af Pelmora AI og omdøbt',
+    outcomeSkipped: 'Gemt uden AI. Du kan få den læst senere fra filmenuen.',
+    outcomeAiUnavailable:
+      'Gemt. Pelmora AI er ikke tilgængelig lige nu: du kan få den læst senere fra filmenuen.',
+    outcomeDuplicate: 'Allerede gemt for denne hest',
+    removeFromList: 'Fjern',
+    addMore: 'Tilføj flere',
+    viewFiles: 'Se filer',
+    upload: 'Upload',
+    selectHorseFirst: 'Vælg først en hest',
+    addFileFirst: 'Tilføj først mindst én fil',
+    unsupportedType: '{name}: kun PDF- og billedfiler understøttes',
+    fileTooLarge: '{name} er større end 15 MB',
+    uploadFailed: 'Upload mislykkedes. Prøv igen.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,9 @@ export default {
     deleteAccountPermissionDenied: 'Du har ikke tilladelse til at slette denne konto',
     accountNotFound: 'Kontoen blev ikke fundet',
     deleteAccountFailed: 'Kontoen kunne ikke slettes. Prøv igen.',
+    title: 'Indstillinger',
+    pageDataSection: 'Data',
+    pageDataClearCache: 'Ryd cache',
+    pageDataClearCacheDesc: 'Fjern alle cachelagrede data, og forbliv logget ind',
   },
 } satisfies Dictionary;

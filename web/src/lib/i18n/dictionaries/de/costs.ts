@@ -26,5 +26,8 @@ export default {
     forecastNote:
       'Die Vorschau zählt laufende Monatskosten, vorausdatierte Einträge und die notierten nächsten Termine zum Preis des letzten.',
     tab: 'Ausgaben',
+    currency: 'Währung',
+    currencyHint:
+      'Für Preise und Ausgaben im Tagebuch. Eine Änderung rechnet bereits eingegebene Beträge nicht um.',
   },
 } satisfies Dictionary;

@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Dateien',
     pageDescription:
       'Alle für deine Pferde gespeicherten Dateien. Suche nach Name, Pferd, Kategorie oder Inhalt des Dokuments.',
+    uploadTitle: 'Dateien hinzufügen',
+    uploadDescription:
+      'Speichere Tierarztberichte, Röntgenbilder, Laborwerte, Rechnungen und andere Dokumente zu einem Pferd. Pelmora KI liest jede Datei, gibt ihr einen klaren Namen und merkt sich den Inhalt.',
+    noOwnedHorses: 'Füge zuerst ein Pferd hinzu, um Dateien dafür zu speichern.',
+    chooseHorse: 'Pferd auswählen',
+    horse: 'Pferd',
+    chooseFiles: 'Dateien auswählen',
+    supportedTypes: 'PDF oder Foto · PDF bis 15 MB',
+    aiReadLabel: 'Mit Pelmora KI lesen',
+    aiReadRecommended: 'Empfohlen',
+    aiReadOnDescription:
+      'Pelmora KI gibt jeder Datei einen klaren Namen und eine Kategorie, notiert das Datum und merkt sich den Inhalt. Die Unterlagen deines Pferdes bleiben geordnet und der KI-Chat bleibt aktuell, sodass du jederzeit nach diesen Dokumenten fragen kannst.',
+    aiReadOffDescription:
+      'Dateien werden mit ihrem ursprünglichen Namen gespeichert und der KI-Chat kennt ihren Inhalt nicht. Du kannst sie später über das Dateimenü lesen lassen.',
+    uploadingAndReading: 'Wird hochgeladen und gelesen…',
+    outcomeIndexed: 'Von Pelmora KI gelesen und umbenannt',
+    outcomeSkipped: 'Ohne KI gespeichert. Du kannst die Datei später über das Dateimenü lesen lassen.',
+    outcomeAiUnavailable:
+      'Gespeichert. Pelmora KI ist gerade nicht verfügbar: Du kannst die Datei später über das Dateimenü lesen lassen.',
+    outcomeDuplicate: 'Für dieses Pferd bereits gespeichert',
+    removeFromList: 'Entfernen',
+    addMore: 'Weitere hinzufügen',
+    viewFiles: 'Dateien ansehen',
+    upload: 'Hochladen',
+    selectHorseFirst: 'Wähle zuerst ein Pferd',
+    addFileFirst: 'Füge zuerst mindestens eine Datei hinzu',
+    unsupportedType: '{name}: nur PDF- und Bilddateien werden unterstützt',
+    fileTooLarge: '{name} ist größer als 15 MB',
+    uploadFailed: 'Hochladen fehlgeschlagen. Bitte versuche es erneut.',
   },
 } satisfies Dictionary;

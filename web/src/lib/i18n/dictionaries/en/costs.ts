@@ -26,5 +26,7 @@ export default {
     forecastNote:
       'The forecast counts running monthly costs, entries dated ahead and the next appointments you noted, at the price of the last one.',
     tab: 'Expenses',
+    currency: 'Currency',
+    currencyHint: "For diary prices and expenses. Changing it doesn't convert amounts already entered.",
   },
 } satisfies Dictionary;

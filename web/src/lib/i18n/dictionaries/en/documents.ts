@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Files',
     pageDescription:
       'All the files saved for your horses. Search by name, horse, category or what the document says.',
+    uploadTitle: 'Add files',
+    uploadDescription:
+      'Save vet reports, X-rays, lab results, invoices and other documents to a horse. Pelmora AI reads each file, gives it a clear name and remembers what it says.',
+    noOwnedHorses: 'Add a horse first to store files for it.',
+    chooseHorse: 'Choose a horse',
+    horse: 'Horse',
+    chooseFiles: 'Choose files',
+    supportedTypes: 'PDF or photo · PDF up to 15 MB',
+    aiReadLabel: 'Read with Pelmora AI',
+    aiReadRecommended: 'Recommended',
+    aiReadOnDescription:
+      "Pelmora AI gives each file a clear name and category, notes the date and remembers what it says. Your horse's records stay organised and the AI chat stays up to date, so you can ask about these documents anytime.",
+    aiReadOffDescription:
+      "Files are saved with their original name and the AI chat won't know what they contain. You can have them read later from the file menu.",
+    uploadingAndReading: 'Uploading and reading…',
+    outcomeIndexed: 'Read by Pelmora AI and renamed',
+    outcomeSkipped: 'Saved without AI. You can have it read later from the file menu.',
+    outcomeAiUnavailable:
+      'Saved. Pelmora AI is unavailable right now: you can read it later from the file menu.',
+    outcomeDuplicate: 'Already saved for this horse',
+    removeFromList: 'Remove',
+    addMore: 'Add more',
+    viewFiles: 'View files',
+    upload: 'Upload',
+    selectHorseFirst: 'Choose a horse first',
+    addFileFirst: 'Add at least one file first',
+    unsupportedType: '{name}: only PDF and image files are supported',
+    fileTooLarge: '{name} is larger than 15 MB',
+    uploadFailed: 'Upload failed. Please try again.',
   },
 } satisfies Dictionary;

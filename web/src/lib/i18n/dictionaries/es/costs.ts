@@ -26,5 +26,8 @@ export default {
     forecastNote:
       'La previsión cuenta los costes mensuales vigentes, las entradas con fecha futura y las próximas citas que anotaste, al precio de la última.',
     tab: 'Gastos',
+    currency: 'Moneda',
+    currencyHint:
+      'Para los precios y gastos del diario. Cambiarla no convierte los importes ya introducidos.',
   },
 } satisfies Dictionary;

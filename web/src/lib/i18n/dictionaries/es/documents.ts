@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Archivos',
     pageDescription:
       'Todos los archivos guardados de tus caballos. Busca por nombre, caballo, categoría o contenido del documento.',
+    uploadTitle: 'Añadir archivos',
+    uploadDescription:
+      'Guarda informes veterinarios, radiografías, análisis de laboratorio, facturas y otros documentos en un caballo. Pelmora IA lee cada archivo, le da un nombre claro y recuerda lo que dice.',
+    noOwnedHorses: 'Añade primero un caballo para guardar archivos en él.',
+    chooseHorse: 'Elige un caballo',
+    horse: 'Caballo',
+    chooseFiles: 'Elegir archivos',
+    supportedTypes: 'PDF o foto · PDF de hasta 15 MB',
+    aiReadLabel: 'Leer con Pelmora IA',
+    aiReadRecommended: 'Recomendado',
+    aiReadOnDescription:
+      'Pelmora IA da a cada archivo un nombre claro y una categoría, anota la fecha y recuerda lo que dice. El historial de tu caballo se mantiene ordenado y el chat de IA al día, así que puedes preguntar por estos documentos en cualquier momento.',
+    aiReadOffDescription:
+      'Los archivos se guardan con su nombre original y el chat de IA no sabrá lo que contienen. Puedes hacer que se lean más tarde desde el menú del archivo.',
+    uploadingAndReading: 'Subiendo y leyendo…',
+    outcomeIndexed: 'Leído por Pelmora IA y renombrado',
+    outcomeSkipped: 'Guardado sin IA. Puedes hacer que se lea más tarde desde el menú del archivo.',
+    outcomeAiUnavailable:
+      'Guardado. Pelmora IA no está disponible ahora: puedes hacer que se lea más tarde desde el menú del archivo.',
+    outcomeDuplicate: 'Ya guardado para este caballo',
+    removeFromList: 'Quitar',
+    addMore: 'Añadir más',
+    viewFiles: 'Ver archivos',
+    upload: 'Subir',
+    selectHorseFirst: 'Elige primero un caballo',
+    addFileFirst: 'Añade primero al menos un archivo',
+    unsupportedType: '{name}: solo se admiten archivos PDF e imágenes',
+    fileTooLarge: '{name} supera los 15 MB',
+    uploadFailed: 'Error al subir. Inténtalo de nuevo.',
   },
 } satisfies Dictionary;

@@ -26,5 +26,8 @@ export default {
     forecastNote:
       'La prévision compte les coûts mensuels en cours, les entrées datées à l’avance et les prochains rendez-vous notés, au prix du dernier.',
     tab: 'Dépenses',
+    currency: 'Devise',
+    currencyHint:
+      'Pour les prix et les dépenses du carnet. La modifier ne convertit pas les montants déjà saisis.',
   },
 } satisfies Dictionary;

@@ -62,5 +62,34 @@ export default {
     pageTitle: 'Fichiers',
     pageDescription:
       'Tous les fichiers enregistrés pour vos chevaux. Recherchez par nom, cheval, catégorie ou contenu du document.',
+    uploadTitle: 'Ajouter des fichiers',
+    uploadDescription:
+      'Enregistrez comptes rendus vétérinaires, radiographies, analyses de laboratoire, factures et autres documents pour un cheval. Pelmora IA lit chaque fichier, lui donne un nom clair et retient son contenu.',
+    noOwnedHorses: "Ajoutez d'abord un cheval pour y enregistrer des fichiers.",
+    chooseHorse: 'Choisir un cheval',
+    horse: 'Cheval',
+    chooseFiles: 'Choisir des fichiers',
+    supportedTypes: "PDF ou photo · PDF jusqu'à 15 Mo",
+    aiReadLabel: 'Lire avec Pelmora IA',
+    aiReadRecommended: 'Recommandé',
+    aiReadOnDescription:
+      'Pelmora IA donne à chaque fichier un nom clair et une catégorie, note la date et retient son contenu. Le dossier de votre cheval reste organisé et le chat IA reste à jour : vous pouvez poser des questions sur ces documents à tout moment.',
+    aiReadOffDescription:
+      "Les fichiers sont enregistrés sous leur nom d'origine et le chat IA ne connaîtra pas leur contenu. Vous pourrez les faire lire plus tard depuis le menu du fichier.",
+    uploadingAndReading: 'Envoi et lecture…',
+    outcomeIndexed: 'Lu par Pelmora IA et renommé',
+    outcomeSkipped: 'Enregistré sans IA. Vous pourrez le faire lire plus tard depuis le menu du fichier.',
+    outcomeAiUnavailable:
+      'Enregistré. Pelmora IA est indisponible pour le moment : vous pourrez le faire lire plus tard depuis le menu du fichier.',
+    outcomeDuplicate: 'Déjà enregistré pour ce cheval',
+    removeFromList: 'Retirer',
+    addMore: "Ajouter d'autres",
+    viewFiles: 'Voir les fichiers',
+    upload: 'Envoyer',
+    selectHorseFirst: "Choisissez d'abord un cheval",
+    addFileFirst: "Ajoutez d'abord au moins un fichier",
+    unsupportedType: '{name} : seuls les fichiers PDF et images sont acceptés',
+    fileTooLarge: '{name} dépasse 15 Mo',
+    uploadFailed: "L'envoi a échoué. Veuillez réessayer.",
   },
 } satisfies Dictionary;

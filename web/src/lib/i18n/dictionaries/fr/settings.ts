@@ -8,5 +8,9 @@ export default {
     deleteAccountPermissionDenied: "Vous n'êtes pas autorisé à supprimer ce compte",
     accountNotFound: 'Compte introuvable',
     deleteAccountFailed: 'Impossible de supprimer le compte. Veuillez réessayer.',
+    title: 'Paramètres',
+    pageDataSection: 'Données',
+    pageDataClearCache: 'Vider le cache',
+    pageDataClearCacheDesc: 'Supprimer toutes les données en cache tout en gardant votre session',
   },
 } satisfies Dictionary;

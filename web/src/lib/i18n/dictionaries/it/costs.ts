@@ -26,5 +26,7 @@ export default {
     forecastNote:
       'La previsione conta i costi mensili in corso, le voci con data futura e i prossimi appuntamenti annotati, al prezzo dell’ultimo.',
     tab: 'Spese',
+    currency: 'Valuta',
+    currencyHint: 'Per i prezzi e le spese del diario. Cambiarla non converte gli importi già inseriti.',
   },
 } satisfies Dictionary;

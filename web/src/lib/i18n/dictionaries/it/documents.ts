@@ -60,5 +60,34 @@ export default {
     pageTitle: 'File',
     pageDescription:
       'Tutti i file salvati per i tuoi cavalli. Cerca per nome, cavallo, categoria o contenuto del documento.',
+    uploadTitle: 'Aggiungi file',
+    uploadDescription:
+      'Salva referti veterinari, radiografie, esami di laboratorio, fatture e altri documenti per un cavallo. Pelmora IA legge ogni file, gli dà un nome chiaro e ricorda cosa dice.',
+    noOwnedHorses: 'Aggiungi prima un cavallo per salvare dei file.',
+    chooseHorse: 'Scegli un cavallo',
+    horse: 'Cavallo',
+    chooseFiles: 'Scegli file',
+    supportedTypes: 'PDF o foto · PDF fino a 15 MB',
+    aiReadLabel: 'Leggi con Pelmora IA',
+    aiReadRecommended: 'Consigliato',
+    aiReadOnDescription:
+      'Pelmora IA dà a ogni file un nome chiaro e una categoria, ne annota la data e ricorda cosa dice. La documentazione del tuo cavallo resta ordinata e la chat IA aggiornata, così puoi chiedere di questi documenti in qualsiasi momento.',
+    aiReadOffDescription:
+      'I file vengono salvati con il nome originale e la chat IA non saprà cosa contengono. Puoi farli leggere più tardi dal menu del file.',
+    uploadingAndReading: 'Caricamento e lettura…',
+    outcomeIndexed: 'Letto da Pelmora IA e rinominato',
+    outcomeSkipped: 'Salvato senza IA. Puoi farlo leggere più tardi dal menu del file.',
+    outcomeAiUnavailable:
+      'Salvato. Pelmora IA non è disponibile al momento: puoi farlo leggere più tardi dal menu del file.',
+    outcomeDuplicate: 'Già salvato per questo cavallo',
+    removeFromList: 'Rimuovi',
+    addMore: 'Aggiungi altri',
+    viewFiles: 'Vedi i file',
+    upload: 'Carica',
+    selectHorseFirst: 'Scegli prima un cavallo',
+    addFileFirst: 'Aggiungi prima almeno un file',
+    unsupportedType: '{name}: sono supportati solo file PDF e immagini',
+    fileTooLarge: '{name} supera i 15 MB',
+    uploadFailed: 'Caricamento non riuscito. Riprova.',
   },
 } satisfies Dictionary;

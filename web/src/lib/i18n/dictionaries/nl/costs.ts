@@ -26,5 +26,7 @@ export default {
     forecastNote:
       'De prognose telt lopende maandkosten, vooruit gedateerde notities en de volgende afspraken die je noteerde, tegen de prijs van de laatste.',
     tab: 'Uitgaven',
+    currency: 'Valuta',
+    currencyHint: 'Voor prijzen en uitgaven in het dagboek. Wijzigen rekent al ingevoerde bedragen niet om.',
   },
 } satisfies Dictionary;

@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Bestanden',
     pageDescription:
       'Alle bestanden die voor je paarden zijn opgeslagen. Zoek op naam, paard, categorie of wat er in het document staat.',
+    uploadTitle: 'Bestanden toevoegen',
+    uploadDescription:
+      'Bewaar dierenartsverslagen, röntgenfoto’s, labuitslagen, facturen en andere documenten bij een paard. Pelmora AI leest elk bestand, geeft het een duidelijke naam en onthoudt wat erin staat.',
+    noOwnedHorses: 'Voeg eerst een paard toe om er bestanden bij te bewaren.',
+    chooseHorse: 'Kies een paard',
+    horse: 'Paard',
+    chooseFiles: 'Bestanden kiezen',
+    supportedTypes: 'PDF of foto · PDF tot 15 MB',
+    aiReadLabel: 'Lezen met Pelmora AI',
+    aiReadRecommended: 'Aanbevolen',
+    aiReadOnDescription:
+      'Pelmora AI geeft elk bestand een duidelijke naam en categorie, noteert de datum en onthoudt wat erin staat. Het dossier van je paard blijft overzichtelijk en de AI-chat actueel, zodat je altijd naar deze documenten kunt vragen.',
+    aiReadOffDescription:
+      'Bestanden worden met hun oorspronkelijke naam bewaard en de AI-chat weet niet wat erin staat. Je kunt ze later laten lezen via het bestandsmenu.',
+    uploadingAndReading: 'Uploaden en lezen…',
+    outcomeIndexed: 'Gelezen door Pelmora AI en hernoemd',
+    outcomeSkipped: 'Bewaard zonder AI. Je kunt het later laten lezen via het bestandsmenu.',
+    outcomeAiUnavailable:
+      'Bewaard. Pelmora AI is nu niet beschikbaar: je kunt het later laten lezen via het bestandsmenu.',
+    outcomeDuplicate: 'Al bewaard voor dit paard',
+    removeFromList: 'Verwijderen',
+    addMore: 'Meer toevoegen',
+    viewFiles: 'Bestanden bekijken',
+    upload: 'Uploaden',
+    selectHorseFirst: 'Kies eerst een paard',
+    addFileFirst: 'Voeg eerst minstens één bestand toe',
+    unsupportedType: '{name}: alleen PDF- en afbeeldingsbestanden worden ondersteund',
+    fileTooLarge: '{name} is groter dan 15 MB',
+    uploadFailed: 'Uploaden mislukt. Probeer het opnieuw.',
   },
 } satisfies Dictionary;

@@ -8,5 +8,9 @@ export default {
     deleteAccountPermissionDenied: 'Je hebt geen toestemming om dit account te verwijderen',
     accountNotFound: 'Account niet gevonden',
     deleteAccountFailed: 'Account kon niet worden verwijderd. Probeer het opnieuw.',
+    title: 'Instellingen',
+    pageDataSection: 'Gegevens',
+    pageDataClearCache: 'Cache wissen',
+    pageDataClearCacheDesc: 'Alle gegevens in de cache verwijderen en ingelogd blijven',
   },
 } satisfies Dictionary;

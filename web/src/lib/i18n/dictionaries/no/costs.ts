@@ -26,5 +26,8 @@ export default {
     forecastNote:
       'Prognosen teller løpende månedlige kostnader, notater datert fram i tid og de neste avtalene du noterte, til prisen for den siste.',
     tab: 'Utgifter',
+    currency: 'Valuta',
+    currencyHint:
+      'For priser og utgifter i dagboken. En endring regner ikke om beløp som allerede er lagt inn.',
   },
 } satisfies Dictionary;

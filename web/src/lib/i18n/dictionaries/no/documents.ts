@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Filer',
     pageDescription:
       'Alle filene som er lagret for hestene dine. Søk etter navn, hest, kategori eller hva dokumentet sier.',
+    uploadTitle: 'Legg til filer',
+    uploadDescription:
+      'Lagre veterinærrapporter, røntgenbilder, laboratoriesvar, fakturaer og andre dokumenter på en hest. Pelmora AI leser hver fil, gir den et tydelig navn og husker hva den sier.',
+    noOwnedHorses: 'Legg først til en hest for å lagre filer på den.',
+    chooseHorse: 'Velg en hest',
+    horse: 'Hest',
+    chooseFiles: 'Velg filer',
+    supportedTypes: 'PDF eller bilde · PDF opptil 15 MB',
+    aiReadLabel: 'Les med Pelmora AI',
+    aiReadRecommended: 'Anbefalt',
+    aiReadOnDescription:
+      'Pelmora AI gir hver fil et tydelig navn og en kategori, noterer datoen og husker hva den sier. Hestens journal holdes ryddig og AI-chatten oppdatert, så du kan spørre om disse dokumentene når som helst.',
+    aiReadOffDescription:
+      'Filene lagres med sitt opprinnelige navn, og AI-chatten vet ikke hva de inneholder. Du kan få dem lest senere fra filmenyen.',
+    uploadingAndReading: 'Laster opp og leser…',
+    outcomeIndexed: 'Lest av Pelmora AI og gitt nytt navn',
+    outcomeSkipped: 'Lagret uten AI. Du kan få den lest senere fra filmenyen.',
+    outcomeAiUnavailable:
+      'Lagret. Pelmora AI er ikke tilgjengelig akkurat nå: du kan få den lest senere fra filmenyen.',
+    outcomeDuplicate: 'Allerede lagret for denne hesten',
+    removeFromList: 'Fjern',
+    addMore: 'Legg til flere',
+    viewFiles: 'Vis filer',
+    upload: 'Last opp',
+    selectHorseFirst: 'Velg en hest først',
+    addFileFirst: 'Legg til minst én fil først',
+    unsupportedType: '{name}: bare PDF- og bildefiler støttes',
+    fileTooLarge: '{name} er større enn 15 MB',
+    uploadFailed: 'Opplastingen mislyktes. Prøv igjen.',
   },
 } satisfies Dictionary;

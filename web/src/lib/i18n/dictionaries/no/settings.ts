@@ -8,5 +8,9 @@ export default {
     deleteAccountPermissionDenied: 'Du har ikke tillatelse til å slette denne kontoen',
     accountNotFound: 'Fant ikke kontoen',
     deleteAccountFailed: 'Kunne ikke slette kontoen. Prøv igjen.',
+    title: 'Innstillinger',
+    pageDataSection: 'Data',
+    pageDataClearCache: 'Tøm hurtigbuffer',
+    pageDataClearCacheDesc: 'Fjern alle bufrede data og forbli pålogget',
   },
 } satisfies Dictionary;

@@ -26,5 +26,7 @@ export default {
     forecastNote:
       'Prognoza liczy bieżące koszty miesięczne, wpisy z przyszłą datą i zanotowane kolejne wizyty, po cenie ostatniej.',
     tab: 'Wydatki',
+    currency: 'Waluta',
+    currencyHint: 'Dla cen i wydatków w dzienniku. Zmiana nie przelicza już wprowadzonych kwot.',
   },
 } satisfies Dictionary;

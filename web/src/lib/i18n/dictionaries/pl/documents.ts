@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Pliki',
     pageDescription:
       'Wszystkie pliki zapisane dla Twoich koni. Szukaj po nazwie, koniu, kategorii lub treści dokumentu.',
+    uploadTitle: 'Dodaj pliki',
+    uploadDescription:
+      'Zapisuj raporty weterynaryjne, zdjęcia RTG, wyniki badań, faktury i inne dokumenty dla konia. Pelmora AI czyta każdy plik, nadaje mu czytelną nazwę i zapamiętuje jego treść.',
+    noOwnedHorses: 'Najpierw dodaj konia, aby zapisywać dla niego pliki.',
+    chooseHorse: 'Wybierz konia',
+    horse: 'Koń',
+    chooseFiles: 'Wybierz pliki',
+    supportedTypes: 'PDF lub zdjęcie · PDF do 15 MB',
+    aiReadLabel: 'Czytaj z Pelmora AI',
+    aiReadRecommended: 'Zalecane',
+    aiReadOnDescription:
+      'Pelmora AI nadaje każdemu plikowi czytelną nazwę i kategorię, zapisuje datę i zapamiętuje treść. Dokumentacja Twojego konia pozostaje uporządkowana, a czat AI aktualny, więc w każdej chwili możesz zapytać o te dokumenty.',
+    aiReadOffDescription:
+      'Pliki są zapisywane pod oryginalną nazwą, a czat AI nie będzie znał ich treści. Możesz zlecić ich odczytanie później z menu pliku.',
+    uploadingAndReading: 'Przesyłanie i odczytywanie…',
+    outcomeIndexed: 'Odczytano przez Pelmora AI i zmieniono nazwę',
+    outcomeSkipped: 'Zapisano bez AI. Możesz zlecić odczytanie później z menu pliku.',
+    outcomeAiUnavailable:
+      'Zapisano. Pelmora AI jest teraz niedostępna: możesz zlecić odczytanie później z menu pliku.',
+    outcomeDuplicate: 'Już zapisano dla tego konia',
+    removeFromList: 'Usuń',
+    addMore: 'Dodaj więcej',
+    viewFiles: 'Zobacz pliki',
+    upload: 'Prześlij',
+    selectHorseFirst: 'Najpierw wybierz konia',
+    addFileFirst: 'Najpierw dodaj co najmniej jeden plik',
+    unsupportedType: '{name}: obsługiwane są tylko pliki PDF i obrazy',
+    fileTooLarge: '{name} ma więcej niż 15 MB',
+    uploadFailed: 'Przesyłanie nie powiodło się. Spróbuj ponownie.',
   },
 } satisfies Dictionary;

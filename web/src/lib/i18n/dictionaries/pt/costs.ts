@@ -26,5 +26,7 @@ export default {
     forecastNote:
       'A previsão conta os custos mensais em curso, as entradas com data futura e as próximas consultas anotadas, ao preço da última.',
     tab: 'Despesas',
+    currency: 'Moeda',
+    currencyHint: 'Para preços e despesas do diário. Alterá-la não converte os valores já introduzidos.',
   },
 } satisfies Dictionary;

@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Ficheiros',
     pageDescription:
       'Todos os ficheiros guardados dos seus cavalos. Pesquise por nome, cavalo, categoria ou conteúdo do documento.',
+    uploadTitle: 'Adicionar ficheiros',
+    uploadDescription:
+      'Guarde relatórios veterinários, radiografias, análises laboratoriais, faturas e outros documentos num cavalo. A Pelmora IA lê cada ficheiro, dá-lhe um nome claro e lembra-se do que diz.',
+    noOwnedHorses: 'Adicione primeiro um cavalo para guardar ficheiros.',
+    chooseHorse: 'Escolha um cavalo',
+    horse: 'Cavalo',
+    chooseFiles: 'Escolher ficheiros',
+    supportedTypes: 'PDF ou foto · PDF até 15 MB',
+    aiReadLabel: 'Ler com a Pelmora IA',
+    aiReadRecommended: 'Recomendado',
+    aiReadOnDescription:
+      'A Pelmora IA dá a cada ficheiro um nome claro e uma categoria, anota a data e lembra-se do que diz. O registo do seu cavalo fica organizado e o chat de IA atualizado, para que possa perguntar por estes documentos a qualquer momento.',
+    aiReadOffDescription:
+      'Os ficheiros são guardados com o nome original e o chat de IA não saberá o que contêm. Pode mandá-los ler mais tarde a partir do menu do ficheiro.',
+    uploadingAndReading: 'A enviar e a ler…',
+    outcomeIndexed: 'Lido pela Pelmora IA e renomeado',
+    outcomeSkipped: 'Guardado sem IA. Pode mandá-lo ler mais tarde a partir do menu do ficheiro.',
+    outcomeAiUnavailable:
+      'Guardado. A Pelmora IA não está disponível de momento: pode mandá-lo ler mais tarde a partir do menu do ficheiro.',
+    outcomeDuplicate: 'Já guardado para este cavalo',
+    removeFromList: 'Remover',
+    addMore: 'Adicionar mais',
+    viewFiles: 'Ver ficheiros',
+    upload: 'Enviar',
+    selectHorseFirst: 'Escolha primeiro um cavalo',
+    addFileFirst: 'Adicione primeiro pelo menos um ficheiro',
+    unsupportedType: '{name}: só são suportados ficheiros PDF e imagens',
+    fileTooLarge: '{name} tem mais de 15 MB',
+    uploadFailed: 'O envio falhou. Tente novamente.',
   },
 } satisfies Dictionary;

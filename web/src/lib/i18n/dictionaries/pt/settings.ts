@@ -8,5 +8,9 @@ export default {
     deleteAccountPermissionDenied: 'Você não tem permissão para excluir esta conta',
     accountNotFound: 'Conta não encontrada',
     deleteAccountFailed: 'Não foi possível excluir a conta. Tente novamente.',
+    title: 'Definições',
+    pageDataSection: 'Dados',
+    pageDataClearCache: 'Limpar cache',
+    pageDataClearCacheDesc: 'Remover todos os dados em cache mantendo a sua sessão',
   },
 } satisfies Dictionary;

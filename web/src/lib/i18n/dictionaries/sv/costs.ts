@@ -26,5 +26,8 @@ export default {
     forecastNote:
       'Prognosen räknar löpande månadskostnader, anteckningar daterade framåt och de nästa besök du antecknat, till priset för det senaste.',
     tab: 'Utgifter',
+    currency: 'Valuta',
+    currencyHint:
+      'För priser och utgifter i dagboken. En ändring räknar inte om belopp som redan har angetts.',
   },
 } satisfies Dictionary;

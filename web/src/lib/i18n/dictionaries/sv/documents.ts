@@ -60,5 +60,34 @@ export default {
     pageTitle: 'Filer',
     pageDescription:
       'Alla filer som sparats för dina hästar. Sök på namn, häst, kategori eller vad dokumentet säger.',
+    uploadTitle: 'Lägg till filer',
+    uploadDescription:
+      'Spara veterinärrapporter, röntgenbilder, labbsvar, fakturor och andra dokument till en häst. Pelmora AI läser varje fil, ger den ett tydligt namn och kommer ihåg vad den säger.',
+    noOwnedHorses: 'Lägg först till en häst för att spara filer till den.',
+    chooseHorse: 'Välj en häst',
+    horse: 'Häst',
+    chooseFiles: 'Välj filer',
+    supportedTypes: 'PDF eller foto · PDF upp till 15 MB',
+    aiReadLabel: 'Läs med Pelmora AI',
+    aiReadRecommended: 'Rekommenderas',
+    aiReadOnDescription:
+      'Pelmora AI ger varje fil ett tydligt namn och en kategori, noterar datumet och kommer ihåg vad den säger. Din hästs journal hålls ordnad och AI-chatten uppdaterad, så att du när som helst kan fråga om dokumenten.',
+    aiReadOffDescription:
+      'Filerna sparas med sina ursprungliga namn och AI-chatten vet inte vad de innehåller. Du kan låta läsa dem senare från filmenyn.',
+    uploadingAndReading: 'Laddar upp och läser…',
+    outcomeIndexed: 'Läst av Pelmora AI och omdöpt',
+    outcomeSkipped: 'Sparad utan AI. Du kan låta läsa den senare från filmenyn.',
+    outcomeAiUnavailable:
+      'Sparad. Pelmora AI är inte tillgänglig just nu: du kan låta läsa den senare från filmenyn.',
+    outcomeDuplicate: 'Redan sparad för den här hästen',
+    removeFromList: 'Ta bort',
+    addMore: 'Lägg till fler',
+    viewFiles: 'Visa filer',
+    upload: 'Ladda upp',
+    selectHorseFirst: 'Välj en häst först',
+    addFileFirst: 'Lägg först till minst en fil',
+    unsupportedType: '{name}: endast PDF- och bildfiler stöds',
+    fileTooLarge: '{name} är större än 15 MB',
+    uploadFailed: 'Uppladdningen misslyckades. Försök igen.',
   },
 } satisfies Dictionary;

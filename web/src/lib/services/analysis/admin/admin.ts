@@ -78,6 +78,33 @@ export async function searchHorses(
   return answer.items ?? [];
 }
 
+/** A horse of any user, as an administrator's horse picker lists it. */
+export interface OwnedHorse {
+  horseId: string;
+  name: string;
+  ownerId?: string;
+  ownerLabel: string;
+  [field: string]: unknown;
+}
+
+// The owner's full name, else the user name, then the e-mail address: enough to tell apart two
+// horses of the same name.
+function ownerLabelOf(owner: AdminOwner | null | undefined): string {
+  if (!owner) return '';
+  const name = [owner.firstName, owner.lastName].filter(Boolean).join(' ').trim() || owner.username || '';
+  return `${name} · ${owner.email}`;
+}
+
+/** Administrators' search over every user's horses, by name. */
+export async function searchAllHorses(search: string): Promise<OwnedHorse[]> {
+  return (await searchHorses({ search })).map((item) => ({
+    horseId: item.horseId,
+    name: item.name,
+    ...(item.owner?.userId ? { ownerId: item.owner.userId } : {}),
+    ownerLabel: ownerLabelOf(item.owner),
+  }));
+}
+
 /**
  * Moves the analyses and drops every cached answer that still shows them where they were: the list,
  * both horses' lists, the moved records and the calendars.

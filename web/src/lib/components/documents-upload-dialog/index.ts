@@ -1,0 +1,1 @@
+export { default as DocumentsUploadDialog } from './documents-upload-dialog.svelte';

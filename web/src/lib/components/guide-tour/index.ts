@@ -1,0 +1,1 @@
+export { default as GuideTourDialog } from './guide-tour-dialog.svelte';
