@@ -59,4 +59,26 @@ describe('native spine', () => {
     await restarted.waitUntil(async () => !existsSync(file), { timeout: 20000, timeoutMsg: 'the record was not taken' });
     assert.deepEqual(await invoke(restarted, 'take_pending_native_crash'), { ok: true, value: null });
   });
+
+  // Replies made on worker threads, many still on their way when their page goes: each page load
+  // drops hundreds of calls in flight, and the application answers the next page's calls.
+  test('calls still running when their page reloads leave the application answering', async () => {
+    const page = app.current();
+    for (let round = 0; round < 8; round++) {
+      await page.execute((delayMs: number) => {
+        const ipc = (window as any).__PELMORA_IPC__;
+        for (let call = 0; call < 300; call++) {
+          ipc.invoke('offline_db_transaction', { dbPath: 'sqlite:offline.db', statements: [{ query: 'SELECT 1' }] }).catch(() => {});
+        }
+        (window as any).__e2eOldPage = true;
+        setTimeout(() => location.reload(), delayMs);
+      }, round % 4);
+      const loaded = () => !(window as any).__e2eOldPage && typeof (window as any).__PELMORA_IPC__ === 'object';
+      await page.waitUntil(async () => page.execute(loaded).catch(() => false), {
+        timeout: 30000,
+        timeoutMsg: 'the page did not load again',
+      });
+    }
+    assert.deepEqual(await invoke(page, 'take_pending_native_crash'), { ok: true, value: null });
+  });
 });

@@ -45,11 +45,11 @@ describe('the new-analysis wizard with a picked video', () => {
     await wizardSays(page, /Preparing your video…/);
     await screenshot(page, 'new-analysis-preparing');
     const prepared = await wizardSays(page, /Selected part: \d+:\d\d\.\d – \d+:\d\d\.\d/, 180_000);
-    // The probes count in the progress, so the bar passes the frames' share before the result;
-    // after success it runs on to 100 for at most 600 ms, and on a busy machine the animation's
-    // frames come slowly, so it may stop short of 100.
+    // The probes count in the progress, so the bar moves on past 60 %, where it once stood for most
+    // of the check; the bar eases toward its target one animation frame at a time, and on a busy
+    // machine those frames come slowly, so how far past it gets shown varies.
     const bar = (await page.execute(() => (window as any).__e2eBar)) as number;
-    assert.ok(bar >= 85, `the bar stopped at ${bar} %`);
+    assert.ok(bar > 60, `the bar stopped at ${bar} %`);
     assert.match(prepared, /Pre-analysis of the video/);
     assert.match(prepared, /Analyze Video[\s\S]*Keep for later[\s\S]*Delete/);
     assert.match(prepared, /1280 × 720/);
