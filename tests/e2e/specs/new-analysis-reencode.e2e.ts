@@ -6,6 +6,7 @@ import { describe, test } from 'node:test';
 
 import { paths } from '../harness/app.ts';
 import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
+import { until } from '../harness/backend.ts';
 import { splashGone } from '../harness/screen.ts';
 import {
   CLIP_PASSES,
@@ -56,8 +57,12 @@ describe('the new-analysis wizard with a video the web view cannot play', () => 
       // The small clip is below the resolution the analysis needs. Choosing another video drops
       // the copy, and the source itself then plays without one.
       await chooseFileInOpenDialog(CLIP_PASSES, () => press(page, 'Choose another video', EDITOR));
+      // The first clip's "Selected part" may still be on screen for a moment: the copy's removal
+      // is waited for, then the new clip's own preparation.
+      await until('the compatible copy to go', async () =>
+        readdirSync(paths.appData).some((name) => name.startsWith('video_compat_')) ? undefined : true,
+      );
       await wizardSays(page, /Selected part:/, 180_000);
-      assert.deepEqual(readdirSync(paths.appData).filter((name) => name.startsWith('video_compat_')), []);
     } finally {
       rmSync(avi, { force: true });
     }

@@ -134,6 +134,10 @@ describe('settings, info, tour and add-files dialog', () => {
     const horses = (await backend('/api/horses', { token })) as { horseId: string; name: string }[];
     const horse = horses[0]!;
     await openPage(app.current(), `/app/horses/${horse.horseId}`);
+    await splashGone(app.current());
+    await until('the top bar', async () =>
+      (await app.current().execute(() => document.querySelector('button[aria-label="Add files"]') !== null)) ? true : undefined,
+    );
     await clickOn(app.current(), 'button[aria-label="Add files"]');
     await waitForText(app.current(), '[data-testid="documents-upload-dialog"]', 'Add files');
     await waitForText(app.current(), '[data-testid="documents-upload-dialog"]', horse.name);
