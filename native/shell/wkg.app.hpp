@@ -40,6 +40,14 @@ void invoke_on_main(std::function<void()> work);
 // Runs `work` at once on the main thread, else queues it there.
 void run_on_main_thread(std::function<void()> work);
 
+// Shares an object of the main thread (toolkit and script-engine objects, which must be released
+// there) with work on other threads: whichever thread drops the last share, the object is
+// destroyed on the main thread.
+template <class T> std::shared_ptr<T> share_from_main(std::unique_ptr<T> object)
+{
+    return std::shared_ptr<T>(object.release(), [](T* done) { run_on_main_thread([done] { delete done; }); });
+}
+
 struct ShellWindow {
     std::string label;
     g_object_ptr<GtkWindow> window;

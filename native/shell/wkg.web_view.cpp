@@ -150,17 +150,15 @@ Result<void> GtkApp::create_window(const WindowConfig& config)
 
 void GtkApp::on_script_message(WebKitWebView* view, JSCValue* value, WebKitScriptMessageReply* raw_reply)
 {
-    // The reply and the script context its answer is made in belong to the web view: they are used
-    // and released on the main thread only. The responder may be dropped on a worker thread after
-    // the answer already ran, so the last reference is handed back to the main thread; releasing a
-    // script context anywhere else breaks the script engine's heap.
+    // The reply and the script context its answer is made in belong to the web view. The responder
+    // may be dropped on a worker thread after the answer already ran, and releasing a script
+    // context anywhere but the main thread breaks the script engine's heap.
     struct PendingReply {
         reply_ptr reply;
         g_object_ptr<JSCContext> context;
     };
-    auto* held = new PendingReply { reply_ptr(webkit_script_message_reply_ref(raw_reply)),
-        g_object_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value)))) };
-    auto pending = std::shared_ptr<PendingReply>(held, [](PendingReply* done) { run_on_main_thread([done] { delete done; }); });
+    auto pending = share_from_main(std::make_unique<PendingReply>(PendingReply { reply_ptr(webkit_script_message_reply_ref(raw_reply)),
+        g_object_ptr<JSCContext>(static_cast<JSCContext*>(g_object_ref(jsc_value_get_context(value)))) }));
     // May run on any thread, and after the call's page is gone: it reaches nothing of the app.
     auto answer = [pending](const Result<std::string>& result) {
         run_on_main_thread([pending, text = bridge_reply(result)] {
