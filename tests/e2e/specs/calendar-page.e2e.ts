@@ -81,11 +81,7 @@ describe('calendar page', () => {
     await until('the reason', async () => ((await text(app.current(), '[data-testid="add-reminder-dialog"]'))?.includes('Choose a category first') ? true : undefined));
     await clickOn(app.current(), '[data-testid="reminder-category"]');
     await waitFor(app.current(), 'the categories', '[role="option"]');
-    const vaccinations = await app.current().execute(() =>
-      [...document.querySelectorAll('[role="option"]')].findIndex((o) => o.textContent?.trim() === 'Vaccinations'),
-    );
-    assert.ok((vaccinations as number) >= 0);
-    await clickOn(app.current(), `[role="option"]:nth-of-type(${(vaccinations as number) + 1})`);
+    await clickOn(app.current(), '[role="option"][data-value="vaccinations"]');
     await until('the chosen category', async () => ((await text(app.current(), '[data-testid="reminder-category"]')) === 'Vaccinations' ? true : undefined));
     await screenshot(app.current(), 'calendar-reminder-dialog');
     const seen = (await receivedRequests('/api/horse-document-dates/*/resolve')).length;
@@ -99,6 +95,20 @@ describe('calendar page', () => {
     )) as string[];
     assert.ok(values.includes('Next influenza vaccination (Influenza booster certificate)'), values.join(' | '));
     await screenshot(app.current(), 'calendar-filled-form');
+    // The vaccine is the one field the found date cannot fill.
+    await clickOn(app.current(), '#diary-field1');
+    await until('the vaccines', async () =>
+      (await app.current().execute(() => {
+        const option = [...document.querySelectorAll('[role="listbox"] [role="option"]')].find((o) => o.textContent?.trim() === 'Influenza');
+        option?.setAttribute('data-e2e-pick', '');
+        return !!option;
+      }))
+        ? true
+        : undefined,
+    );
+    await clickOn(app.current(), '[data-e2e-pick]');
+    await until('the chosen vaccine', async () => ((await text(app.current(), '#diary-field1')) === 'Influenza' ? true : undefined));
+    await until('the vaccines to close', async () => ((await text(app.current(), '[role="listbox"]')) === null ? true : undefined));
     await clickOn(app.current(), '[data-testid="diary-entry-dialog"] button[type="submit"]');
 
     const resolved = await until('the found date to be settled', async () => {
