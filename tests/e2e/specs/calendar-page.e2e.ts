@@ -52,6 +52,17 @@ describe('calendar page', () => {
     assert.equal(await text(app.current(), '[data-testid="calendar-empty"]'), null);
     await splashGone(app.current());
     await screenshot(app.current(), 'calendar-month');
+
+    // A marked day opens its sheet with that day's events.
+    const day = (await app.current().execute(() => document.querySelector('[data-marks*="reminders"]')?.closest('[data-day]')?.getAttribute('data-day') ?? null)) as string | null;
+    assert.ok(day, 'a day with a reminder is shown');
+    await clickOn(app.current(), `[data-day="${day}"]`);
+    await waitFor(app.current(), "the day's events", `[data-testid="calendar-day-details"][data-date="${day}"]`);
+    await until('its reminders', async () =>
+      (await app.current().execute(() => document.querySelectorAll('[data-testid="calendar-day-reminders"] [data-slot="badge"]').length)) > 0 ? true : undefined,
+    );
+    await screenshot(app.current(), 'calendar-day-events');
+    pressKey('Escape');
   });
 
   test('a date link out of range opens 31 December 2024 and its day sheet', async () => {
