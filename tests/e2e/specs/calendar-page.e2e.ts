@@ -73,6 +73,7 @@ describe('calendar page', () => {
     assert.match(sheet ?? '', /Day Details/);
     assert.match(sheet ?? '', /Tuesday, December 31, 2024/);
     assert.match(sheet ?? '', /No events on this day/);
+    await splashGone(app.current());
     await screenshot(app.current(), 'calendar-day-out-of-range');
   });
 
@@ -82,6 +83,7 @@ describe('calendar page', () => {
     const block = await text(app.current(), '[data-testid="found-date"]');
     assert.match(block ?? '', /Next influenza vaccination/);
     assert.match(block ?? '', /Planned/);
+    await splashGone(app.current());
     await screenshot(app.current(), 'calendar-day-found-date');
 
     await clickOn(app.current(), '[data-testid="found-date-add"]');
