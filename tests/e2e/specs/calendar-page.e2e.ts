@@ -108,6 +108,16 @@ describe('calendar page', () => {
     )) as string[];
     assert.ok(values.includes('Next influenza vaccination (Influenza booster certificate)'), values.join(' | '));
     await screenshot(app.current(), 'calendar-filled-form');
+    // The date picker stands on the kit's calendar: the found day is its selected day.
+    await clickOn(app.current(), '#diary-field2');
+    await waitFor(app.current(), "the picker's calendar", '[data-slot="popover-content"] [data-slot="calendar"]');
+    assert.equal(
+      await app.current().execute(() => document.querySelector('[data-slot="popover-content"] [data-selected]')?.textContent?.trim() ?? null),
+      String(Number(found.date.slice(8, 10))),
+    );
+    await screenshot(app.current(), 'calendar-date-picker');
+    pressKey('Escape');
+    await until('the picker to close', async () => ((await text(app.current(), '[data-slot="popover-content"]')) === null ? true : undefined));
     // The vaccine is the one field the found date cannot fill.
     await clickOn(app.current(), '#diary-field1');
     await until('the vaccines', async () =>
