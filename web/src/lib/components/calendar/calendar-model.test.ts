@@ -1,6 +1,7 @@
 import { CalendarDate } from '@internationalized/date';
 import { afterEach, describe, expect, it } from 'vitest';
 import type { DiaryCalendarEvent } from '$lib/services/diary';
+import { diaryEntryFromFileDateLink } from '$lib/services/documents';
 import type { Horse } from '$lib/services/horses';
 import {
   ALL_HORSES,
@@ -181,24 +182,17 @@ describe('who may add and where "Go to Diary" leads', () => {
     expect(reminderLink('h 1', 'shoeing', day, null)).toBe(link);
   });
 
-  it('from a found date, fills the form from the date and the file', () => {
-    const link = reminderLink('ignored', 'vaccinations', '2024-03-10', {
+  it('from a found date, leads to the form filled from it, whatever day is selected', () => {
+    const reference = {
       horseId: 'aurora',
       dateId: 'found-1',
       date: '2025-06-01',
       due: true,
       title: 'Next vaccination',
       fileName: 'certificate.pdf',
-    });
-    const url = new URL(link, 'http://localhost');
-    expect(url.pathname).toBe('/app/horses/aurora');
-    expect(Object.fromEntries(url.searchParams)).toEqual({
-      category: 'vaccinations',
-      action: 'add',
-      date: '2025-06-01',
-      note: 'Next vaccination (certificate.pdf)',
-      fromFileDate: 'found-1',
-      reminderDate: '2025-06-01',
-    });
+    };
+    expect(reminderLink('ignored', 'vaccinations', '2024-03-10', reference)).toBe(
+      diaryEntryFromFileDateLink('vaccinations', reference),
+    );
   });
 });
