@@ -63,6 +63,28 @@ describe('calendar page', () => {
     );
     await screenshot(app.current(), 'calendar-day-events');
     pressKey('Escape');
+    await until('the sheet to close', async () => ((await text(app.current(), '[data-testid="calendar-day-details"]')) === null ? true : undefined));
+
+    // With one horse chosen, the diary is asked for that horse alone.
+    const marked = () => app.current().execute(() => document.querySelectorAll('[data-marks*="reminders"]').length) as Promise<number>;
+    const before = await marked();
+    await clickOn(app.current(), '[data-testid="calendar-horse-filter"]');
+    await waitFor(app.current(), 'the horses', '[role="option"]');
+    const horses = (await app.current().execute(() => [...document.querySelectorAll('[role="option"]')].map((o) => o.textContent?.trim() ?? ''))) as string[];
+    assert.equal(horses[0], 'All Horses');
+    assert.ok(horses.includes('Cometa'), `shared horses are offered too: ${horses.join(', ')}`);
+    const seen = (await receivedRequests('/api/user/diary-calendar')).length;
+    await app.current().execute(() =>
+      [...document.querySelectorAll('[role="option"]')].find((o) => o.textContent?.trim() === 'Brisko')?.setAttribute('data-e2e-pick', ''),
+    );
+    await clickOn(app.current(), '[data-e2e-pick]');
+    const asked = await until('the diary of Brisko', async () =>
+      (await receivedRequests('/api/user/diary-calendar')).slice(seen).find((call) => call.query.horseId),
+    );
+    assert.equal(await text(app.current(), '[data-testid="calendar-horse-filter"]'), 'Brisko');
+    await until('fewer reminders', async () => ((await marked()) < before ? true : undefined));
+    assert.ok(asked.query.dateFrom && asked.query.dateTo, JSON.stringify(asked.query));
+    await screenshot(app.current(), 'calendar-filtered');
   });
 
   test('a date link out of range opens 31 December 2024 and its day sheet', async () => {
