@@ -4,6 +4,7 @@ import {
   CelebrationGate,
   celebrationPlayTime,
   celebrationTheme,
+  filePrefillFromLink,
   horseAge,
   isHorseOfTheWeekNow,
   tabFromLink,
@@ -135,5 +136,21 @@ describe('age', () => {
     expect(horseAge(horse({ age: 0 }))).toBe(0);
     expect(horseAge(horse({ age: 7 }))).toBe(7);
     expect(horseAge(horse())).toBeNull();
+  });
+});
+
+describe('a link from a date found in a file', () => {
+  it.each([
+    ['category=shoeing&action=add&date=2025-05-01', null],
+    [
+      'category=vaccinations&action=add&date=2025-06-01&note=Next+dose+(c.pdf)&fromFileDate=f1&reminderDate=2025-06-01',
+      { dateId: 'f1', date: '2025-06-01', reminderDate: '2025-06-01', note: 'Next dose (c.pdf)' },
+    ],
+    [
+      'fromFileDate=f2&date=2025-06-01',
+      { dateId: 'f2', date: '2025-06-01', reminderDate: undefined, note: undefined },
+    ],
+  ])('%s fills the form with %j', (search, prefill) => {
+    expect(filePrefillFromLink(new URLSearchParams(search))).toEqual(prefill);
   });
 });

@@ -1,6 +1,7 @@
 // The horse page without its markup: which tabs a user's access opens, which tab a link asks for,
 // the horse of the week and birthday celebrations, and the horse's age.
 
+import type { FilePrefill } from '$lib/components/horse-diary/diary-form';
 import { ageInYears, isBirthdayToday, parseDateParts } from '$lib/services/diary/birthdays';
 import { canViewSection, type Horse, type HorseAccess, type ShareSection } from '$lib/services/horses';
 
@@ -22,6 +23,21 @@ export const visibleTabs = (access: HorseAccess): HorseTab[] =>
   HORSE_TABS.filter((tab) => isTabAllowed(tab, access));
 
 /** The tab that a page link's `tab` value opens; links name the files tab "documents". */
+/**
+ * The found date that a link turns into a diary entry ("fromFileDate" with its day, reminder day
+ * and note), or null when the link does not come from a file.
+ */
+export function filePrefillFromLink(params: URLSearchParams): FilePrefill | null {
+  const dateId = params.get('fromFileDate');
+  if (!dateId) return null;
+  return {
+    dateId,
+    date: params.get('date') ?? '',
+    reminderDate: params.get('reminderDate') ?? undefined,
+    note: params.get('note') ?? undefined,
+  };
+}
+
 export function tabFromLink(value: string | null): HorseTab | null {
   switch (value) {
     case 'documents':

@@ -1,6 +1,7 @@
 // Small pure helpers of the documents: size texts, the PDF test, and the in-app link that turns a
 // date found in a document into a diary entry.
 
+import type { ResolvedPathname } from '$app/types';
 import { query, routes } from '$lib/routes';
 
 const MIB = 1_048_576;
@@ -27,7 +28,7 @@ export interface FileDateReference {
   fileName: string;
 }
 
-export function diaryEntryFromFileDateLink(category: string, reference: FileDateReference): string {
+export function diaryEntryFromFileDateLink(category: string, reference: FileDateReference): ResolvedPathname {
   const search = query({
     category,
     action: 'add',
