@@ -5,7 +5,7 @@ import { after, describe, test } from 'node:test';
 
 import { type App, paths, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, failNext, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
-import { fillIn } from '../harness/input.ts';
+import { clickOn, fillIn } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
 
 // The horse page's diary and expenses tabs in the real window against the stand-in's seed, with the
@@ -111,7 +111,7 @@ describe('horse diary and expenses tabs', () => {
   test('a drug course saved in Rome keeps its dates after a reload, and its typed price shows as an amount', async () => {
     await openAurora(app.current(), '?tab=diary&category=drugs&action=add&date=2025-05-01');
     await addDrug(app.current(), 'Flunixin course', '1 250,50');
-    const shows = /Flunixin course.*5\/1\/25 - 5\/8\/25.*\D1,250\.50\b/;
+    const shows = /Flunixin course.*5\/1\/25 - 5\/8\/25.*Price: \D*1,250\.50(?!\d)/;
     assert.match(await waitForEntry(app.current(), 'Flunixin course'), shows);
 
     const [stored] = await storedEntries('drugs', 'Flunixin course');
@@ -128,7 +128,9 @@ describe('horse diary and expenses tabs', () => {
       const now = new Date(new Date().toLocaleString('en-US', { timeZone: ZONE }));
       return new Date(now.getFullYear(), now.getMonth() + offset, 1).toLocaleDateString('en-US', { month: 'long', year: 'numeric' });
     };
-    await openAurora(app.current(), '?tab=expenses');
+    // No link opens the expenses tab: it is chosen as a person chooses it.
+    await openAurora(app.current(), '?tab=diary');
+    await clickOn(app.current(), '[data-tab="expenses"]');
     await waitFor(app.current(), 'the month card', '[data-testid="expenses-month"]');
     assert.match((await text(app.current(), '[data-testid="expenses-month"]')) ?? '', new RegExp(`^Spent in ${month(0)}\\b`));
     const bars = await read(app.current(), () => [...document.querySelectorAll('[data-testid="expenses-trend"] [aria-pressed]')].map((b) => b.getAttribute('aria-label') ?? ''));
