@@ -85,7 +85,8 @@ describe('assistant', () => {
 
   it('gives a horse\'s AI memory to its owner only', async () => {
     const memory = await call(`${s.api}/horses/${aurora}/ai-memory`, { token: demo });
-    assert.match(memory.body.diarySummary, /^Aurora has 25 diary entries/);
+    // Written in words as the assistant writes: no category key of the diary shows through.
+    assert.match(memory.body.diarySummary, /^Aurora has 25 diary entries, mostly 9 farrier visits, 4 dewormings and 3 vaccinations\. The latest is a farrier visit on \d{1,2} \w+ \d{4}\.$/);
     assert.equal((await call(`${s.api}/horses/${cometa}/ai-memory`, { token: demo })).status, 403);
   });
 });

@@ -7,7 +7,6 @@ import type { Context } from '../context.js';
 import { ApiError, Validator, asObject, notFound } from '../errors.js';
 import { requireUser } from '../http.js';
 import { newId, type Horse, type Store, type User } from '../store.js';
-import { publicDiary } from '../views.js';
 
 export const MAX_AI_MESSAGE = 4000;
 export const MAX_AI_IMAGES = 3;
@@ -208,17 +207,42 @@ export function assistantRoutes(app: FastifyInstance, ctx: Context): void {
     return publicMessage(message);
   });
 
-  // Owner only: the assistant's summary of the horse's diary.
+  // Owner only: the assistant's summary of the horse's diary, written as the assistant writes it:
+  // in words, never with the diary's category keys.
   app.get<{ Params: { id: string } }>('/api/horses/:id/ai-memory', async (request) => {
     const user = await requireUser(ctx, request);
     const view = visibleHorse(ctx.store, user, request.params.id);
     requireOwner(view);
     const entries = [...ctx.store.diaries.values()].filter((d) => d.horseId === view.horse.horseId).sort((a, b) => b.createdAt.localeCompare(a.createdAt));
     if (entries.length === 0) return { diarySummary: null, updatedAt: null };
-    const categories = [...new Set(entries.map((d) => publicDiary(d).category as string))];
-    return {
-      diarySummary: `${view.horse.name} has ${entries.length} diary entries (${categories.join(', ')}). The latest is from ${entries[0]!.createdAt.slice(0, 10)}.`,
-      updatedAt: entries[0]!.updatedAt,
-    };
+    return { diarySummary: diarySummary(view.horse.name, entries), updatedAt: entries[0]!.updatedAt };
   });
+}
+
+// How the assistant names the care of each diary category.
+const CARE_WORDS: Record<string, [one: string, many: string]> = {
+  veterinary: ['vet visit', 'vet visits'],
+  vaccinations: ['vaccination', 'vaccinations'],
+  drugs: ['medication', 'medications'],
+  feed: ['feeding note', 'feeding notes'],
+  supplements: ['supplement', 'supplements'],
+  shoeing: ['farrier visit', 'farrier visits'],
+  osteopath: ['osteopath session', 'osteopath sessions'],
+  dentist: ['dental check', 'dental checks'],
+  coggins: ['Coggins test', 'Coggins tests'],
+  vermifugo: ['deworming', 'dewormings'],
+  boarding: ['boarding stay', 'boarding stays'],
+  general: ['general note', 'general notes'],
+};
+const careOf = (category: string, count: number) => (CARE_WORDS[category] ?? ['note', 'notes'])[count === 1 ? 0 : 1];
+const longDate = (iso: string) => new Date(iso).toLocaleDateString('en-GB', { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' });
+
+/** The assistant's summary of a horse's entries, newest first. */
+export function diarySummary(name: string, entries: { category: string; createdAt: string }[]): string {
+  const counts = new Map<string, number>();
+  for (const entry of entries) counts.set(entry.category, (counts.get(entry.category) ?? 0) + 1);
+  const most = [...counts].sort((a, b) => b[1] - a[1]).slice(0, 3).map(([category, count]) => `${count} ${careOf(category, count)}`);
+  const listed = most.length > 1 ? `${most.slice(0, -1).join(', ')} and ${most.at(-1)}` : most[0];
+  const latest = careOf(entries[0]!.category, 1);
+  return `${name} has ${entries.length} diary ${entries.length === 1 ? 'entry' : 'entries'}, mostly ${listed}. The latest is ${/^[aeiou]/i.test(latest) ? 'an' : 'a'} ${latest} on ${longDate(entries[0]!.createdAt)}.`;
 }

@@ -179,6 +179,51 @@ describe('document copies', () => {
   });
 });
 
+describe('uploading a document', () => {
+  const upload = () =>
+    d.uploadHorseDocument('h1', new File(['%PDF-1.4'], 'cert.pdf', { type: 'application/pdf' }), false);
+
+  it('sends the file and the reading choice as a form, and answers the stored document', async () => {
+    let sent: SentRequest | null = null;
+    answer = (request) => {
+      sent = request;
+      return { body: { document: doc('new'), indexOutcome: 'skipped' } };
+    };
+    await expect(upload()).resolves.toMatchObject({
+      document: { documentId: 'new' },
+      indexOutcome: 'skipped',
+    });
+    expect(sent).toMatchObject({ method: 'POST', path: '/horses/h1/documents' });
+    // (jsdom's files lack the stream that the form encoder reads, so only the parts are checked.)
+    expect(sent!.body).toMatch(/name="file"[\s\S]*name="aiRead"\r\n\r\nfalse\r\n/);
+  });
+
+  it('hands over the stored document when the same file is sent again, and only then', async () => {
+    const stored = doc('kept', 1000, { displayName: 'Influenza certificate' });
+    answer = () => ({
+      status: 409,
+      body: {
+        message: 'This file is already stored for this horse.',
+        code: 'DUPLICATE_DOCUMENT',
+        document: stored,
+      },
+    });
+    const duplicate = await upload().catch((error: unknown) => error);
+    expect(duplicate).toMatchObject({ status: 409 });
+    expect(d.alreadyStoredDocument(duplicate)).toEqual(stored);
+    for (const [status, body] of [
+      [409, { message: 'Conflict' }],
+      [409, { message: 'Conflict', document: 'kept' }],
+      [413, { message: 'Too large', document: stored }],
+      [500, { message: 'down' }],
+    ] as const) {
+      answer = () => ({ status, body });
+      expect(d.alreadyStoredDocument(await upload().catch((error: unknown) => error))).toBeNull();
+    }
+    expect(d.alreadyStoredDocument(new Error('409'))).toBeNull();
+  });
+});
+
 describe('opening a document', () => {
   it.each([
     ['https://acct.blob.core.windows.net/d/a?sig=x', true],

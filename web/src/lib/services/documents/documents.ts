@@ -4,6 +4,7 @@
 import { getAccountGeneration, assertSameAccountGeneration } from '$lib/api/account-generation';
 import { API_BASE_URL } from '$lib/config';
 import { openPath, openUrl } from '$lib/native/opener';
+import { ApiClientError } from '$lib/api/errors';
 import { apiRequest } from '$lib/api/request';
 import { advancedCache, CacheTags, registerCachePartition } from '$lib/services/cache';
 import { BLOB_STORAGE_HOST_SUFFIX } from '$lib/services/cache/download';
@@ -74,6 +75,23 @@ export async function uploadHorseDocument(
   });
   await dropCalendarCache();
   return answer;
+}
+
+/**
+ * The document the backend already holds when an upload is refused as the same file again (status
+ * 409 with the stored `document` in its body); null for any other failure. A caller shows that
+ * document instead of an error: the file is there, only not a second time.
+ */
+export function alreadyStoredDocument(error: unknown): HorseDocument | null {
+  if (!(error instanceof ApiClientError) || error.status !== 409) return null;
+  const body = error.body;
+  const document =
+    typeof body === 'object' && body !== null ? (body as { document?: unknown }).document : null;
+  return typeof document === 'object' &&
+    document !== null &&
+    typeof (document as HorseDocument).documentId === 'string'
+    ? (document as HorseDocument)
+    : null;
 }
 
 export async function updateHorseDocument(
