@@ -5,6 +5,7 @@ import { ApiClientError } from '$lib/api/errors';
 import { searchAllHorses, type OwnedHorse } from '$lib/services/analysis/admin/admin';
 import { coreDataStore } from '$lib/services/core-data/core-data.svelte';
 import {
+  alreadyStoredDocument,
   isPdf,
   MAX_DOCUMENT_BYTES,
   prepareDocumentFile,
@@ -60,13 +61,6 @@ function readAiSwitch(): boolean {
 
 const canAddFiles = (horse: Horse, userId: string | undefined): boolean =>
   isHorseOwner(horse, userId) || hasEditAccess(getHorseAccess(horse), 'files');
-
-// The stored name from a 409 answer, whose body names the document already saved.
-function duplicateName(error: ApiClientError): string | undefined {
-  const body = error.body as { document?: { displayName?: unknown } } | null;
-  const name = body?.document?.displayName;
-  return typeof name === 'string' ? name : undefined;
-}
 
 export class UploadSession {
   selectedHorseId = $state('');
@@ -194,10 +188,11 @@ export class UploadSession {
         entry.outcome = answer.indexOutcome;
         saved += 1;
       } catch (error) {
-        if (error instanceof ApiClientError && error.status === 409) {
+        const stored = alreadyStoredDocument(error);
+        if (stored || (error instanceof ApiClientError && error.status === 409)) {
           entry.state = 'done';
           entry.outcome = 'duplicate';
-          entry.resultName = duplicateName(error);
+          entry.resultName = stored?.displayName;
         } else {
           entry.state = 'error';
           entry.error = error instanceof ApiClientError ? error.message : uploadFailed;
