@@ -122,7 +122,10 @@ describe('uploading', () => {
       document: { displayName: 'Vet report 2026-03-01' },
       indexOutcome: 'indexed',
     });
-    uploads.answers.set('dup.pdf', apiError(409, 'Conflict', { document: { displayName: 'Saved earlier' } }));
+    uploads.answers.set(
+      'dup.pdf',
+      apiError(409, 'Conflict', { document: { documentId: 'doc-1', displayName: 'Saved earlier' } }),
+    );
     uploads.answers.set('refused.pdf', apiError(413, 'The file is too large.'));
     uploads.answers.set('broken.pdf', new TypeError('network'));
     session.addFiles(
