@@ -1,5 +1,7 @@
 #include "frame_validation.hpp"
 
+#include <fcntl.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -297,6 +299,10 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     FfmpegChild& child = **decoder;
     if (!child.output())
         return fail(std::string(errors::kDecoderNoOutput));
+    // A sampled frame (442 KiB at 384 pixels) is several times the pipe's usual 64 KiB: the decoder,
+    // which also cuts the bursts, would wait on each frame while the detector runs. With room for
+    // two frames it decodes on; where the system refuses the size, it waits as before.
+    (void)::fcntl(child.output().get(), F_SETPIPE_SZ, 1 << 20);
     // A decoder that has already failed cannot take its script; its exit status tells why once no
     // frame arrives.
     (void)process::write_to_pipe(child.input().get(), decoder_script(decoder_filter(plan.rate, side), plan.frames));
