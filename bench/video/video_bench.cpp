@@ -1,8 +1,8 @@
 // One validation of a clip (the two-pass fixture unless PELMORA_BENCH_CLIP names another), measured
 // in the same run against ffmpeg decoding every frame of the clip, the bare decode of the sampled
-// frames, the bare inference of those frames and the motion probes alone.
-// Goal: validation <= 1.5 x max(full decode, inference): the probes cost no more than one more
-// decode, which runs beside the sampled frames' own.
+// frames, the bare inference of those frames and the same validation without motion probes.
+// Goal: validation <= 1.5 x max(full decode, inference): the probes' bursts come out of the
+// sampled frames' own decode.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
