@@ -4,8 +4,8 @@
 # the report on the page's thread, in the running application under Xvfb; in the same run ffmpeg
 # decoding every frame of the clip, the bare decode of the sampled frames, the bare inference and
 # the validation alone, with and without its probes (bench/video on the same clip), run right after
-# each of the page's rounds. Prints the medians and the goals, each ratio taken round by round. Build the
-# application first (scripts/build.sh).
+# each of the page's rounds. Prints the medians and the goals, each ratio taken round by round.
+# Build the application first (scripts/build.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PELMORA_BUILD_DIR:-$top/build}"
