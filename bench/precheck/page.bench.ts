@@ -2,8 +2,8 @@
 // (the call, the answer across the bridge, the report on the page's thread), in the running
 // application. Until a screen calls the pre-check, the built report module is injected into the page.
 // Each counted round is paired with one run of the native figures (bench/video: full decode, bare
-// decode, bare inference, motion probes, validation alone) right after it, so that both halves of
-// a ratio are measured under the same load of the shared machine.
+// decode, bare inference, validation alone with and without probes) right after it, so that both
+// halves of a ratio are measured under the same load of the shared machine.
 // Run by run.sh through the end-to-end runner, which starts the application under Xvfb.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';

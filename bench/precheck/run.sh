@@ -2,10 +2,10 @@
 # The whole pre-check of a clip (the 1280x720 two-pass clip unless one is named, for instance
 # fixtures/precheck/clips/sparse-keys-720p.mp4): the page's call, the answer across the bridge and
 # the report on the page's thread, in the running application under Xvfb; in the same run ffmpeg
-# decoding every frame of the clip, the bare decode of the sampled frames, the bare inference, the
-# motion probes and the validation alone (bench/video on the same clip), run right after each of
-# the page's rounds. Prints the medians and the goals, each ratio taken round by round. Build the
-# application first (scripts/build.sh).
+# decoding every frame of the clip, the bare decode of the sampled frames, the bare inference and
+# the validation alone, with and without its probes (bench/video on the same clip), run right after
+# each of the page's rounds. Prints the medians and the goals, each ratio taken round by round.
+# Build the application first (scripts/build.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PELMORA_BUILD_DIR:-$top/build}"

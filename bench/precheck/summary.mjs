@@ -32,7 +32,7 @@ const figures = rounds.map((r) => {
     fullDecode,
     sampledDecode: ms(r.native, 'BM_BareDecode'),
     inference,
-    probes: ms(r.native, 'BM_MotionProbes'),
+    probes: ms(r.native, 'BM_Validation') - ms(r.native, 'BM_ValidationWithoutProbes'),
     singleProbes: ms(r.native, 'BM_SingleProbeCalls'),
     validation: ms(r.native, 'BM_Validation'),
     floor,
@@ -52,7 +52,7 @@ console.log(`  full decode (ffmpeg)   ${f(m('fullDecode'))}`);
 console.log(`  sampled frames' decode ${f(m('sampledDecode'))}`);
 console.log(`  inference              ${f(m('inference'))}`);
 console.log(`  floor                  ${f(m('floor'))}  (the larger of full decode and inference)`);
-console.log(`  motion probes alone    ${f(m('probes'))}  (one ffmpeg run a probe: ${f(m('singleProbes'))})`);
+console.log(`  the probes add         ${f(m('probes'))}  (one ffmpeg run a probe, alone: ${f(m('singleProbes'))})`);
 console.log(`  validation alone       ${f(m('validation'))}  = ${ratio('validation').toFixed(2)} x the floor`);
 console.log(`  call from the page     ${f(m('call'))}  = ${callToFloor.toFixed(2)} x the floor (goal at most 1.5): ${callToFloor <= 1.5 ? 'met' : 'NOT met'}`);
 console.log(`  report on the page     ${f(m('report'))}`);

@@ -1,8 +1,8 @@
 // One validation of a clip (the two-pass fixture unless PELMORA_BENCH_CLIP names another), measured
 // in the same run against ffmpeg decoding every frame of the clip, the bare decode of the sampled
-// frames, the bare inference of those frames and the motion probes alone.
-// Goal: validation <= 1.5 x max(full decode, inference): the probes cost no more than one more
-// decode, which runs beside the sampled frames' own.
+// frames, the bare inference of those frames and the same validation without motion probes.
+// Goal: validation <= 1.5 x max(full decode, inference): the probes' bursts come out of the
+// sampled frames' own decode.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -190,18 +190,8 @@ void BM_BareInference(benchmark::State& state)
     }
 }
 
-void BM_MotionProbes(benchmark::State& state)
-{
-    const auto& c = clip();
-    auto jobs = select_motion_probe_jobs(c.plan.frames, c.plan.step, kProbes);
-    for (auto _ : state) {
-        auto probes = run_motion_probe_workers(jobs, { kClip, kFfmpeg, c.width, c.height, c.start_us, c.single_stream });
-        benchmark::DoNotOptimize(probes);
-    }
-}
-
 // The same probes as one ffmpeg run each, two at a time: how the validation took them before the
-// bursts came out of one decode.
+// bursts came out of the decoder's own decode.
 void BM_SingleProbeCalls(benchmark::State& state)
 {
     const auto& c = clip();
@@ -231,7 +221,6 @@ BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_DecodeThenDetect)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_BareInference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_MotionProbes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_SingleProbeCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 class Collect : public benchmark::ConsoleReporter {
@@ -239,8 +228,10 @@ public:
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions, the median stands for each benchmark.
         for (const auto& run : runs)
-            ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                ms[run.run_name.str()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -258,12 +249,13 @@ int main(int argc, char** argv)
                 return value;
         return -1.0;
     };
-    double validation = at("BM_Validation"), full = at("BM_FullDecode"), inference = at("BM_BareInference"), probes = at("BM_MotionProbes");
-    if (validation < 0 || full < 0 || inference < 0 || probes < 0)
+    double validation = at("BM_Validation"), full = at("BM_FullDecode"), inference = at("BM_BareInference"), without = at("BM_ValidationWithoutProbes");
+    if (validation < 0 || full < 0 || inference < 0 || without < 0)
         return 0;
+    const double probes = validation - without;
     double floor = std::max(full, inference);
     std::printf("\n%llu frames of %s at %u px, %u probes\n", static_cast<unsigned long long>(clip().plan.frames), kClip.c_str(), options().input_size, kProbes);
-    std::printf("validation %.1f ms (probes alone %.1f ms) = %.2f x the floor, max(full decode %.1f, inference %.1f) = %.1f ms; goal 1.5 x: %s\n", validation,
+    std::printf("validation %.1f ms (the probes add %.1f ms) = %.2f x the floor, max(full decode %.1f, inference %.1f) = %.1f ms; goal 1.5 x: %s\n", validation,
         probes, validation / floor, full, inference, floor, validation <= 1.5 * floor ? "met" : "NOT met");
     benchmark::Shutdown();
     return 0;

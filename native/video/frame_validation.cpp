@@ -1,10 +1,13 @@
 #include "frame_validation.hpp"
 
+#include <fcntl.h>
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -241,11 +244,16 @@ std::vector<std::string> metadata_probe_args(const std::string& video)
 
 std::string decoder_filter(double rate, std::uint32_t side) { return fmt::format("fps={:.6f},scale={}:{}:flags=bilinear,format=rgb24", rate, side, side); }
 
-std::vector<std::string> decoder_args(const std::string& video)
+std::vector<std::string> decoder_args(const std::string& video, const MotionBursts* bursts)
 {
     // "-nostdin" keeps ffmpeg's keyboard commands off standard input, which carries the script.
-    return ffmpeg_arguments({ "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error" }, video_input(video),
+    auto args = ffmpeg_arguments({ "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error" }, video_input(video),
         { "-an", "-sn", "-dn", "-filter_script:v", "pipe:0", "-f", "rawvideo", "-" });
+    if (bursts) {
+        auto more = bursts->output_args();
+        args.insert(args.end(), more.begin(), more.end());
+    }
+    return args;
 }
 
 std::string decoder_script(const std::string& filter, std::uint64_t frames) { return fmt::format("{},trim=end_frame={}", filter, frames); }
@@ -257,10 +265,14 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     if (side < kMinInputSize || side > kMaxInputSize)
         return fail(fmt::format(fmt::runtime(errors::kInputSizeOutOfRange), kMinInputSize, kMaxInputSize, side));
 
+    // The motion probes' bursts come out of the decoder's own decode, as a second output beside the
+    // sampled frames: one decode of the video serves both.
+    auto bursts = opts.motion_probes > 0 ? MotionBursts::create() : nullptr;
     // Each ffmpeg start costs as much as the probe's own work, so the decoder starts first and
     // spends the probe's time loading and opening the video. Its launch failure is reported only
     // after the probe's, which would have failed the same way.
-    auto decoder = FfmpegChild::start(ffmpeg, decoder_args(video), process::Stdio::Pipe);
+    std::optional<tl::expected<FfmpegChild, std::error_code>> decoder;
+    decoder.emplace(FfmpegChild::start(ffmpeg, decoder_args(video, bursts.get()), process::Stdio::Pipe));
     auto probe = run_ffmpeg_collect(ffmpeg, metadata_probe_args(video));
     if (!probe)
         return fail(fmt::format(fmt::runtime(errors::kProbeLaunchFailed), probe.error().message()));
@@ -272,23 +284,36 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     const auto [video_width, video_height] = dimensions;
 
     const auto plan = plan_sampling(duration, opts.samples_per_second, opts.max_frames);
-    if (!decoder)
-        return fail(fmt::format(fmt::runtime(errors::kDecoderLaunchFailed), decoder.error().message()));
-    if (!decoder->output())
+    auto jobs = select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes);
+    const std::uint64_t probe_count = jobs.size();
+    const ProbeSource source { video_width, video_height, parse_start_time(probe_text), count_input_streams(probe_text) == 1 };
+    // A decoder whose bursts' filter could not be written would fail as a whole: it is started
+    // again without them, and the frames go without motion, as when a probe fails.
+    if (bursts && !bursts->write_filter(std::move(jobs), source)) {
+        decoder.reset();
+        bursts.reset();
+        decoder.emplace(FfmpegChild::start(ffmpeg, decoder_args(video, nullptr), process::Stdio::Pipe));
+    }
+    if (!*decoder)
+        return fail(fmt::format(fmt::runtime(errors::kDecoderLaunchFailed), decoder->error().message()));
+    FfmpegChild& child = **decoder;
+    if (!child.output())
         return fail(std::string(errors::kDecoderNoOutput));
+    // A sampled frame (442 KiB at 384 pixels) is several times the pipe's usual 64 KiB: the decoder,
+    // which also cuts the bursts, would wait on each frame while the detector runs. With room for
+    // two frames it decodes on; where the system refuses the size, it waits as before.
+    (void)::fcntl(child.output().get(), F_SETPIPE_SZ, 1 << 20);
     // A decoder that has already failed cannot take its script; its exit status tells why once no
     // frame arrives.
-    (void)process::write_to_pipe(decoder->input().get(), decoder_script(decoder_filter(plan.rate, side), plan.frames));
-    decoder->input().close();
+    (void)process::write_to_pipe(child.input().get(), decoder_script(decoder_filter(plan.rate, side), plan.frames));
+    child.input().close();
 
-    auto jobs = select_motion_probe_jobs(plan.frames, plan.step, opts.motion_probes);
-    // Shared with the probe thread, which a failure leaves running: closed on every way out, it
-    // sends nothing once the job has answered.
-    auto counter = std::make_shared<ValidationProgress>(progress, plan.frames, jobs.size());
-    const CloseOnExit close_counter { *counter };
-    ProbeSource source { video, ffmpeg, video_width, video_height, parse_start_time(probe_text), count_input_streams(probe_text) == 1 };
-    // From here every way out releases the decoder (killing it) and detaches the probe thread.
-    MotionProbeThread motion(std::move(jobs), std::move(source), [counter](std::uint64_t finished) { counter->probes_finished(finished); });
+    ValidationProgress counter(progress, plan.frames, probe_count);
+    const CloseOnExit close_counter { counter };
+    auto count_bursts = [&] {
+        if (auto arrived = bursts ? bursts->read_arrived() : 0)
+            counter.probes_finished(arrived);
+    };
 
     auto session = TRY(cell.acquire(model));
     Detector& detector = **session;
@@ -301,7 +326,7 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     std::vector<std::uint8_t> frame(frame_bytes);
     std::uint64_t frames_read = 0;
     for (std::uint64_t i = 0; i < plan.frames; ++i) {
-        auto read = process::read_exact(decoder->output().get(), reinterpret_cast<char*>(frame.data()), frame_bytes);
+        auto read = process::read_exact(child.output().get(), reinterpret_cast<char*>(frame.data()), frame_bytes);
         if (!read)
             return fail(fmt::format(fmt::runtime(errors::kFrameReadFailed), read.error().message()));
         // A stream that ends inside a frame ends the loop; the partial frame is dropped.
@@ -320,13 +345,18 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
             detections.appearance = sample_appearance_grid(objects.horses.front(), objects.persons, frame, side);
         detections.objects = std::move(objects);
         result.frames.push_back(std::move(detections));
-        counter->frame_analysed();
+        counter.frame_analysed();
+        count_bursts();
     }
 
-    TRY(wait_ffmpeg_child(std::move(*decoder), frames_read));
-    counter->frames_ended(frames_read);
+    TRY(wait_ffmpeg_child(std::move(child), frames_read));
+    counter.frames_ended(frames_read);
+    // The decoder has ended: whatever burst has not arrived by now never will.
+    count_bursts();
+    if (const std::uint64_t left = bursts ? bursts->jobs_left() : probe_count)
+        counter.probes_finished(left);
 
-    auto probes = motion.join();
+    auto probes = bursts ? bursts->take() : MotionProbeMap();
     for (auto& frame_result : result.frames) {
         auto found = probes.find(frame_result.frame_index);
         if (found != probes.end())

@@ -72,14 +72,14 @@ std::vector<std::string> metadata_probe_args(const std::string& video);
 std::string decoder_filter(double rate, std::uint32_t side);
 // The decoder starts beside the metadata probe and opens the video meanwhile; its filter, which
 // needs the probe's duration, then arrives on its standard input as a script that also ends the
-// stream after `frames` frames.
-std::vector<std::string> decoder_args(const std::string& video);
+// stream after `frames` frames. With `bursts` the same decode also writes the motion probes' bursts.
+std::vector<std::string> decoder_args(const std::string& video, const MotionBursts* bursts = nullptr);
 std::string decoder_script(const std::string& filter, std::uint64_t frames);
 
-// The blocking job: probe, decode the sampled frames, detect, sample the appearance grid, run the
-// motion probes alongside. Uses `cell`'s session (made from `model` on first use), holding it for
-// the whole frame loop. `progress` is called from this thread and the probe threads, never after
-// the job has answered.
+// The blocking job: probe, decode the sampled frames and the motion probes' bursts in one run,
+// detect, sample the appearance grid. Uses `cell`'s session (made from `model` on first use),
+// holding it for the whole frame loop. `progress` is called from this thread only, never after the
+// job has answered.
 Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, const std::filesystem::path& model, const std::string& video,
     const FrameExtractOpts& opts, const ProgressSink& progress, DetectorCell& cell = detector_session());
 

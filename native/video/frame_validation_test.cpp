@@ -214,18 +214,28 @@ TEST(FrameValidationJob, progress_counts_the_probes_and_reaches_its_total)
     TempDir dir("pelmora-job-probes");
     auto model = fixture("models/stand-in-detector.onnx");
     DetectorCell cell;
-    // Five probes (every sixth of 30 frames) whose runs deliver nothing, and a decoder that stops
-    // after 17 frames: the bar still ends full, at 17 frames and 5 probes.
-    write_script(dir / "ffmpeg", fake_ffmpeg(17, 1));
-    Progress progress;
-    auto result = run_frame_validation((dir / "ffmpeg").string(), model, "/v/a.mp4", small(5), progress.sink(), cell);
-    ASSERT_TRUE(result) << result.error();
-    ASSERT_EQ(result->frames.size(), 17u);
-    for (const auto& frame : result->frames)
-        EXPECT_FALSE(frame.motion);
-    ASSERT_FALSE(progress.messages.empty());
-    EXPECT_EQ(progress.messages.front().second, 35u);
-    EXPECT_EQ(progress.messages.back(), (std::pair<std::uint64_t, std::uint64_t> { 22, 22 }));
+    // Five probes (every sixth of 30 frames) of 96x58 pixels, 3 * 96 * 58 = 16704 bytes a burst,
+    // and a decoder that stops after 17 frames: the decode delivers none of the bursts, or two and
+    // half of the third. Either way the bar ends full, at 17 frames and 5 probes.
+    const std::string no_bursts = fake_ffmpeg(17, 1);
+    const std::string two_bursts = "for last; do :; done\ncase \"$*\" in *pipe:0*) head -c 41760 /dev/zero > \"${last#file:}\" ;; esac\n" + no_bursts;
+    for (const auto& [script, with_motion] : std::vector<std::pair<std::string, std::vector<std::uint64_t>>> { { no_bursts, {} }, { two_bursts, { 0, 6 } } }) {
+        write_script(dir / "ffmpeg", script);
+        Progress progress;
+        auto result = run_frame_validation((dir / "ffmpeg").string(), model, "/v/a.mp4", small(5), progress.sink(), cell);
+        ASSERT_TRUE(result) << result.error();
+        ASSERT_EQ(result->frames.size(), 17u);
+        std::vector<std::uint64_t> motion;
+        for (const auto& frame : result->frames)
+            if (frame.motion)
+                motion.push_back(frame.frame_index);
+        EXPECT_EQ(motion, with_motion);
+        ASSERT_FALSE(progress.messages.empty());
+        EXPECT_EQ(progress.messages.front().second, 35u);
+        EXPECT_EQ(progress.messages.back(), (std::pair<std::uint64_t, std::uint64_t> { 22, 22 }));
+        for (std::size_t i = 1; i < progress.messages.size(); ++i)
+            EXPECT_LE(progress.messages[i - 1].first, progress.messages[i].first);
+    }
 }
 
 TEST(FrameValidationJob, probe_and_option_failures_have_their_texts)
@@ -366,7 +376,7 @@ TEST(FrameValidationResultJson, members_keep_their_order_and_floats_their_shorte
         R"("motion":{"width":96,"height":54,"timesMs":[1000.0,1033.3333333333333,1066.6666666666667],"frames":"AAAA"}}]})");
 }
 
-TEST(FrameDecoder, the_script_on_standard_input_gives_the_frames_of_the_filter_given_as_an_argument)
+TEST(FrameDecoder, the_script_on_standard_input_gives_the_frames_of_the_filter_given_as_an_argument_with_or_without_bursts)
 {
     // The reference is the decoder with its filter and frame count among its arguments, started
     // once the duration is known; the script form must not change a single byte of any frame.
@@ -381,12 +391,21 @@ TEST(FrameDecoder, the_script_on_standard_input_gives_the_frames_of_the_filter_g
                 std::to_string(plan.frames), "-f", "rawvideo", "-" })
                              .value();
 
-        auto decoder = FfmpegChild::start("ffmpeg", decoder_args(path), process::Stdio::Pipe).value();
-        ASSERT_FALSE(process::write_to_pipe(decoder.input().get(), decoder_script(filter, plan.frames)));
-        decoder.input().close();
-        const std::string frames = process::read_all(decoder.output().get());
-        ASSERT_TRUE(wait_ffmpeg_child(std::move(decoder), frames.size()));
-        EXPECT_EQ(frames.size(), plan.frames * 96 * 96 * 3);
-        EXPECT_TRUE(frames == reference.out);
+        // The same with the motion probes' bursts written beside the frames from the same decode.
+        auto bursts = MotionBursts::create();
+        ASSERT_TRUE(bursts);
+        const auto [width, height] = parse_dimensions(metadata.out).value();
+        ASSERT_TRUE(bursts->write_filter(select_motion_probe_jobs(plan.frames, plan.step, 24), { width, height, 0, true }));
+        for (const MotionBursts* with : { static_cast<const MotionBursts*>(nullptr), static_cast<const MotionBursts*>(bursts.get()) }) {
+            auto decoder = FfmpegChild::start("ffmpeg", decoder_args(path, with), process::Stdio::Pipe).value();
+            ASSERT_FALSE(process::write_to_pipe(decoder.input().get(), decoder_script(filter, plan.frames)));
+            decoder.input().close();
+            const std::string frames = process::read_all(decoder.output().get());
+            ASSERT_TRUE(wait_ffmpeg_child(std::move(decoder), frames.size()));
+            EXPECT_EQ(frames.size(), plan.frames * 96 * 96 * 3);
+            EXPECT_TRUE(frames == reference.out) << (with ? "with" : "without") << " bursts";
+        }
+        bursts->read_arrived();
+        EXPECT_EQ(bursts->jobs_left(), 0u);
     }
 }

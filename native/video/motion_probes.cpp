@@ -1,16 +1,18 @@
 #include "motion_probes.hpp"
 
-#include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <mutex>
-#include <stdexcept>
+#include <cstdlib>
+#include <fstream>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "core/base64.hpp"
 #include "core/child_process.hpp"
-#include "core/panic.hpp"
 #include "ffmpeg_input.hpp"
 #include "ffmpeg_runner.hpp"
 #include "json_form.hpp"
@@ -20,8 +22,6 @@ namespace {
 
 constexpr double kProbeSide = 96.0;
 constexpr std::uint32_t kMinProbeSide = 8;
-
-using JobGroups = std::vector<std::vector<MotionProbeJob>>;
 
 MotionProbeSet probe_record(const MotionProbeJob& job, std::uint32_t width, std::uint32_t height, std::string_view frames)
 {
@@ -35,76 +35,6 @@ MotionProbeSet probe_record(const MotionProbeJob& job, std::uint32_t width, std:
 }
 
 std::string seek_text(const MotionProbeJob& job) { return fmt::format("{:.3f}", job.time_ms / 1000.0); }
-
-// Each branch repeats, on the one decode, what the single-probe call does to its own. That call
-// seeks to t past the container's start and counts its timestamps from there, rounded to the
-// stream's ticks; it drops the frames before that, resamples to 30 per second and takes three.
-// Its constant-rate output then fills the slots before the first frame with that frame, unless the
-// file holds one stream only. The bursts are joined in job order and numbered anew, so that their
-// timestamps rise whatever each branch started from.
-std::string burst_filter(const std::vector<MotionProbeJob>& group, const ProbeSource& source, std::uint32_t width, std::uint32_t height)
-{
-    const std::string_view pad = source.single_stream ? "" : ":start_time=0";
-    std::string graph = fmt::format("split={}", group.size());
-    for (std::size_t i = 0; i < group.size(); ++i)
-        graph += fmt::format("[s{}]", i);
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        const std::int64_t from_us = std::llround(group[i].time_ms) * 1000 + source.start_us;
-        graph += fmt::format(";[s{}]setpts=PTS-round({}/1000000/TB),trim=start_pts=0,fps=30{},trim=end_frame=3,scale={}:{}:flags=area,format=gray[b{}]", i,
-            from_us, pad, width, height, i);
-    }
-    graph += ";";
-    for (std::size_t i = 0; i < group.size(); ++i)
-        graph += fmt::format("[b{}]", i);
-    return graph + fmt::format("concat=n={}:v=1:a=0,setpts=N", group.size());
-}
-
-// One ffmpeg run. A burst cut short means that the video ended, so no later burst of the group can
-// come either; every job is counted as finished by the end.
-void run_burst_group(
-    const std::vector<MotionProbeJob>& group, const ProbeSource& source, std::mutex& mutex, MotionProbeMap& results, const ProbeCounter& finished)
-{
-    auto [width, height] = probe_frame_size(source.width, source.height);
-    std::size_t delivered = 0;
-    if (auto child = start_ffmpeg_quiet(source.ffmpeg, motion_burst_args(group, source))) {
-        auto output = child->take_stdout();
-        std::string burst(std::size_t(3) * width * height, '\0');
-        bool read_failed = false;
-        while (delivered < group.size()) {
-            auto read = process::read_exact(output.get(), burst.data(), burst.size());
-            read_failed = !read;
-            if (read_failed || *read < burst.size())
-                break;
-            auto probe = probe_record(group[delivered], width, height, burst);
-            {
-                std::lock_guard lock(mutex);
-                results[group[delivered].frame_index] = std::move(probe);
-            }
-            ++delivered;
-            if (finished)
-                finished(1);
-        }
-        // Closed first, so that a run with more to write ends instead of waiting for a reader. The
-        // exit status is not examined: whole bursts are what counts. A run whose output could not
-        // be read is killed by the release instead.
-        output.close();
-        if (!read_failed)
-            (void)child->wait();
-    }
-    if (finished && delivered < group.size())
-        finished(group.size() - delivered);
-}
-
-void motion_probe_worker(const JobGroups& groups, std::atomic<std::size_t>& next, std::mutex& mutex, MotionProbeMap& results, const ProbeSource& source,
-    const ProbeCounter& finished)
-{
-    for (;;) {
-        std::size_t index = next.fetch_add(1);
-        if (index >= groups.size())
-            return;
-        run_burst_group(groups[index], source, mutex, results, finished);
-    }
-}
 
 }  // namespace
 
@@ -150,75 +80,103 @@ std::optional<MotionProbeSet> run_motion_probe(
     return probe_record(job, width, height, std::string_view(output->out).substr(0, wanted));
 }
 
-std::vector<std::vector<MotionProbeJob>> group_motion_probe_jobs(const std::vector<MotionProbeJob>& jobs)
-{
-    JobGroups groups;
-    const std::size_t count = std::max((jobs.size() + kMaxBurstsPerRun - 1) / kMaxBurstsPerRun, std::min<std::size_t>(jobs.size(), 2));
-    std::size_t begin = 0;
-    for (std::size_t g = 0; g < count; ++g) {
-        const std::size_t end = jobs.size() * (g + 1) / count;
-        groups.emplace_back(jobs.begin() + static_cast<std::ptrdiff_t>(begin), jobs.begin() + static_cast<std::ptrdiff_t>(end));
-        begin = end;
-    }
-    return groups;
-}
-
-std::vector<std::string> motion_burst_args(const std::vector<MotionProbeJob>& group, const ProbeSource& source)
+// Each branch repeats, on the decode of the whole video, what the single-probe call does to its
+// own. Both count timestamps from the container's start, each rounded to the stream's ticks once:
+// the decode shifts them by that start, the call by the start plus its seek, so a branch moves
+// them by the difference. The call then drops the frames before its seek, resamples to 30 per
+// second and takes three; its constant-rate output fills the slots before the first frame with
+// that frame, unless the file holds one stream only. The bursts are joined in job order and
+// numbered anew, so that their timestamps rise whatever each branch started from.
+std::string motion_burst_filter(const std::vector<MotionProbeJob>& jobs, const ProbeSource& source)
 {
     auto [width, height] = probe_frame_size(source.width, source.height);
-    // Timestamps stay the container's own (-copyts), so that every branch counts from its own job's
-    // time; the numbered bursts leave the output's frame-rate handling nothing to repeat or drop.
-    // The filters get no threads of their own: a few tiny frames do not pay for waking them, and
-    // with dozens of branches the waking cost more than the decode.
-    return ffmpeg_arguments({ "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", seek_text(group.front()) }, video_input(source.video),
-        { "-an", "-sn", "-dn", "-vf", burst_filter(group, source, width, height), "-fps_mode", "passthrough", "-f", "rawvideo", "-" });
-}
-
-MotionProbeMap run_motion_probe_workers(std::vector<MotionProbeJob> jobs, ProbeSource source, ProbeCounter finished)
-{
-    const JobGroups groups = group_motion_probe_jobs(jobs);
-    MotionProbeMap results;
-    std::mutex mutex;
-    std::atomic<std::size_t> next { 0 };
-    std::atomic<bool> abnormal { false };
-    auto worker = [&] {
-        if (!catch_panic([&] { motion_probe_worker(groups, next, mutex, results, source, finished); }))
-            abnormal = true;
-    };
-    {
-        std::jthread first(worker);
-        std::jthread second(worker);
+    const std::string_view pad = source.single_stream ? "" : ":start_time=0";
+    std::string graph = fmt::format("split={}", jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        graph += fmt::format("[s{}]", i);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const std::int64_t seek_us = std::llround(jobs[i].time_ms) * 1000 + source.start_us;
+        graph += fmt::format(
+            ";[s{}]setpts=PTS+round({}/1000000/TB)-round({}/1000000/TB),trim=start_pts=0,fps=30{},trim=end_frame=3,scale={}:{}:flags=area,format=gray[b{}]", i,
+            source.start_us, seek_us, pad, width, height, i);
     }
-    if (abnormal)
-        throw std::runtime_error("a motion probe worker ended abnormally");
-    return results;
+    graph += ";";
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        graph += fmt::format("[b{}]", i);
+    return graph + fmt::format("concat=n={}:v=1:a=0,setpts=N", jobs.size());
 }
 
-MotionProbeThread::MotionProbeThread(std::vector<MotionProbeJob> jobs, ProbeSource source, ProbeCounter finished)
+std::unique_ptr<MotionBursts> MotionBursts::create()
 {
-    std::packaged_task<MotionProbeMap()> task([jobs = std::move(jobs), source = std::move(source), finished = std::move(finished)]() mutable {
-        return run_motion_probe_workers(std::move(jobs), std::move(source), std::move(finished));
-    });
-    m_result = task.get_future();
-    m_thread = std::thread(std::move(task));
+    // Canonical, as every path that ffmpeg is given: a relative or linked temporary folder from
+    // the environment becomes the folder it names.
+    std::error_code error;
+    auto base = std::filesystem::canonical(std::filesystem::temp_directory_path(error), error);
+    if (error)
+        return nullptr;
+    std::string pattern = (base / "pelmora-motion-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        return nullptr;
+    std::unique_ptr<MotionBursts> bursts(new MotionBursts());
+    bursts->m_folder = pattern;
+    // Opened before the decoder starts, which writes the same file from its start (it may replace
+    // the contents, never the file), so that what it writes can be read while it runs.
+    bursts->m_output = UniqueFd(::open((bursts->m_folder / "bursts").c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!bursts->m_output)
+        return nullptr;
+    return bursts;
 }
 
-MotionProbeThread::~MotionProbeThread()
+MotionBursts::~MotionBursts()
 {
-    if (m_thread.joinable())
-        m_thread.detach();
+    if (m_folder.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
 }
 
-MotionProbeMap MotionProbeThread::join()
+std::vector<std::string> MotionBursts::output_args() const
 {
-    if (!m_thread.joinable())
-        return {};
-    m_thread.join();
-    try {
-        return m_result.get();
-    } catch (...) {
-        return {};
+    // "-y" lets the decoder write the file that is already open here. The filters get no threads
+    // of their own: a few small frames do not pay for waking them, and with dozens of branches the
+    // waking cost more than the decode. The numbered bursts leave the output's frame-rate handling
+    // nothing to repeat or drop.
+    return { "-y", "-filter_threads", "1", "-an", "-sn", "-dn", "-filter_script:v", "file:" + (m_folder / "filter").string(), "-fps_mode", "passthrough", "-f",
+        "rawvideo", "file:" + (m_folder / "bursts").string() };
+}
+
+bool MotionBursts::write_filter(std::vector<MotionProbeJob> jobs, const ProbeSource& source)
+{
+    std::tie(m_width, m_height) = probe_frame_size(source.width, source.height);
+    m_jobs = std::move(jobs);
+    const std::string filter = motion_burst_filter(m_jobs, source);
+    std::ofstream file(m_folder / "filter", std::ios::binary | std::ios::trunc);
+    file.write(filter.data(), static_cast<std::streamsize>(filter.size()));
+    file.close();
+    return !file.fail();
+}
+
+std::uint64_t MotionBursts::read_arrived()
+{
+    const std::size_t burst_bytes = std::size_t(3) * m_width * m_height;
+    std::uint64_t arrived = 0;
+    char buffer[65536];
+    while (m_delivered < m_jobs.size()) {
+        const ssize_t read = ::read(m_output.get(), buffer, sizeof buffer);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        m_pending.append(buffer, static_cast<std::size_t>(read));
+        std::size_t at = 0;
+        for (; m_pending.size() - at >= burst_bytes && m_delivered < m_jobs.size(); at += burst_bytes) {
+            const auto& job = m_jobs[m_delivered++];
+            m_results[job.frame_index] = probe_record(job, m_width, m_height, std::string_view(m_pending).substr(at, burst_bytes));
+            ++arrived;
+        }
+        m_pending.erase(0, at);
     }
+    return arrived;
 }
 
 OrderedJson to_json(const MotionProbeSet& probe)

@@ -1,8 +1,9 @@
 #include "video/motion_probes.hpp"
 
-#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -60,86 +61,57 @@ TEST(MotionProbes, the_seek_is_written_in_seconds_with_three_decimals)
     EXPECT_EQ(motion_probe_args({ 0, 0.0 }, "/v/a.mp4", 96, 54)[4], "0.000");
 }
 
-TEST(MotionProbes, jobs_are_grouped_in_order_so_that_both_workers_decode)
+TEST(MotionProbes, each_branch_counts_from_the_start_and_its_own_seek)
 {
-    struct Case {
-        std::size_t jobs;
-        std::vector<std::size_t> sizes;
-    };
-    for (const auto& c : std::vector<Case> {
-             { 0, {} },
-             { 1, { 1 } },
-             { 3, { 1, 2 } },
-             { 24, { 12, 12 } },
-             { 64, { 32, 32 } },
-             { 65, { 21, 22, 22 } },
-         }) {
-        auto jobs = select_motion_probe_jobs(c.jobs, 0.5, static_cast<std::uint32_t>(c.jobs));
-        std::vector<std::size_t> sizes;
-        std::vector<std::uint64_t> order;
-        for (const auto& group : group_motion_probe_jobs(jobs)) {
-            sizes.push_back(group.size());
-            for (const auto& job : group)
-                order.push_back(job.frame_index);
-        }
-        EXPECT_EQ(sizes, c.sizes) << c.jobs;
-        EXPECT_EQ(order.size(), c.jobs);
-        EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
-    }
-}
-
-TEST(MotionProbes, a_group_seeks_to_its_first_job_and_counts_each_burst_from_its_own)
-{
-    std::vector<MotionProbeJob> group { { 4, 1234.0 }, { 8, 2468.0 } };
+    std::vector<MotionProbeJob> jobs { { 4, 1234.0 }, { 8, 2468.0 } };
     // A start of -0.021333 s moves every branch's origin; a file of several streams pads the
     // slots before a burst's first frame with that frame.
-    ProbeSource source { "/v/a.mp4", "ffmpeg", 1920, 1080, -21333, false };
     const std::string branch = ",trim=start_pts=0,fps=30:start_time=0,trim=end_frame=3,scale=96:54:flags=area,format=gray";
-    EXPECT_EQ(motion_burst_args(group, source),
-        (std::vector<std::string> { "-v", "quiet", "-nostdin", "-filter_threads", "1", "-copyts", "-ss", "1.234", LOCAL_VIDEO_INPUT, "/v/a.mp4", "-an", "-sn",
-            "-dn", "-vf",
-            "split=2[s0][s1];[s0]setpts=PTS-round(1212667/1000000/TB)" + branch + "[b0];[s1]setpts=PTS-round(2446667/1000000/TB)" + branch
-                + "[b1];[b0][b1]concat=n=2:v=1:a=0,setpts=N",
-            "-fps_mode", "passthrough", "-f", "rawvideo", "-" }));
-    source.single_stream = true;
-    source.start_us = 0;
-    EXPECT_EQ(motion_burst_args({ group[1] }, source)[18],
-        "split=1[s0];[s0]setpts=PTS-round(2468000/1000000/TB),trim=start_pts=0,fps=30,trim=end_frame=3,scale=96:54:flags=area,format=gray[b0];"
-        "[b0]concat=n=1:v=1:a=0,setpts=N");
+    EXPECT_EQ(motion_burst_filter(jobs, { 1920, 1080, -21333, false }),
+        "split=2[s0][s1];[s0]setpts=PTS+round(-21333/1000000/TB)-round(1212667/1000000/TB)" + branch
+            + "[b0];[s1]setpts=PTS+round(-21333/1000000/TB)-round(2446667/1000000/TB)" + branch + "[b1];[b0][b1]concat=n=2:v=1:a=0,setpts=N");
+    EXPECT_EQ(motion_burst_filter({ jobs[1] }, { 1080, 1920, 0, true }),
+        "split=1[s0];[s0]setpts=PTS+round(0/1000000/TB)-round(2468000/1000000/TB),trim=start_pts=0,fps=30,trim=end_frame=3,scale=54:96:flags=area,"
+        "format=gray[b0];[b0]concat=n=1:v=1:a=0,setpts=N");
 }
 
-TEST(MotionProbes, a_burst_cut_short_is_skipped_and_every_job_is_counted)
+TEST(MotionProbes, bursts_are_read_whole_as_the_decoder_writes_them)
 {
-    TempDir dir("pelmora-probes");
-    // 96x8 probe frames from a 4000x300 video: 3 * 96 * 8 = 2304 bytes a burst. The jobs make two
-    // groups: job 0 alone, seeking to 0.000, whose run fails after one whole burst; jobs 3 and 6,
-    // seeking to 1.000, whose second burst is one byte short.
-    write_script(dir / "ffmpeg",
-        "case \"$*\" in\n"
-        "  *' 0.000 '*) head -c 2304 /dev/zero; exit 1 ;;\n"
-        "  *' 1.000 '*) head -c 4607 /dev/zero ;;\n"
-        "esac");
-    std::vector<MotionProbeJob> jobs { { 0, 0.0 }, { 3, 1000.0 }, { 6, 2000.0 } };
-    std::atomic<std::uint64_t> finished { 0 };
-    auto count = [&](std::uint64_t n) { finished += n; };
-    auto probes = run_motion_probe_workers(jobs, { "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300 }, count);
+    auto bursts = MotionBursts::create();
+    ASSERT_TRUE(bursts);
+    const auto args = bursts->output_args();
+    const std::filesystem::path output = args.back().substr(std::string_view("file:").size());
+    const std::filesystem::path filter = args[args.size() - 6].substr(std::string_view("file:").size());
+    const auto folder = output.parent_path();
+    // 96x8 probe frames from a 4000x300 video: 3 * 96 * 8 = 2304 bytes a burst.
+    ASSERT_TRUE(bursts->write_filter({ { 0, 0.0 }, { 3, 1000.0 }, { 6, 2000.0 } }, { 4000, 300, 0, true }));
+    std::ifstream written(filter);
+    EXPECT_EQ(
+        std::string(std::istreambuf_iterator<char>(written), {}), motion_burst_filter({ { 0, 0.0 }, { 3, 1000.0 }, { 6, 2000.0 } }, { 4000, 300, 0, true }));
+
+    // The decoder replaces the file's contents as it opens it, and writes in pieces of its own.
+    std::ofstream decoder(output, std::ios::binary | std::ios::trunc);
+    EXPECT_EQ(bursts->read_arrived(), 0u);
+    decoder << std::string(2000, '\0') << std::flush;
+    EXPECT_EQ(bursts->read_arrived(), 0u);
+    decoder << std::string(304, '\0') << "\xfb\xff" << std::string(2302 + 1000, '\0') << std::flush;
+    EXPECT_EQ(bursts->read_arrived(), 2u);
+    EXPECT_EQ(bursts->jobs_left(), 1u);
+    // The video ended inside the last burst: it never arrives.
+    decoder << std::string(1303, '\0') << std::flush;
+    EXPECT_EQ(bursts->read_arrived(), 0u);
+    EXPECT_EQ(bursts->jobs_left(), 1u);
+
+    auto probes = bursts->take();
     ASSERT_EQ(probes.size(), 2u);
-    ASSERT_TRUE(probes.count(0));
-    ASSERT_TRUE(probes.count(3));
-    EXPECT_FALSE(probes.count(6));
-    EXPECT_EQ(probes[3].frames.size(), 3072u);  // Base64 of exactly 2304 bytes
-    EXPECT_EQ(probes[3].frames.substr(0, 8), "AAAAAAAA");
+    EXPECT_EQ(probes[0].frames.size(), 3072u);  // Base64 of exactly 2304 bytes
+    EXPECT_EQ(probes[3].frames.substr(0, 4), "+/8A");
+    EXPECT_EQ(probes[3].width, 96u);
+    EXPECT_EQ(probes[3].height, 8u);
     EXPECT_EQ(probes[3].times_ms[2], 1000.0 + 2000.0 / 30.0);
-    EXPECT_EQ(finished, 3u);
 
-    // A run that writes more than its bursts is not waited for forever.
-    write_script(dir / "ffmpeg", "head -c 10000000 /dev/zero");
-    EXPECT_EQ(run_motion_probe_workers(jobs, { "/v/a.mp4", (dir / "ffmpeg").string(), 4000, 300 }).size(), 3u);
-
-    finished = 0;
-    MotionProbeThread thread(jobs, { "/v/a.mp4", (dir / "missing").string(), 4000, 300 }, count);
-    EXPECT_TRUE(thread.join().empty());
-    EXPECT_EQ(finished, 3u);
+    bursts.reset();
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST(MotionProbes, frames_are_cut_to_three_and_encoded_in_standard_base64)
@@ -165,7 +137,7 @@ struct ClipProbes {
 };
 
 // The probes of one clip as the validation plans them, each once by the single-probe call and
-// once by the bursts of one decode.
+// once as the validation cuts them from its one decode.
 ClipProbes probe_both_ways(const std::string& clip, double samples_per_second, std::uint32_t max_frames, std::uint32_t probes)
 {
     auto metadata = run_ffmpeg_collect("ffmpeg", metadata_probe_args(clip)).value();
@@ -178,7 +150,19 @@ ClipProbes probe_both_ways(const std::string& clip, double samples_per_second, s
     for (const auto& job : jobs)
         if (auto probe = run_motion_probe(job, clip, "ffmpeg", width, height))
             both.reference[job.frame_index] = std::move(*probe);
-    both.bursts = run_motion_probe_workers(jobs, { clip, "ffmpeg", width, height, parse_start_time(metadata.err), count_input_streams(metadata.err) == 1 });
+
+    FrameExtractOpts opts;
+    opts.samples_per_second = static_cast<float>(samples_per_second);
+    opts.max_frames = max_frames;
+    opts.motion_probes = probes;
+    DetectorCell cell;
+    auto validation = run_frame_validation(
+        "ffmpeg", fixture("models/stand-in-detector.onnx"), clip, opts, [](std::uint64_t, std::uint64_t) {}, cell);
+    EXPECT_TRUE(validation) << validation.error();
+    if (validation)
+        for (auto& frame : validation->frames)
+            if (frame.motion)
+                both.bursts[frame.frame_index] = std::move(*frame.motion);
     return both;
 }
 
@@ -198,7 +182,7 @@ void expect_same_probes(const std::string& name, const ClipProbes& both)
 
 }  // namespace
 
-TEST(MotionProbeEquivalence, bursts_of_one_decode_are_the_single_probe_calls_frames_on_every_labelled_clip)
+TEST(MotionProbeEquivalence, the_validations_bursts_are_the_single_probe_calls_frames_on_every_labelled_clip)
 {
     std::ifstream file(fixture("precheck/labels.json"));
     const auto labels = Json::parse(file);
