@@ -6,7 +6,8 @@
 # side by side, so that both are measured under the same load.
 #   run.sh [rounds] [laps]   (default 3 rounds of 10 laps)
 # PELMORA_BENCH_APP=<binary> measures another build of the application (a copy of an earlier one);
-# PELMORA_BENCH_RESULTS=<file> keeps the JSON lines of every lap.
+# PELMORA_BENCH_RESULTS=<file> keeps the JSON lines of every lap; PELMORA_BENCH_REST_MS (20 s) is the
+# rest after the last lap, with no script run by the driver, before a last measure.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="${PELMORA_BUILD_DIR:-$top/build}"

@@ -5,12 +5,19 @@
 //   node summary.mjs <results>
 import { readFileSync } from 'node:fs';
 
-const lines = readFileSync(process.argv[2], 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+const all = readFileSync(process.argv[2], 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+// The measure taken after the walk's rest (no script run by the driver) stands beside the laps.
+const lines = all.filter((l) => !l.rest);
+const rests = all.filter((l) => l.rest);
 const mib = (kib) => Math.round(kib / 1024);
 const rounds = [...new Set(lines.map((l) => l.round))];
 
-console.log('| round | load | app RSS / PSS, lap 1 | app RSS / PSS, last lap | bare RSS / PSS, last lap | app / bare PSS | app PSS lap 2 → last |');
-console.log('|---|---|---|---|---|---|---|');
+console.log('| round | load | app RSS / PSS, lap 1 | app RSS / PSS, last lap | bare RSS / PSS, last lap | app / bare PSS | app PSS lap 2 → last | app / bare PSS at rest |');
+console.log('|---|---|---|---|---|---|---|---|');
+const atRest = (round) => {
+  const rest = rests.find((l) => l.round === round);
+  return rest ? `${mib(rest.app.total.pss)} / ${mib(rest.bare.total.pss)} = ${(rest.app.total.pss / rest.bare.total.pss).toFixed(2)}` : '–';
+};
 for (const round of rounds) {
   const laps = lines.filter((l) => l.round === round).sort((a, b) => a.lap - b.lap);
   const first = laps.find((l) => l.lap === 1) ?? laps[0];
@@ -21,7 +28,7 @@ for (const round of rounds) {
   const growth = mib(last.app.total.pss - second.app.total.pss);
   console.log(
     `| ${round} | ${Math.min(...loads).toFixed(0)}–${Math.max(...loads).toFixed(0)} | ${mib(first.app.total.rss)} / ${mib(first.app.total.pss)} | ` +
-      `${mib(last.app.total.rss)} / ${mib(last.app.total.pss)} | ${mib(last.bare.total.rss)} / ${mib(last.bare.total.pss)} | ${ratio} | ${growth >= 0 ? '+' : ''}${growth} MiB (lap ${second.lap} → ${last.lap}) |`,
+      `${mib(last.app.total.rss)} / ${mib(last.app.total.pss)} | ${mib(last.bare.total.rss)} / ${mib(last.bare.total.pss)} | ${ratio} | ${growth >= 0 ? '+' : ''}${growth} MiB (lap ${second.lap} → ${last.lap}) | ${atRest(round)} |`,
   );
 }
 

@@ -14,6 +14,9 @@ import { openPage } from '../../tests/e2e/harness/page.ts';
 
 const LAPS = Number(process.env.PELMORA_BENCH_LAPS ?? 10);
 const SETTLE_MS = Number(process.env.PELMORA_BENCH_SETTLE_MS ?? 3000);
+// After the last lap both stand this long more with no script run by the driver, and are measured
+// again: what the driver's short scripts while it waits leave in the engine shows as the difference.
+const REST_MS = Number(process.env.PELMORA_BENCH_REST_MS ?? 20000);
 const out = process.env.PELMORA_BENCH_OUT!;
 const round = process.env.PELMORA_BENCH_ROUND ?? '1';
 
@@ -225,5 +228,18 @@ test(`${LAPS} laps of the same screens, the application beside a bare web view`,
     console.log(
       `lap ${lap}: application ${Math.round(line.app.total.pss / 1024)} MiB PSS, bare ${Math.round(line.bare.total.pss / 1024)} MiB PSS`,
     );
+  }
+  if (REST_MS > 0) {
+    await new Promise((r) => setTimeout(r, REST_MS));
+    const rest = {
+      round,
+      lap: LAPS,
+      rest: true,
+      load: readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '),
+      app: measure(descendants(driverPid, false)),
+      bare: measure(descendants(walker.pid, true)),
+    };
+    appendFileSync(out, `${JSON.stringify(rest)}\n`);
+    console.log(`lap ${LAPS} at rest: application ${Math.round(rest.app.total.pss / 1024)} MiB PSS, bare ${Math.round(rest.bare.total.pss / 1024)} MiB PSS`);
   }
 });

@@ -8,6 +8,7 @@
 #include "bridge.hpp"
 #include "core/panic.hpp"
 #include "wkg.app.hpp"
+#include "wkg.web_memory.hpp"
 
 namespace pelmora::shell::gtk {
 namespace {
@@ -90,7 +91,8 @@ Result<void> GtkApp::create_web_context()
     auto cache_dir = (data / "webkit" / "cache").string();
     m_network_session.reset(webkit_network_session_new(data_dir.c_str(), cache_dir.c_str()));
 
-    m_web_context.reset(webkit_web_context_new());
+    auto pressure = web_process_memory_pressure();
+    m_web_context.reset(WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure.get(), nullptr)));
     auto* security = webkit_web_context_get_security_manager(m_web_context.get());
     webkit_security_manager_register_uri_scheme_as_secure(security, "app");
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "app");
