@@ -8,15 +8,15 @@ export const textOf = (app: App, selector: string) =>
 
 export const pathOf = (app: App) => app.execute(() => location.pathname) as Promise<string>;
 
-/** Waits for a toast that contains `text`. */
+const toastTexts = (app: App) =>
+  app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((toast) => (toast as HTMLElement).innerText)) as Promise<string[]>;
+
+/** Waits for a toast that contains `text`; a failure names the toasts that were shown. */
 export const toastSays = (app: App, text: string) =>
-  until(`the toast "${text}"`, async () =>
-    (await app.execute(
-      (t: string) => [...document.querySelectorAll('[data-sonner-toast]')].some((toast) => (toast as HTMLElement).innerText.includes(t)),
-      text,
-    ))
-      ? true
-      : undefined,
+  until(`the toast "${text}"`, async () => ((await toastTexts(app)).some((toast) => toast.includes(text)) ? true : undefined)).catch(
+    async (error: Error) => {
+      throw new Error(`${error.message}; toasts: ${(await toastTexts(app).catch(() => [])).join(' | ')}`);
+    },
   );
 
 /** Waits until nothing matches `selector`. */

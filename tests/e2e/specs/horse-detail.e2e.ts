@@ -5,6 +5,7 @@ import { type App, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, fillIn, pressKey } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { splashGone, toastSays } from '../harness/screen.ts';
 
 // The horse page in the real window against the stand-in's seed: the horse of the week with its
 // celebration and tab counts, every tab, the compare link of a result, a shared horse limited to
@@ -20,14 +21,6 @@ const tabs = (app: App) =>
   read(app, () => [...document.querySelectorAll('[data-tab]')].map((tab) => tab.getAttribute('data-tab')));
 const activeTab = (app: App) =>
   read(app, () => document.querySelector('[data-tab][data-state="active"]')?.getAttribute('data-tab') ?? null);
-const toasts = (app: App) =>
-  read(app, () => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent?.trim() ?? ''));
-const waitForToast = (app: App, wanted: string) =>
-  until(`the toast "${wanted}"`, async () => ((await toasts(app)).some((t) => t.includes(wanted)) ? true : undefined)).catch(async () =>
-    assert.fail(`no toast "${wanted}"; toasts: ${(await toasts(app)).join(' | ')}`),
-  );
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await read(app, () => document.getElementById('app-splash') === null)) ? true : undefined));
 
 let horses: Record<string, { horseId: string }> = {};
 const idOf = (name: string) => horses[name]!.horseId;
@@ -94,7 +87,7 @@ describe('horse page', () => {
     await clickOn(app.current(), `${row} button[aria-label="File actions"]`);
     await waitFor(app.current(), 'the file menu', '[role="menu"]');
     await clickOn(app.current(), '[role="menu"] [role="menuitem"]:nth-child(2)');
-    await waitForToast(app.current(), 'File read again');
+    await toastSays(app.current(), 'File read again');
     await screenshot(app.current(), 'horse-files-read-again');
   });
 
@@ -136,11 +129,11 @@ describe('horse page', () => {
     await waitFor(app.current(), 'the share dialog', '#share-identity');
     await fillIn(app.current(), '#share-identity', 'lena');
     pressKey('Return');
-    await waitForToast(app.current(), 'Horse shared successfully');
+    await toastSays(app.current(), 'Horse shared successfully');
     await until('Lena in the list', async () => ((await text(app.current(), '[data-slot="share-list"]'))?.includes('Lena') ? true : undefined));
     await fillIn(app.current(), '#share-identity', demo.email);
     pressKey('Return');
-    await waitForToast(app.current(), 'Cannot share a horse with yourself');
+    await toastSays(app.current(), 'Cannot share a horse with yourself');
     await screenshot(app.current(), 'horse-share-dialog');
     pressKey('Escape');
     await until('the share dialog to close', async () => ((await present(app.current(), '#share-identity')) ? undefined : true));
@@ -149,10 +142,10 @@ describe('horse page', () => {
     await waitFor(app.current(), 'the transfer dialog', '#transfer-identity');
     await fillIn(app.current(), '#transfer-identity', demo.email);
     pressKey('Return');
-    await waitForToast(app.current(), 'You already own this horse.');
+    await toastSays(app.current(), 'You already own this horse.');
     await fillIn(app.current(), '#transfer-identity', 'new.rider@example.com');
     pressKey('Return');
-    await waitForToast(app.current(), 'we sent an invitation');
+    await toastSays(app.current(), 'we sent an invitation');
     await waitFor(app.current(), 'the pending transfer', '[data-slot="pending-transfer"]');
     await screenshot(app.current(), 'horse-transfer-dialog');
   });

@@ -7,6 +7,7 @@ import { type App, paths, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, failNext, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, fillIn } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { splashGone, toastSays } from '../harness/screen.ts';
 
 // The horse page's diary and expenses tabs in the real window against the stand-in's seed, with the
 // application running in Rome's time zone (east of UTC, where a date range stored as the local
@@ -28,14 +29,6 @@ const waitFor = (app: App, what: string, selector: string) =>
   until(what, async () => ((await present(app, selector)) ? true : undefined));
 const text = (app: App, selector: string) =>
   read(app, (s: string) => document.querySelector(s)?.textContent?.replace(/\s+/g, ' ').trim() ?? null, selector);
-const toasts = (app: App) =>
-  read(app, () => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent?.trim() ?? ''));
-const waitForToast = (app: App, wanted: string) =>
-  until(`the toast "${wanted}"`, async () => ((await toasts(app)).some((t) => t.includes(wanted)) ? true : undefined)).catch(async () =>
-    assert.fail(`no toast "${wanted}"; toasts: ${(await toasts(app)).join(' | ')}`),
-  );
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await read(app, () => document.getElementById('app-splash') === null)) ? true : undefined));
 // Buttons are pressed as Enter would press them: a dialog that is still zooming in would take a
 // pointer click elsewhere.
 const press = async (app: App, selector: string) => {
@@ -73,7 +66,7 @@ async function addDrug(app: App, drug: string, price: string) {
   await fillIn(app, '#diary-field1', drug);
   await fillIn(app, '#diary-field10', price);
   await press(app, '[data-testid="diary-entry-dialog"] button[type="submit"]');
-  await waitForToast(app, 'Entry added successfully');
+  await toastSays(app, 'Entry added successfully');
 }
 
 describe('horse diary and expenses tabs', () => {
