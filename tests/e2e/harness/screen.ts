@@ -1,6 +1,8 @@
-// What the tests read off the interface's screen: texts, the address, toasts and the splash.
+// What the tests read off the interface's screen: texts, the address, toasts and the splash, and
+// a horse's page opened once it shows.
 import type { App } from './app.ts';
 import { until } from './backend.ts';
+import { openPage } from './page.ts';
 
 /** The visible text of the first element that matches, or null when none does. */
 export const textOf = (app: App, selector: string) =>
@@ -26,3 +28,10 @@ export const gone = (app: App, selector: string) =>
 // Pages are under the splash until it fades out; screenshots wait for it to go.
 export const splashGone = (app: App) =>
   until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
+
+/** Opens the page of the horse `horseId` and waits until it shows `name`, with the splash gone. */
+export async function openHorsePage(app: App, horseId: string, name: string, search = '') {
+  await openPage(app, `/app/horses/${encodeURIComponent(horseId)}${search}`);
+  await until(`${name}'s page`, async () => ((await textOf(app, '[data-testid="horse-name"]'))?.trim() === name ? true : undefined));
+  await splashGone(app);
+}

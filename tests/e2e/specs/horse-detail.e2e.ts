@@ -5,7 +5,7 @@ import { type App, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, fillIn, pressKey } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
-import { splashGone, toastSays } from '../harness/screen.ts';
+import { openHorsePage, splashGone, toastSays } from '../harness/screen.ts';
 
 // The horse page in the real window against the stand-in's seed: the horse of the week with its
 // celebration and tab counts, every tab, the compare link of a result, a shared horse limited to
@@ -25,11 +25,7 @@ const activeTab = (app: App) =>
 let horses: Record<string, { horseId: string }> = {};
 const idOf = (name: string) => horses[name]!.horseId;
 
-async function openHorse(app: App, name: string, search = '') {
-  await openPage(app, `/app/horses/${encodeURIComponent(idOf(name))}${search}`);
-  await until(`${name}'s page`, async () => ((await text(app, '[data-testid="horse-name"]')) === name ? true : undefined));
-  await splashGone(app);
-}
+const openHorse = (app: App, name: string, search = '') => openHorsePage(app, idOf(name), name, search);
 
 async function showTab(app: App, tab: string) {
   await clickOn(app, `[data-tab="${tab}"]`);

@@ -7,7 +7,7 @@ import { type App, paths, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, failNext, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, fillIn } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
-import { splashGone, toastSays } from '../harness/screen.ts';
+import { openHorsePage, toastSays } from '../harness/screen.ts';
 
 // The horse page's diary and expenses tabs in the real window against the stand-in's seed, with the
 // application running in Rome's time zone (east of UTC, where a date range stored as the local
@@ -49,11 +49,7 @@ const waitForEntry = (app: App, wanted: string) => until(`the entry "${wanted}"`
 let token = '';
 let aurora = '';
 
-async function openAurora(app: App, search: string) {
-  await openPage(app, `/app/horses/${encodeURIComponent(aurora)}${search}`);
-  await until('Aurora’s page', async () => ((await text(app, '[data-testid="horse-name"]')) === 'Aurora' ? true : undefined));
-  await splashGone(app);
-}
+const openAurora = (app: App, search: string) => openHorsePage(app, aurora, 'Aurora', search);
 
 const storedEntries = async (category: string, drug: string) =>
   ((await backend(`/api/horses/${encodeURIComponent(aurora)}/diaries?category=${category}&limit=100`, { token })).items as any[]).filter(

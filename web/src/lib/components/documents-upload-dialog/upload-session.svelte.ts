@@ -188,11 +188,10 @@ export class UploadSession {
         entry.outcome = answer.indexOutcome;
         saved += 1;
       } catch (error) {
-        const stored = alreadyStoredDocument(error);
-        if (stored || (error instanceof ApiClientError && error.status === 409)) {
+        if (error instanceof ApiClientError && error.status === 409) {
           entry.state = 'done';
           entry.outcome = 'duplicate';
-          entry.resultName = stored?.displayName;
+          entry.resultName = alreadyStoredDocument(error)?.displayName;
         } else {
           entry.state = 'error';
           entry.error = error instanceof ApiClientError ? error.message : uploadFailed;
