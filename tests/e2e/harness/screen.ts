@@ -10,7 +10,7 @@ export const textOf = (app: App, selector: string) =>
 
 export const pathOf = (app: App) => app.execute(() => location.pathname) as Promise<string>;
 
-const toastTexts = (app: App) =>
+export const toastTexts = (app: App) =>
   app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((toast) => (toast as HTMLElement).innerText)) as Promise<string[]>;
 
 /** Waits for a toast that contains `text`; a failure names the toasts that were shown. */
@@ -34,4 +34,17 @@ export async function openHorsePage(app: App, horseId: string, name: string, sea
   await openPage(app, `/app/horses/${encodeURIComponent(horseId)}${search}`);
   await until(`${name}'s page`, async () => ((await textOf(app, '[data-testid="horse-name"]'))?.trim() === name ? true : undefined));
   await splashGone(app);
+}
+
+// The window's frames come slowly under the test display, so pointer clicks can land on a dialog
+// that is still zooming in. Where the keyboard is the person's, a field or control gets the focus
+// as Tab would give it, and real keys go to it.
+export async function focusOn(app: App, selector: string) {
+  const found = await app.execute((s: string) => {
+    const element = document.querySelector(s) as HTMLElement | null;
+    element?.scrollIntoView({ block: 'center' });
+    element?.focus();
+    return !!element && document.activeElement === element;
+  }, selector);
+  if (!found) throw new Error(`nothing to focus at ${selector}`);
 }

@@ -6,6 +6,7 @@ import { api, backend, failNext, receivedRequests, resetBackend, signInNatively,
 import { clickOn, pressKey } from '../harness/input.ts';
 import { takePageExport } from '../harness/modules.ts';
 import { openPage } from '../harness/page.ts';
+import { splashGone } from '../harness/screen.ts';
 
 // The application shell in the real window against the stand-in: the joint calibration fetched at
 // start, the splash in the stored theme, the guards, the signed-in frame with its sidebar and top
@@ -23,12 +24,6 @@ async function settlesOn(app: App, path: string, selector: string) {
     (await pathname(app)) === path && (await app.execute((s: string) => document.querySelector(s) !== null, selector))
       ? true
       : undefined,
-  );
-}
-
-async function splashGone(app: App) {
-  await until('the splash to go', async () =>
-    (await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined,
   );
 }
 

@@ -5,6 +5,7 @@ import { type App, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, receivedRequests, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, pressKey } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { splashGone } from '../harness/screen.ts';
 
 // The calendar page in the real window against the stand-in's seed: the months with their marks,
 // the day sheet opened by a link, and a date found in a file turned into a diary entry.
@@ -15,8 +16,6 @@ const text = (app: App, selector: string) =>
   >;
 const waitFor = (app: App, what: string, selector: string) =>
   until(what, async () => ((await text(app, selector)) !== null ? true : undefined));
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 const captions = (app: App) =>
   app.execute(() => [...document.querySelectorAll('[data-slot="calendar-caption"]')].map((c) => {
     const selects = [...c.querySelectorAll('select')].map((s) => s.selectedOptions[0]?.textContent ?? '');

@@ -8,6 +8,7 @@ import { resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { nextOpenedUrl, openedUrls } from '../harness/browser.ts';
 import { pressKey, typeText } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { focusOn, splashGone, toastSays, toastTexts } from '../harness/screen.ts';
 
 // The files page in the real window against the stand-in's seeded documents: the list, a search by
 // what a document says, opening, a new reading, renaming and deleting.
@@ -23,12 +24,6 @@ const waitForRows = (app: App, what: string, check: (names: string[]) => boolean
   until(what, async () => (check(await rowNames(app)) ? true : undefined)).catch(async () =>
     assert.fail(`${what}; rows: ${(await rowNames(app)).join(' | ')}`),
   );
-const toastText = (app: App) =>
-  app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent?.trim() ?? '')) as Promise<string[]>;
-const waitForToast = (app: App, wanted: string) =>
-  until(`the toast "${wanted}"`, async () => ((await toastText(app)).some((t) => t.includes(wanted)) ? true : undefined));
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 
 // The row of the document whose name holds `name`: a selector for something inside it.
 const inRow = async (app: App, name: string, inner: string) => {
@@ -40,15 +35,6 @@ const inRow = async (app: App, name: string, inner: string) => {
   )) as string | null;
   if (!id) throw new Error(`no row for ${name}`);
   return `tr[data-document-id="${id}"] ${inner}`;
-};
-const focusOn = async (app: App, selector: string) => {
-  const found = await app.execute((s: string) => {
-    const element = document.querySelector(s) as HTMLElement | null;
-    element?.scrollIntoView({ block: 'center' });
-    element?.focus();
-    return !!element && document.activeElement === element;
-  }, selector);
-  if (!found) throw new Error(`nothing to focus at ${selector}`);
 };
 // Opens a row's file menu from the keyboard and takes the entry that reads `label`.
 const chooseFromMenu = async (app: App, trigger: string, label: string) => {
@@ -120,13 +106,13 @@ describe('files page', () => {
     const opened = await nextOpenedUrl(seen, 'the document to be handed to the system');
     assert.match(decodeURIComponent(opened), /horse-documents\/[^/]+\/[^/]+\.pdf$/);
     assert.ok(copiesOnDisk().some((copy) => decodeURIComponent(opened).endsWith(copy)), opened);
-    assert.deepEqual((await toastText(app.current())).filter((t) => t.includes('Could not open')), []);
+    assert.deepEqual((await toastTexts(app.current())).filter((t) => t.includes('Could not open')), []);
     await screenshot(app.current(), 'files-opened');
   });
 
   test('"Read with AI" reads the X-ray', async () => {
     await chooseFromMenu(app.current(), await inRow(app.current(), 'xray-front-left', 'button[aria-label="File actions"]'), 'Read with AI');
-    await waitForToast(app.current(), 'File read again');
+    await toastSays(app.current(), 'File read again');
     await waitForRows(app.current(), 'the X-ray named by its reading', (n) => n.some((name) => name.includes('Xray front left – Aurora')));
     await screenshot(app.current(), 'files-read-again');
   });

@@ -5,7 +5,7 @@ import { type App, screenshot, useApp } from '../harness/app.ts';
 import { backend, lastSeen, requestsSince, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { pressKey, typeText } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
-import { splashGone, textOf, toastSays } from '../harness/screen.ts';
+import { focusOn, splashGone, textOf, toastSays } from '../harness/screen.ts';
 
 // The Add Horse form as a new user fills it in, in the real window against the stand-in: errors
 // that go as soon as their field is right, a name of blanks, the name's limit, and a name with an
@@ -20,16 +20,8 @@ const gone = (app: App, selector: string) =>
 const value = (app: App, selector: string) =>
   app.execute((s: string) => (document.querySelector(s) as HTMLInputElement).value, selector) as Promise<string>;
 
-// The dialog zooms in while the test display draws slowly, so pointer clicks could miss it: the
-// keyboard is the person's here, as in the other horse pages.
-async function focusOn(app: App, selector: string) {
-  const focused = await app.execute((s: string) => {
-    const element = document.querySelector(s) as HTMLElement | null;
-    element?.focus();
-    return !!element && document.activeElement === element;
-  }, selector);
-  assert.ok(focused, `nothing to focus at ${selector}`);
-}
+// The dialog zooms in while the test display draws slowly: fields are typed into from the keyboard
+// (see focusOn).
 async function typeInto(app: App, selector: string, text: string) {
   await focusOn(app, selector);
   pressKey('ctrl+a');

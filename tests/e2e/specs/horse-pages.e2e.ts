@@ -9,6 +9,7 @@ import { backend, failNext, removeRule, resetBackend, signInNatively, until } fr
 import { chooseFileInOpenDialog } from '../harness/file-dialog.ts';
 import { pressKey, typeText } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { focusOn, splashGone, toastSays } from '../harness/screen.ts';
 
 // The horse pages in the real window against the stand-in's demo seed: the home dashboard, the
 // horses page with its pending transfer, the horse form and the transfer link page.
@@ -24,25 +25,7 @@ const waitFor = (app: App, what: string, selector: string, limitMs?: number) =>
   until(what, async () => ((await present(app, selector)) ? true : undefined), limitMs);
 const waitForText = (app: App, what: string, selector: string, wanted: string) =>
   until(what, async () => ((await text(app, selector))?.includes(wanted) ? true : undefined));
-const toastText = (app: App) =>
-  app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent?.trim() ?? '')) as Promise<string[]>;
-const waitForToast = (app: App, wanted: string) =>
-  until(`the toast "${wanted}"`, async () => ((await toastText(app)).some((t) => t.includes(wanted)) ? true : undefined));
-// The splash fades out over the first page; screenshots wait for it.
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
-// The window's frames come slowly under the test display, so pointer clicks can land on a dialog
-// that is still zooming in. The keyboard is the person's here: a field or control gets the focus
-// (as Tab would give it), then real keys go to it; buttons are pressed as Enter would press them.
-const focusOn = async (app: App, selector: string) => {
-  const found = await app.execute((s: string) => {
-    const element = document.querySelector(s) as HTMLElement | null;
-    element?.scrollIntoView({ block: 'center' });
-    element?.focus();
-    return !!element && document.activeElement === element;
-  }, selector);
-  if (!found) throw new Error(`nothing to focus at ${selector}`);
-};
+// Dialogs are driven from the keyboard (see focusOn): buttons are pressed as Enter would press them.
 const press = async (app: App, selector: string) => {
   const found = await app.execute((s: string) => {
     const element = document.querySelector(s) as HTMLElement | null;
@@ -156,7 +139,7 @@ describe('horse pages', () => {
     await press(app.current(), '[data-slot="incoming-transfers"] button[role="checkbox"]');
     await waitFor(app.current(), 'keep-access ticked', '[data-slot="incoming-transfers"] button[role="checkbox"][data-state="checked"]');
     await press(app.current(), '[data-slot="incoming-transfers"] [data-transfer-id] > button');
-    await waitForToast(app.current(), 'Transfer accepted!');
+    await toastSays(app.current(), 'Transfer accepted!');
     await until('the transferred horse in the list', async () =>
       (await app.current().execute(
         (id: string) => document.querySelector(`[data-horse-id="${id}"]`) !== null,
@@ -209,8 +192,8 @@ describe('horse pages', () => {
     await waitFor(app.current(), 'the cropped picture', '#edit-horse-form [data-slot="horse-image"] img[src^="blob:"]');
 
     await press(app.current(), '#edit-horse-form button[type="submit"]');
-    await waitForToast(app.current(), 'Horse created with image!');
-    await waitForToast(app.current(), 'Horse added successfully');
+    await toastSays(app.current(), 'Horse created with image!');
+    await toastSays(app.current(), 'Horse added successfully');
     const horseId = await rowOf(app.current(), 'Zefiro');
     const stored = await backend(`/api/horses/${encodeURIComponent(horseId)}`, { token });
     assert.deepEqual([stored.name, stored.ueln, stored.microchip], ['Zefiro', '250001J12345678', '380260000123456']);
@@ -238,7 +221,7 @@ describe('horse pages', () => {
     pressKey('BackSpace');
     await fieldShows(app.current(), 'horse-microchip', '');
     await press(app.current(), '#edit-horse-form button[type="submit"]');
-    await waitForToast(app.current(), 'Horse updated successfully');
+    await toastSays(app.current(), 'Horse updated successfully');
     const stored = await backend(`/api/horses/${encodeURIComponent(horseId)}`, { token });
     assert.equal(stored.microchip, null);
     assert.equal(stored.ueln, '250001J12345678');
@@ -247,7 +230,7 @@ describe('horse pages', () => {
     await waitForText(app.current(), 'the delete dialog', '[data-slot="dialog-content"]', 'Are you sure you want to delete this horse?');
     await screenshot(app.current(), 'delete-horse-en');
     await press(app.current(), '[data-slot="dialog-content"] [data-slot="dialog-footer"] button:last-child');
-    await waitForToast(app.current(), 'Horse deleted successfully');
+    await toastSays(app.current(), 'Horse deleted successfully');
     await until('the horse to leave the list', async () => ((await present(app.current(), row)) ? undefined : true));
   });
 
@@ -306,7 +289,7 @@ describe('horse pages', () => {
       await fieldShows(app.current(), 'horse-name', 'Nebbia');
       await chooseFromList(app.current(), '#horse-gender', 1);
       await press(app.current(), '#edit-horse-form button[type="submit"]');
-      await waitForToast(app.current(), 'Horse added successfully');
+      await toastSays(app.current(), 'Horse added successfully');
       assert.match(await rowOf(app.current(), 'Nebbia'), /^temp_/);
       await splashGone(app.current());
       await screenshot(app.current(), 'horses-offline-en');

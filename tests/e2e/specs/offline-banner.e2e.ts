@@ -5,6 +5,7 @@ import { screenshot, useApp, type App } from '../harness/app.ts';
 import { failNext, removeRule, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { splashGone } from '../harness/screen.ts';
 
 // The red banner at the bottom of every screen when the backend is out of reach, saying why, and
 // its Retry button.
@@ -41,8 +42,6 @@ const stripSays = (app: App, text: string) =>
 
 // The banner is in the page from the start, under the splash; the screenshots wait for the splash
 // to fade out.
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 
 describe('offline banner', () => {
   const app = useApp();

@@ -5,6 +5,7 @@ import { type App, screenshot, useApp } from '../harness/app.ts';
 import { backend, demoSignIn, lastSeen, requestsSince, resetBackend, signInNatively, until } from '../harness/backend.ts';
 import { clickOn, pressKey } from '../harness/input.ts';
 import { openPage } from '../harness/page.ts';
+import { splashGone } from '../harness/screen.ts';
 
 // The guided tour of a fresh profile, the settings and information pages, and a document added
 // through the add-files dialog, in the real window against the stand-in.
@@ -27,8 +28,6 @@ const toasts = (app: App) =>
   app.execute(() => [...document.querySelectorAll('[data-sonner-toast]')].map((t) => t.textContent ?? '')) as Promise<string[]>;
 const waitForToast = (app: App, wanted: string) =>
   until(`the toast "${wanted}"`, async () => ((await toasts(app)).some((t) => t.includes(wanted)) ? true : undefined));
-const splashGone = (app: App) =>
-  until('the splash to go', async () => ((await app.execute(() => document.getElementById('app-splash') === null)) ? true : undefined));
 const pathname = (app: App) => app.execute(() => location.pathname) as Promise<string>;
 
 // Files made in the page for this run, handed to the dialog's file input as the system's file
