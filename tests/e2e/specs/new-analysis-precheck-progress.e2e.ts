@@ -52,6 +52,16 @@ describe("the pre-check of a picked video", () => {
           )?.innerText ?? "";
         const shown = /Preparing your video…\s*(\d+)%/.exec(text);
         const values: number[] = w.__e2eBarValues;
+        // The page's own times: the dialog's answer takes the wizard off the video step, and the
+        // pre-check ends with the selected part. The test's clock also counts typing into the dialog.
+        if (
+          w.__e2ePickedAt === undefined &&
+          !document.querySelector('[data-slot="video-step"]')
+        )
+          w.__e2ePickedAt = performance.now();
+        if (w.__e2eSelectedAt === undefined && /Selected part:/.test(text)) {
+          w.__e2eSelectedAt = performance.now();
+        }
         if (shown && values[values.length - 1] !== Number(shown[1]))
           values.push(Number(shown[1]));
       };
@@ -72,8 +82,12 @@ describe("the pre-check of a picked video", () => {
       /Selected part: \d+:\d\d\.\d – \d+:\d\d\.\d/,
       180_000,
     );
+    const pickToSelected = (await page.execute(() => {
+      const w = window as any;
+      return Math.round(w.__e2eSelectedAt - w.__e2ePickedAt);
+    })) as number;
     console.log(
-      `the pre-check of two-pass-720p.mp4 took ${Date.now() - started} ms from the pick`,
+      `the pre-check of two-pass-720p.mp4 showed its selected part ${pickToSelected} ms after the pick (${Date.now() - started} ms from the click that opened the dialog)`,
     );
     assert.match(prepared, /Pre-analysis of the video/);
     await screenshot(page, "new-analysis-precheck-done");

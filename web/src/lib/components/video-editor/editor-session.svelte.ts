@@ -122,6 +122,14 @@ export class EditorSession {
   #unsupportedSent = false;
   #knownFps: number | null = null;
   #prepStarted = false;
+  /** The scan of the whole video, started as soon as its file opened, with the path it scans. */
+  #scan: (ReturnType<typeof scanWholeVideo> & { path: string }) | null = null;
+  /**
+   * The frame rate's detection, which runs beside the preparation. It plays the video and puts the
+   * playhead back, so the video goes to the user (a clip, manual trimming, the blocking issues) only
+   * after it.
+   */
+  #frameRate: Promise<void> = Promise.resolve();
   #barTarget = 0;
   #barFrame = 0;
   #saved: AutomaticState | null = null;
@@ -148,8 +156,10 @@ export class EditorSession {
     this.loadedPath = path;
     this.#knownFps ??= await knownFrameRate(path);
     const opened = await openVideo(path);
-    if ('source' in opened) this.source = opened.source;
-    else this.#failLoading(opened.failure);
+    if ('source' in opened) {
+      this.source = opened.source;
+      this.#startScan(path);
+    } else this.#failLoading(opened.failure);
   }
 
   #failLoading(key: string): void {
@@ -172,10 +182,16 @@ export class EditorSession {
       return;
     }
     video.currentTime = 0.001;
+    // Measuring the rate plays a dozen frames, over a second for a slow video; only the clip's
+    // description needs it, so the preparation does not wait for it.
+    this.#frameRate = this.#detectFrameRate(video);
+    void this.prepare();
+  }
+
+  async #detectFrameRate(video: HTMLVideoElement): Promise<void> {
     this.fps =
       this.#knownFps ??
       (this.unsupported ? DEFAULT_FPS : await measureFrameRate(video, this.#fpsAbort.signal));
-    void this.prepare();
   }
 
   // The element reports no duration for some files until it has seen their end.
@@ -205,6 +221,7 @@ export class EditorSession {
       return;
     }
     this.#reencoded = true;
+    this.#dropScan();
     this.reencoding = true;
     let output: string;
     try {
@@ -229,6 +246,7 @@ export class EditorSession {
   }
 
   #markUnsupported(): void {
+    this.#dropScan();
     this.unsupported = true;
     if (this.#unsupportedSent) return;
     this.#unsupportedSent = true;
@@ -251,42 +269,74 @@ export class EditorSession {
     while (this.bar < 100 && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 16));
   }
 
-  /** The automatic preparation: once, when the video is loaded, playable and has a duration. */
-  async prepare(): Promise<void> {
-    if (this.#prepStarted || this.unsupported || this.reencoding || !this.duration || this.#closed) return;
-    this.#prepStarted = true;
-    const path = this.loadedPath;
-    if (!path) {
-      trackPreparation('no_video_path', null);
-      this.openManual('no_video_path');
-      return;
-    }
-    this.preparing = true;
-    this.bar = 0;
-    this.#barTarget = 0;
-    this.#animateBar();
-
+  /**
+   * Starts (or joins) the scan of the whole video at `path` and shows the preparation's bar. The
+   * scan needs only the file, while the web view may take a second or more to read the video's
+   * header: the two run side by side, and the preparation takes the scan up once the video turns
+   * out playable and has a duration. A video that turns out unplayable drops its scan.
+   */
+  #startScan(path: string): void {
+    if (this.#prepStarted || this.#closed || this.#scan?.path === path) return;
+    this.#dropScan();
     let joinedAt = 0;
     const scan = scanWholeVideo(
       path,
       (percent) => (this.#barTarget = Math.max(this.#barTarget, joinedBarPercent(percent, joinedAt))),
     );
     joinedAt = scan.joinedAt;
+    // A scan dropped before the preparation took it up has nobody to tell of its failure.
+    scan.promise.catch(() => {});
+    this.#scan = { ...scan, path };
+    this.preparing = true;
+    this.bar = 0;
+    this.#barTarget = 0;
+    this.#animateBar();
+  }
+
+  /** Lets go of a scan that no preparation took up; its bar goes with it. */
+  #dropScan(): void {
+    if (!this.#scan || this.#prepStarted) return;
+    this.#scan.leave();
+    this.#scan = null;
+    this.preparing = false;
+    cancelAnimationFrame(this.#barFrame);
+  }
+
+  /** The automatic preparation: once, when the video is loaded, playable and has a duration. */
+  async prepare(): Promise<void> {
+    if (this.#prepStarted || this.#closed) return;
+    if (this.unsupported || this.reencoding || !this.duration) {
+      this.#dropScan();
+      return;
+    }
+    const path = this.loadedPath;
+    if (!path) {
+      this.#prepStarted = true;
+      trackPreparation('no_video_path', null);
+      this.openManual('no_video_path');
+      return;
+    }
+    this.#startScan(path);
+    this.#prepStarted = true;
+    const scan = this.#scan!;
     let report: ValidationReport;
     try {
       report = await scan.promise;
     } catch (error) {
       reportPreparationFailure(error);
+      await this.#frameRate;
       this.preparing = false;
       this.openManual('model_unavailable');
       return;
     } finally {
       scan.leave();
+      this.#scan = null;
     }
     if (this.#closed) return;
 
     const segment = suggestSegment(report);
     if (!segment) {
+      await this.#frameRate;
       this.blocking = blockingIssues(report);
       trackNoTwoPasses(report);
       this.preparing = false;
@@ -339,6 +389,7 @@ export class EditorSession {
         if (automatic) this.autoSegment = segment;
       },
     });
+    await this.#frameRate;
     this.trimPercent = null;
     this.checkPercent = null;
     if (!result.ok) {
@@ -531,6 +582,7 @@ export class EditorSession {
 
   /** The component closes: nothing it made and did not hand over stays behind. */
   close(): void {
+    this.#dropScan();
     this.#closed = true;
     this.preparing = false;
     cancelAnimationFrame(this.#barFrame);
