@@ -197,9 +197,9 @@ tl::expected<Child, std::error_code> Child::spawn(const SpawnOptions& options)
 
     // posix_spawn cannot ask for a parent-death signal, so the child is started by hand. vfork and
     // not fork: a fork copies the application's page tables (with the web view and the detector
-    // loaded, tens of milliseconds) and the child then pays for faults on them up to its exec, where vfork
-    // lends the memory until the exec. Signals stay blocked across it so that no handler of the
-    // application runs in the child.
+    // loaded, tens of milliseconds) and the child then pays for faults on them up to its exec,
+    // where vfork lends the memory until the exec. Signals stay blocked across it so that no
+    // handler of the application runs in the child.
     const pid_t parent = ::getpid();
     sigset_t all;
     sigset_t previous;
