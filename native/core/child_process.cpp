@@ -76,7 +76,7 @@ struct StreamPlan {
 
 // The child's side between vfork and exec. The child borrows the parent's memory until the exec,
 // while the parent's other threads run on: it makes system calls only, writes nothing the parent
-// reads (errno aside, which the suspended thread does not read), and never returns.
+// reads (errno aside, which the parent reads only when no child was made), and never returns.
 [[noreturn]] void become_program(pid_t parent, const char* program, char* const* argv, const StreamPlan (&streams)[3], int report)
 {
 #if defined(__linux__)
