@@ -74,8 +74,9 @@ struct StreamPlan {
     ::_exit(127);
 }
 
-// The child's side between fork and exec: only async-signal-safe calls, since the parent's other
-// threads may have held any lock at the moment of the fork. Never returns.
+// The child's side between vfork and exec. The child borrows the parent's memory until the exec,
+// while the parent's other threads run on: it makes system calls only, writes nothing the parent
+// reads (errno aside, which the parent reads only when no child was made), and never returns.
 [[noreturn]] void become_program(pid_t parent, const char* program, char* const* argv, const StreamPlan (&streams)[3], int report)
 {
 #if defined(__linux__)
@@ -98,10 +99,18 @@ struct StreamPlan {
             give_up(report);
     }
     // The application ignores SIGPIPE and may block signals on the forking thread; its children
-    // get the defaults back. Handlers the application installed are reset by exec itself.
+    // get the defaults back. A handler of the application would run on the borrowed memory if a
+    // signal came between the unblocking and the exec, so every handler is reset before it.
     struct sigaction defaults { };
     defaults.sa_handler = SIG_DFL;
-    ::sigaction(SIGPIPE, &defaults, nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction current { };
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_DFL)
+            continue;
+        // Other ignored signals stay ignored across the exec, as they always have.
+        if (current.sa_handler != SIG_IGN || signal == SIGPIPE)
+            ::sigaction(signal, &defaults, nullptr);
+    }
     sigset_t none;
     sigemptyset(&none);
     ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
@@ -186,14 +195,17 @@ tl::expected<Child, std::error_code> Child::spawn(const SpawnOptions& options)
     Fd report_read(report[0]);
     Fd report_write(report[1]);
 
-    // posix_spawn cannot ask for a parent-death signal, so the child is forked by hand. Signals
-    // stay blocked across the fork so that no handler of the application runs in the child.
+    // posix_spawn cannot ask for a parent-death signal, so the child is started by hand. vfork and
+    // not fork: a fork copies the application's page tables (with the web view and the detector
+    // loaded, tens of milliseconds) and the child then pays for faults on them up to its exec,
+    // where vfork lends the memory until the exec. Signals stay blocked across it so that no
+    // handler of the application runs in the child.
     const pid_t parent = ::getpid();
     sigset_t all;
     sigset_t previous;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = ::fork();
+    const pid_t pid = ::vfork();
     if (pid == 0)
         become_program(parent, program->c_str(), argv.data(), streams, report_write.get());
     const int fork_error = errno;

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -150,4 +152,32 @@ TEST(ChildProcess, a_child_ends_when_the_process_that_started_it_is_killed)
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     ASSERT_EQ(ended, sleeper) << "the child outlived the process that started it";
     EXPECT_EQ(describe_status(status), "signal: 9 (SIGKILL)");
+}
+
+TEST(ChildProcess, a_child_gets_default_signals_but_keeps_those_ignored)
+{
+    // The application ignores SIGPIPE and installs handlers; another ignored signal is inherited.
+    struct sigaction handler { };
+    handler.sa_handler = [](int) {};
+    struct sigaction ignore { };
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction saved[3] {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &handler, &saved[0]), 0);
+    ASSERT_EQ(::sigaction(SIGUSR2, &ignore, &saved[1]), 0);
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &saved[2]), 0);
+    auto output = run(SpawnOptions { "/bin/cat", { "/proc/self/status" } });
+    ::sigaction(SIGUSR1, &saved[0], nullptr);
+    ::sigaction(SIGUSR2, &saved[1], nullptr);
+    ::sigaction(SIGPIPE, &saved[2], nullptr);
+    ASSERT_TRUE(output) << output.error().message();
+
+    auto mask = [&](std::string_view key) {
+        auto at = output->out.find(key);
+        EXPECT_NE(at, std::string::npos) << key;
+        return std::stoull(output->out.substr(at + key.size()), nullptr, 16);
+    };
+    auto bit = [](int signal) { return 1ULL << (signal - 1); };
+    EXPECT_EQ(mask("SigCgt:\t"), 0u);
+    EXPECT_EQ(mask("SigIgn:\t") & (bit(SIGUSR2) | bit(SIGPIPE)), bit(SIGUSR2));
+    EXPECT_EQ(mask("SigBlk:\t"), 0u);
 }

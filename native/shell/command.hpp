@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -38,8 +39,9 @@ struct Call {
     json_decode::CommandArgs args;
 
     // Answers a fixed-layout record in its own member order. The handler's own result is then
-    // dropped, since a call is answered once.
-    void respond_ordered(const OrderedJson& record) const { invoke.responder.respond_ordered(record); }
+    // dropped, since a call is answered once. Taken by value: a record built for the answer is
+    // moved on, not copied (a validation's is a megabyte).
+    void respond_ordered(OrderedJson record) const { invoke.responder.respond_ordered(std::move(record)); }
 };
 
 using SyncHandler = std::function<Result<Json>(Call&)>;

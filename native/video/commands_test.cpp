@@ -109,6 +109,8 @@ TEST_F(ValidateCommand, arguments_are_checked_in_order_before_anything_runs)
              { { { "path", "-i" }, { "opts", opts }, { "onProgress", channel } }, "video path must be absolute: -i" },
              { { { "path", "/tmp/a\nb.mp4" }, { "opts", opts }, { "onProgress", channel } }, "video path must not contain control characters" },
              { { { "path", clip }, { "opts", { { "inputSize", 0 } } }, { "onProgress", channel } }, "inputSize must be between 1 and 2048, got 0" },
+             { { { "path", clip }, { "opts", { { "motionProbes", 100000 } } }, { "onProgress", channel } },
+                 "motionProbes must be between 0 and 240, got 100000" },
          }) {
         auto answer = app.call("validate_video_frames", c.args);
         ASSERT_FALSE(answer) << c.args.dump();

@@ -26,6 +26,7 @@ inline constexpr std::string_view kDecoderNoOutput = "ffmpeg: no output";
 inline constexpr std::string_view kFrameReadFailed = "ffmpeg frame read failed: {}";
 inline constexpr std::string_view kJobJoinFailed = "Failed to join the blocking frame validation job: {}";
 inline constexpr std::string_view kInputSizeOutOfRange = "inputSize must be between {} and {}, got {}";
+inline constexpr std::string_view kMotionProbesOutOfRange = "motionProbes must be between 0 and {}, got {}";
 
 // Frame extraction.
 inline constexpr std::string_view kInvalidFramesKey = "Invalid frames key";

@@ -264,6 +264,8 @@ Result<FrameValidationResult> run_frame_validation(const std::string& ffmpeg, co
     const std::uint32_t side = opts.input_size;
     if (side < kMinInputSize || side > kMaxInputSize)
         return fail(fmt::format(fmt::runtime(errors::kInputSizeOutOfRange), kMinInputSize, kMaxInputSize, side));
+    if (opts.motion_probes > kMaxMotionProbes)
+        return fail(fmt::format(fmt::runtime(errors::kMotionProbesOutOfRange), kMaxMotionProbes, opts.motion_probes));
 
     // The motion probes' bursts come out of the decoder's own decode, as a second output beside the
     // sampled frames: one decode of the video serves both.

@@ -31,6 +31,11 @@ struct FrameExtractOpts {
 inline constexpr std::uint32_t kMinInputSize = 1;
 inline constexpr std::uint32_t kMaxInputSize = 2048;
 
+// The probes are bounded: each job is a branch of the decoder's filter script, and there are up
+// to twice as many jobs as probes asked for. Ten times the page's 24, and a probe on every frame
+// of the default 120.
+inline constexpr std::uint32_t kMaxMotionProbes = 240;
+
 struct FrameDetections {
     std::uint64_t frame_index = 0;
     std::uint64_t time_ms = 0;

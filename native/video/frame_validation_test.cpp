@@ -253,12 +253,19 @@ TEST(FrameValidationJob, probe_and_option_failures_have_their_texts)
         opts.input_size = side;
         return opts;
     };
+    auto opts_with_probes = [](std::uint32_t probes) {
+        FrameExtractOpts opts;
+        opts.motion_probes = probes;
+        return opts;
+    };
     for (const auto& c : std::vector<Case> {
              { "exit 1", small(), "ffmpeg metadata probe failed (exit status: 1)" },
              { "kill -9 $$", small(), "ffmpeg metadata probe failed (signal: 9 (SIGKILL))" },
              { fake_ffmpeg(3, 0, "  Duration: N/A, bitrate: N/A"), small(), "ffmpeg: cannot determine video duration" },
              { fake_ffmpeg(3, 0), opts_with_side(0), "inputSize must be between 1 and 2048, got 0" },
              { fake_ffmpeg(3, 0), opts_with_side(4294967295u), "inputSize must be between 1 and 2048, got 4294967295" },
+             { fake_ffmpeg(3, 0), opts_with_probes(241), "motionProbes must be between 0 and 240, got 241" },
+             { fake_ffmpeg(3, 0), opts_with_probes(4294967295u), "motionProbes must be between 0 and 240, got 4294967295" },
          }) {
         write_script(dir / "ffmpeg", c.script);
         auto result = run_frame_validation((dir / "ffmpeg").string(), model, "/v/a.mp4", c.opts, Progress().sink(), cell);
