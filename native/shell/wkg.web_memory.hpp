@@ -28,8 +28,9 @@ memory_pressure_settings_ptr web_process_memory_pressure();
 
 // How the web process paints the page's tiles. By default WebKit paints them through GL, and with
 // no graphics card at hand (a virtual machine, a remote session) the software GL driver does that
-// work in the web process itself, holding its own buffers, shader programs and the painter's
-// caches: 60-80 MiB for the interface's first page where painting on the CPU holds none of them.
+// work in the web process itself, holding there what a card would hold (its buffers, compiled
+// shaders, the painter's caches): 66-80 MiB more for the interface's first page than painting on
+// the CPU.
 // The layers are still composited through GL, so video and the pose layer keep their frames. A
 // value already set (WebKit's own variable) is kept, so that either way can be compared. Called
 // before the display is opened, while the program has no second thread that could read the
