@@ -33,8 +33,8 @@ memory_pressure_settings_ptr web_process_memory_pressure();
 // the CPU.
 // The layers are still composited through GL, so video and the pose layer keep their frames. A
 // value already set (WebKit's own variable) is kept, so that either way can be compared. Called
-// before the display is opened, while the program has no second thread that could read the
-// environment as it changes.
+// before the display is opened, ahead of the threads that GTK and WebKit start and that read the
+// environment.
 inline constexpr const char* kCpuPaintingVariable = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
 void prefer_cpu_painting();
 
