@@ -1,7 +1,8 @@
 // The first page alone, four ways, one after the other in one run: the bare web view on its static
 // page, the bare view on the application's own built interface (served here over HTTP, without the
-// native bridge), the application started without a WebDriver session, and the application under
-// the driver, each on the sign-in page. What the interface costs the engine by itself and what the
+// native bridge), the application started without a WebDriver session (and again under each changed
+// environment of PELMORA_BENCH_VARIANTS), and the application under the driver, each on the sign-in
+// page. What the interface costs the engine by itself and what the
 // driver's session adds show as the differences between them. Each is written as one JSON line to
 // PELMORA_BENCH_OUT, its web content process split by kind of mapping.
 //   flock /tmp/pelmora-e2e.lock env PELMORA_APP=<binary> PELMORA_BENCH_BARE=<bare walker> \
