@@ -29,7 +29,7 @@ for round in $(seq "$rounds"); do
       PELMORA_BENCH_ROUND="$round" PELMORA_BENCH_LAPS="$laps" \
       node run.mjs "$top/bench/memory/walk.e2e.ts" >"$work/round-$round.log" 2>&1) ||
     { cat "$work/round-$round.log" >&2; exit 1; }
-  grep -o 'lap [0-9]*: .*' "$work/round-$round.log" | sed "s/^/round $round: /" >&2 || true
+  grep -oE 'lap [0-9]+( at rest)?: .*' "$work/round-$round.log" | sed "s/^/round $round: /" >&2 || true
 done
 [ -z "${PELMORA_BENCH_RESULTS:-}" ] || cp "$results" "$PELMORA_BENCH_RESULTS"
 node "$top/bench/memory/summary.mjs" "$results"

@@ -3,14 +3,14 @@
 // After each lap, once both have settled, the resident and proportional sizes of every process of
 // each (the program and its WebKit processes) are written as one JSON line to PELMORA_BENCH_OUT.
 // Run by bench/memory/run.sh through the end-to-end runner, which starts the stand-in backend.
-import { spawn } from 'node:child_process';
-import { appendFileSync, readdirSync, readFileSync } from 'node:fs';
-import { createInterface } from 'node:readline';
+import { appendFileSync, readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 
 import { closeApp, launchApp, type App } from '../../tests/e2e/harness/app.ts';
 import { backend, demoSignIn, signInNatively, until } from '../../tests/e2e/harness/backend.ts';
 import { openPage } from '../../tests/e2e/harness/page.ts';
+
+import { breakdown, cpuTicks, descendants, keepSmaps, measure, startBare } from './measure.ts';
 
 const LAPS = Number(process.env.PELMORA_BENCH_LAPS ?? 10);
 const SETTLE_MS = Number(process.env.PELMORA_BENCH_SETTLE_MS ?? 3000);
@@ -19,125 +19,6 @@ const SETTLE_MS = Number(process.env.PELMORA_BENCH_SETTLE_MS ?? 3000);
 const REST_MS = Number(process.env.PELMORA_BENCH_REST_MS ?? 20000);
 const out = process.env.PELMORA_BENCH_OUT!;
 const round = process.env.PELMORA_BENCH_ROUND ?? '1';
-
-interface Measure {
-  rss: number;
-  pss: number;
-  privateDirty: number;
-}
-
-// Every living process below `root` (the root itself when `withRoot`), read from /proc.
-function descendants(root: number, withRoot: boolean): { pid: number; name: string }[] {
-  const children = new Map<number, { pid: number; name: string }[]>();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-      const [state, parent] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      if (state === 'Z') continue;
-      const list = children.get(Number(parent)) ?? [];
-      list.push({ pid: Number(entry), name });
-      children.set(Number(parent), list);
-    } catch {
-      // Gone meanwhile.
-    }
-  }
-  const found: { pid: number; name: string }[] = [];
-  const walk = (pid: number) => {
-    for (const child of children.get(pid) ?? []) {
-      found.push(child);
-      walk(child.pid);
-    }
-  };
-  if (withRoot) found.push({ pid: root, name: readFileSync(`/proc/${root}/comm`, 'utf8').trim() });
-  walk(root);
-  return found;
-}
-
-// Sizes in KiB from smaps_rollup, summed over the processes and kept for each by name.
-function measure(processes: { pid: number; name: string }[]) {
-  const total: Measure = { rss: 0, pss: 0, privateDirty: 0 };
-  const each: Record<string, Measure> = {};
-  for (const { pid, name } of processes) {
-    let text: string;
-    try {
-      text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-    } catch {
-      continue;
-    }
-    const field = (key: string) => Number(new RegExp(`^${key}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
-    const m = { rss: field('Rss'), pss: field('Pss'), privateDirty: field('Private_Dirty') };
-    total.rss += m.rss;
-    total.pss += m.pss;
-    total.privateDirty += m.privateDirty;
-    const key = each[name] ? `${name}#${pid}` : name;
-    each[key] = m;
-  }
-  return { total, each };
-}
-
-// What a process's pages are, by kind of mapping: the share of each in RSS, PSS and private
-// dirty pages (KiB). Anonymous memory is the program's own (the script heap, the page's objects,
-// decoded pictures, drawing buffers); the rest are the files mapped, libraries mostly.
-const KINDS: [string, RegExp][] = [
-  ['media libraries', /gstreamer|libgst|libav(codec|format|util|filter)|libswscale|libswresample|libdav1d|libx26|libvpx|libopenh264|liborc/],
-  ['graphics libraries', /mesa|gallium|dri|libLLVM|libEGL|libGL|libgbm|libvulkan|libepoxy|libdrm/],
-  ['web engine libraries', /libwebkit|libjavascriptcore/],
-  ['text and fonts', /libicu|\.ttf|\.otf|fontconfig|libharfbuzz|libfreetype/],
-  ['other files', /^\//],
-];
-function breakdown(pid: number): Record<string, Measure> {
-  const kinds: Record<string, Measure> = {};
-  let kind = 'anonymous';
-  let text = '';
-  try {
-    text = readFileSync(`/proc/${pid}/smaps`, 'utf8');
-  } catch {
-    return kinds;
-  }
-  for (const line of text.split('\n')) {
-    const mapping = /^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/.exec(line);
-    if (mapping) {
-      const path = mapping[1] ?? '';
-      kind = path.startsWith('/') ? (KINDS.find(([, pattern]) => pattern.test(path))?.[0] ?? 'other files') : path === '[heap]' ? 'malloc heap' : 'anonymous';
-      kinds[kind] ??= { rss: 0, pss: 0, privateDirty: 0 };
-      continue;
-    }
-    const field = /^(Rss|Pss|Private_Dirty):\s+(\d+) kB/.exec(line);
-    if (!field) continue;
-    const key = field[1] === 'Rss' ? 'rss' : field[1] === 'Pss' ? 'pss' : 'privateDirty';
-    kinds[kind]![key] += Number(field[2]);
-  }
-  return kinds;
-}
-
-// The bare view: one line in names the screen, "shown <name>" comes back once it has loaded.
-function startBare() {
-  const child = spawn(process.env.PELMORA_BENCH_BARE!, [], { stdio: ['pipe', 'pipe', 'ignore'] });
-  const waiting = new Map<string, () => void>();
-  createInterface({ input: child.stdout! }).on('line', (line) => {
-    const shown = /^shown (.+)$/.exec(line)?.[1];
-    if (shown) waiting.get(shown)?.();
-  });
-  return {
-    pid: child.pid!,
-    show: (screen: string) =>
-      new Promise<void>((resolve, reject) => {
-        const timer = setTimeout(() => reject(new Error(`the bare view did not show ${screen}`)), 60_000);
-        waiting.set(screen, () => {
-          clearTimeout(timer);
-          waiting.delete(screen);
-          resolve();
-        });
-        child.stdin!.write(`${screen}\n`);
-      }),
-    end: () => {
-      child.stdin!.end();
-      child.kill('SIGTERM');
-    },
-  };
-}
 
 const present = (app: App, selector: string) =>
   app.execute((s: string) => !!document.querySelector(s), selector) as Promise<boolean>;
@@ -209,6 +90,11 @@ test(`${LAPS} laps of the same screens, the application beside a bare web view`,
     const webProcess = descendants(driverPid, false).find((p) => p.name.startsWith('WebKitWebProces'))?.pid;
     firstWebProcess ??= webProcess;
     if (webProcess !== firstWebProcess) throw new Error(`the application's web process ended during lap ${lap}`);
+    if (lap === 0 || lap === LAPS)
+      keepSmaps(`round-${round}-lap-${lap}`, [
+        ...descendants(driverPid, false).map((p) => ({ ...p, side: 'app' })),
+        ...descendants(walker.pid, false).map((p) => ({ ...p, side: 'bare' })),
+      ]);
     const line = {
       round,
       lap,
@@ -230,7 +116,15 @@ test(`${LAPS} laps of the same screens, the application beside a bare web view`,
     );
   }
   if (REST_MS > 0) {
+    // The web content processes' CPU time over the rest: what the page and the engine's timers
+    // (the memory pressure handler's polls among them) cost while nothing is done.
+    const webProcesses = [
+      ...descendants(driverPid, false).map((p) => ({ ...p, side: 'app' })),
+      ...descendants(walker.pid, false).map((p) => ({ ...p, side: 'bare' })),
+    ].filter((p) => p.name.startsWith('WebKitWebProces'));
+    const ticksBefore = webProcesses.map((p) => cpuTicks(p.pid));
     await new Promise((r) => setTimeout(r, REST_MS));
+    const cpu = Object.fromEntries(webProcesses.map((p, i) => [p.side, cpuTicks(p.pid) - ticksBefore[i]!]));
     const rest = {
       round,
       lap: LAPS,
@@ -238,8 +132,13 @@ test(`${LAPS} laps of the same screens, the application beside a bare web view`,
       load: readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '),
       app: measure(descendants(driverPid, false)),
       bare: measure(descendants(walker.pid, true)),
+      restMs: REST_MS,
+      cpuTicks: cpu,
     };
     appendFileSync(out, `${JSON.stringify(rest)}\n`);
-    console.log(`lap ${LAPS} at rest: application ${Math.round(rest.app.total.pss / 1024)} MiB PSS, bare ${Math.round(rest.bare.total.pss / 1024)} MiB PSS`);
+    console.log(
+      `lap ${LAPS} at rest: application ${Math.round(rest.app.total.pss / 1024)} MiB PSS, bare ${Math.round(rest.bare.total.pss / 1024)} MiB PSS; ` +
+        `web process CPU over ${REST_MS / 1000} s: application ${cpu.app ?? '?'} ticks, bare ${cpu.bare ?? '?'} ticks`,
+    );
   }
 });

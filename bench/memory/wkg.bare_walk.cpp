@@ -1,7 +1,9 @@
 // The floor under the application's memory: a window of the application's size holding a web view
 // of WebKit's defaults, walked through the same screens as the application. Each line read from
 // standard input names a screen; the view loads a small static page of that name and answers
-// "shown <name>" on standard output once the page has loaded. The program ends with its input.
+// "shown <name>" on standard output once the page has loaded. A line "url <address>" loads that
+// address instead (the application's own interface, served by the bench) and answers "shown url".
+// The program ends with its input.
 #include <cstdio>
 #include <string>
 
@@ -52,6 +54,11 @@ gboolean on_input(GIOChannel* channel, GIOCondition, gpointer data)
     if (screen.empty())
         return G_SOURCE_CONTINUE;
     walk->pending = screen;
+    if (screen.rfind("url ", 0) == 0) {
+        walk->pending = "url";
+        webkit_web_view_load_uri(walk->view, screen.substr(4).c_str());
+        return G_SOURCE_CONTINUE;
+    }
     webkit_web_view_load_html(walk->view, page_for(screen).c_str(), ("http://localhost/" + screen).c_str());
     return G_SOURCE_CONTINUE;
 }

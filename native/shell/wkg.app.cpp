@@ -9,6 +9,7 @@
 #include "bridge.hpp"
 #include "core/panic.hpp"
 #include "start_folders.hpp"
+#include "wkg.web_memory.hpp"
 
 namespace pelmora::shell {
 
@@ -190,6 +191,7 @@ Result<std::unique_ptr<App>> Builder::build(AppContext context, std::vector<std:
         std::fflush(stderr);
         std::exit(1);
     }
+    gtk::prefer_cpu_painting();
     if (!gtk_init_check())
         return fail("Failed to initialize GTK: no display");
     auto app = std::make_unique<gtk::GtkApp>(std::move(context), std::move(argv), *this);

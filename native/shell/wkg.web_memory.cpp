@@ -15,4 +15,6 @@ memory_pressure_settings_ptr web_process_memory_pressure()
     return settings;
 }
 
+void prefer_cpu_painting() { g_setenv(kCpuPaintingVariable, "1", FALSE); }
+
 }  // namespace pelmora::shell::gtk

@@ -26,4 +26,16 @@ inline constexpr double kWebProcessPollSeconds = 5;
 
 memory_pressure_settings_ptr web_process_memory_pressure();
 
+// How the web process paints the page's tiles. By default WebKit paints them through GL, and with
+// no graphics card at hand (a virtual machine, a remote session) the software GL driver does that
+// work in the web process itself, holding there what a card would hold (its buffers, compiled
+// shaders, the painter's caches): 66-80 MiB more for the interface's first page than painting on
+// the CPU.
+// The layers are still composited through GL, so video and the pose layer keep their frames. A
+// value already set (WebKit's own variable) is kept, so that either way can be compared. Called
+// before the display is opened, ahead of the threads that GTK and WebKit start and that read the
+// environment.
+inline constexpr const char* kCpuPaintingVariable = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+void prefer_cpu_painting();
+
 }  // namespace pelmora::shell::gtk

@@ -19,5 +19,18 @@ TEST(WebProcessMemoryPressure, WebKitKeepsEveryValue)
     EXPECT_DOUBLE_EQ(webkit_memory_pressure_settings_get_kill_threshold(settings.get()), 0);
 }
 
+// The web process inherits the program's environment, so the variable set here is what it reads.
+TEST(WebProcessPainting, CpuUnlessAlreadyChosen)
+{
+    g_unsetenv(kCpuPaintingVariable);
+    prefer_cpu_painting();
+    EXPECT_STREQ(g_getenv(kCpuPaintingVariable), "1");
+
+    g_setenv(kCpuPaintingVariable, "0", TRUE);
+    prefer_cpu_painting();
+    EXPECT_STREQ(g_getenv(kCpuPaintingVariable), "0");
+    g_unsetenv(kCpuPaintingVariable);
+}
+
 }  // namespace
 }  // namespace pelmora::shell::gtk
