@@ -10,16 +10,10 @@ import { closeApp, launchApp, type App } from '../../tests/e2e/harness/app.ts';
 import { signInNatively, until } from '../../tests/e2e/harness/backend.ts';
 import { openPage } from '../../tests/e2e/harness/page.ts';
 
-import { descendants } from './measure.ts';
+import { cpuTicks, descendants } from './measure.ts';
 
 const IDLE_MS = Number(process.env.PELMORA_BENCH_IDLE_MS ?? 60000);
 const SETTLE_MS = Number(process.env.PELMORA_BENCH_SETTLE_MS ?? 5000);
-
-function ticks(pid: number) {
-  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-  return fields.slice(11, 15).reduce((sum, field) => sum + Number(field), 0);
-}
 
 let app: App | undefined;
 before(async () => {
@@ -35,7 +29,7 @@ test('the web process idle on the horses page', async () => {
   await new Promise((r) => setTimeout(r, SETTLE_MS));
   const web = descendants(Number(process.env.PELMORA_E2E_DRIVER_PID), false).find((p) => p.name.startsWith('WebKitWebProces'));
   if (!web) throw new Error('no web content process');
-  const start = ticks(web.pid);
+  const start = cpuTicks(web.pid, true);
   await new Promise((r) => setTimeout(r, IDLE_MS));
-  console.log(`web process CPU over ${IDLE_MS / 1000} s idle: ${ticks(web.pid) - start} ticks (load ${readFileSync('/proc/loadavg', 'utf8').split(' ')[0]})`);
+  console.log(`web process CPU over ${IDLE_MS / 1000} s idle: ${cpuTicks(web.pid, true) - start} ticks (load ${readFileSync('/proc/loadavg', 'utf8').split(' ')[0]})`);
 });

@@ -126,11 +126,13 @@ export function startBare() {
   };
 }
 
-// User and system time of a process so far, in clock ticks (a hundredth of a second here).
-export function cpuTicks(pid: number): number {
+// User and system time of a process so far, in clock ticks (a hundredth of a second here); with
+// `withChildren`, its waited-for children's too, so that threads and helpers that end meanwhile
+// still count.
+export function cpuTicks(pid: number, withChildren = false): number {
   const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
   const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-  return Number(fields[11]) + Number(fields[12]);
+  return fields.slice(11, withChildren ? 15 : 13).reduce((sum, field) => sum + Number(field), 0);
 }
 
 // Keeps a copy of each web content process's smaps in PELMORA_BENCH_SMAPS (when set), to split its
